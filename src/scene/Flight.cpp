@@ -1,0 +1,64 @@
+#include "scene/Flight.h"
+
+#include <cmath>
+#include <limits>
+
+void FlightStep(float& x, float& y, double& vx, double& vy, float& headX, float& headY,
+    float& tailX, float& tailY, float dt, float arrowLength)
+{
+    x = static_cast<float>(x + dt * vx);
+    const double vyNew = vy - Gravity * dt;
+    y = static_cast<float>(y + dt * (vyNew + vy) / 2);
+    vy = vyNew;
+    const double speed = std::sqrt(vy * vy + vx * vx);
+    double c = vx / speed;
+    double d = vy / speed;
+    if (speed == 0) {
+        // At rest for an instant: keep the arrow pointing straight down, the way it will move.
+        c = 0;
+        d = -1;
+    }
+    headX = x;
+    headY = y;
+    tailX = static_cast<float>(headX - c * arrowLength);
+    tailY = static_cast<float>(headY - d * arrowLength);
+}
+
+void BeginFlight(SceneState& s, FlightProgress& progress)
+{
+    s.StepCount = 0;
+    progress.TrailCount = 0;
+    s.Shot = true;
+    s.Hit = false;
+}
+
+void StepArrow(SceneState& s)
+{
+    FlightStep(s.HeadX, s.HeadY, s.Vx, s.Vy, s.HeadX, s.HeadY, s.TailX, s.TailY, s.TimeStep,
+        s.ArrowLength);
+}
+
+void RecordStep(SceneState& s, FlightProgress& progress)
+{
+    const auto room = static_cast<std::int16_t>(s.TrailX.size());
+    if (s.StepCount % 5 == 0 && progress.TrailCount < room) {
+        s.TrailX[progress.TrailCount] = s.HeadX;
+        s.TrailY[progress.TrailCount] = s.HeadY;
+        ++progress.TrailCount;
+    }
+    if (s.StepCount < std::numeric_limits<std::int16_t>::max())
+        ++s.StepCount;
+}
+
+bool HeadHitsTarget(const SceneState& s)
+{
+    const double dx = static_cast<double>(s.HeadX) - s.TargetX;
+    const double dy = static_cast<double>(s.HeadY) - s.TargetY;
+    return std::sqrt(dx * dx + dy * dy) < TargetRadius;
+}
+
+bool FlightGoesOn(const SceneState& s)
+{
+    return s.HeadX < 2.0 * s.CanvasWidth && s.HeadY >= 0
+        && s.StepCount < std::numeric_limits<std::int16_t>::max();
+}

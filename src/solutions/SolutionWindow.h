@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the worked solutions need of the main window. The window layer implements it; tests
+// implement it with a recording fake. Label positions and sizes are scene units.
+class SolutionWindow {
+public:
+    virtual ~SolutionWindow() = default;
+
+    // The message line Label9.
+    virtual void SetMessage(const std::string& caption) = 0;
+    virtual void ShowMessage(bool visible) = 0;
+    virtual bool MessageVisible() const = 0;
+
+    // Label7(0) .. Label7(7) on the canvas: lengths of the construction (0..4) and the
+    // magnitudes of the velocity diagram (5..7).
+    virtual void SetLabel7(int index, const std::string& caption) = 0;
+    virtual void ShowLabel7(int index, bool visible) = 0;
+    virtual void MoveLabel7(int index, float left, float top) = 0;
+    virtual float Label7Width(int index) const = 0;
+    virtual float Label7Height(int index) const = 0;
+
+    // Menu items by name: "Geometry", "Motion", "BestAngle", "Angle", "VelocityDiagram".
+    virtual void EnableMenuItem(const std::string& name, bool enabled) = 0;
+
+    // The two input fields Text1(0) (angle, degrees) and Text1(1) (speed, m/s).
+    virtual std::string AngleText() const = 0;
+    virtual std::string SpeedText() const = 0;
+
+    // A modal message box with the error icon and an OK button; returns when dismissed.
+    virtual void ShowError(const std::string& text) = 0;
+    // A pause that keeps the window alive and counts 10 ms ticks.
+    virtual void WaitMs(std::int16_t ms) = 0;
+    // Hourglass pointer over the main window, or the default one.
+    virtual void SetBusyPointer(bool busy) = 0;
+    // Gives ADJUST (Command4) the input focus, if it can take it.
+    virtual void FocusAdjust() = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "draw/Canvas.h"
+#include "scene/SceneState.h"
+#include "solutions/SolutionWindow.h"
+
+// The worked solutions of the Solutions and Velocity Diagram menus. Each works on the scene
+// that the last ADJUST aimed and draws over the picture that the last redraw left.
+
+// The construction of the shot: four dashed grey lines from the head, the aim point's disc,
+// the five lengths into s.Sides and their labels; enables Motion, BestAngle and Angle.
+void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w);
+// The Geometry menu item: the construction from now on follows every ADJUST.
+void GeometryClick(Canvas& canvas, SceneState& s, SolutionWindow& w);
+
+// Problem 1: the animated demonstration of the launch speed (about 12 s of timed waits).
+void MotionClick(Canvas& canvas, SceneState& s, SolutionWindow& w);
+
+// Problem 2: the best angle, as a message in the message line.
+void BestAngleClick(const SceneState& s, SolutionWindow& w);
+
+// Problem 3: the two angles for the typed speed, or a message box when it is too slow.
+void AngleClick(const SceneState& s, SolutionWindow& w);
+
+// The velocity diagram of the current inputs, drawn from the arrow head; re-aims the arrow in
+// the state (not on the canvas).
+void ShowVelocityDiagram(Canvas& canvas, SceneState& s, SolutionWindow& w);
+
+// A grey vector arrow with two barbs from (x1, y1) to (x2, y2), in the pen in force.
+void DrawVector(Canvas& canvas, const SceneState& s, const float& x1, const float& y1,
+    const float& x2, const float& y2);

@@ -1,0 +1,21 @@
+#include "solutions/Solutions.h"
+
+#include "scene/SolutionMath.h"
+
+void BestAngleClick(const SceneState& s, SolutionWindow& w)
+{
+    const std::string message = BestAngleMessage(s);
+    w.ShowMessage(true);
+    w.SetMessage(message);
+}
+
+void AngleClick(const SceneState& s, SolutionWindow& w)
+{
+    const AnglesAnswer answer = PossibleAngles(s, w.SpeedText());
+    if (answer.TooSlow) {
+        w.ShowError(answer.Text);
+        return;
+    }
+    w.ShowMessage(true);
+    w.SetMessage(answer.Text);
+}

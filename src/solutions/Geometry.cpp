@@ -1,0 +1,60 @@
+#include "solutions/Solutions.h"
+
+#include "scene/Aim.h"
+#include "scene/SolutionMath.h"
+
+namespace {
+
+constexpr Rgb ConstructionGrey { 190, 190, 190 };
+constexpr Rgb AimPointFill { 255, 0, 255 };
+constexpr Rgb AimPointOutline { 0, 0, 0 };
+constexpr float AimPointRadius = 20;
+
+// A line of the construction; one with an end that is not a number is left out.
+void ConstructionLine(Canvas& canvas, float x1, float y1, float x2, float y2)
+{
+    if (AllFinite({ x1, y1, x2, y2 }))
+        canvas.DrawLine(x1, y1, x2, y2, ConstructionGrey);
+}
+
+} // namespace
+
+void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w)
+{
+    w.EnableMenuItem("Motion", true);
+    w.EnableMenuItem("Angle", true);
+    w.EnableMenuItem("BestAngle", true);
+    UpdateAimPoint(s);
+
+    canvas.DashStyle = Dash::Dashed;
+    ConstructionLine(canvas, s.HeadX, s.HeadY, s.TargetX, s.TargetY);
+    ConstructionLine(canvas, s.HeadX, s.HeadY, s.TargetX, s.HeadY);
+    ConstructionLine(canvas, s.HeadX, s.HeadY, s.AimX, s.AimY);
+    ConstructionLine(canvas, s.AimX, s.AimY, s.TargetX, s.TargetY);
+    canvas.DashStyle = Dash::Solid;
+    canvas.FillColor = AimPointFill;
+    if (AllFinite({ s.AimX, s.AimY }))
+        canvas.DrawCircle(s.AimX, s.AimY, AimPointRadius, AimPointOutline);
+
+    ComputeSides(s);
+    for (int i = 0; i < 5; ++i) {
+        const bool showable = SideShowable(s, i);
+        if (showable)
+            w.SetLabel7(i, SideCaption(s, i));
+        w.ShowLabel7(i, showable);
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (SideShowable(s, i)) {
+            const LabelPlace place = SideLabelPlace(s, i);
+            w.MoveLabel7(i, place.Left, place.Top);
+        }
+    }
+    w.SetMessage(std::string(GeometryNoAnswer(s)));
+    w.ShowMessage(true);
+}
+
+void GeometryClick(Canvas& canvas, SceneState& s, SolutionWindow& w)
+{
+    s.GeometryOn = true;
+    ShowGeometry(canvas, s, w);
+}

@@ -1,0 +1,50 @@
+#include "solutions/Solutions.h"
+
+#include "scene/Aim.h"
+#include "scene/SolutionMath.h"
+
+namespace {
+
+constexpr Rgb VectorGrey { 120, 120, 120 };
+
+} // namespace
+
+void ShowVelocityDiagram(Canvas& canvas, SceneState& s, SolutionWindow& w)
+{
+    ComputeAim(s, w.AngleText(), w.SpeedText());
+    const VelocityDiagram d = WorkOutVelocityDiagram(s);
+    if (!d.NoAnswer.empty()) {
+        w.SetMessage(std::string(d.NoAnswer));
+        w.ShowMessage(true);
+        return;
+    }
+    DrawVector(canvas, s, s.HeadX, s.HeadY, d.Xv, d.Yv); // Vi
+    DrawVector(canvas, s, d.Xv, d.Yv, d.Xv, d.Yf); // dv
+    DrawVector(canvas, s, s.HeadX, s.HeadY, d.Xv, d.Yf); // Vf
+    DrawVector(canvas, s, s.HeadX, s.HeadY, d.Xv, d.Ym); // mean velocity
+
+    for (int i = 5; i <= 7; ++i)
+        w.ShowLabel7(i, true);
+    w.SetLabel7(5, d.ViCaption);
+    const LabelPlace vi = ViLabelPlace(d, w.Label7Width(5));
+    w.MoveLabel7(5, vi.Left, vi.Top);
+    w.SetLabel7(6, d.DvCaption);
+    const LabelPlace dv = DvLabelPlace(d);
+    w.MoveLabel7(6, dv.Left, dv.Top);
+    w.SetLabel7(7, d.VfCaption);
+    const LabelPlace vf = VfLabelPlace(d, w.Label7Height(7));
+    w.MoveLabel7(7, vf.Left, vf.Top);
+}
+
+void DrawVector(Canvas& canvas, const SceneState& s, const float& x1, const float& y1,
+    const float& x2, const float& y2)
+{
+    // A vector of length 0 has no direction for its barbs, and one that is not a number has
+    // no place: neither is drawn.
+    const VectorBarbs barbs = BarbsOf(x1, y1, x2, y2, s.CanvasWidth);
+    if (!barbs.Drawable)
+        return;
+    canvas.DrawLine(x1, y1, x2, y2, VectorGrey);
+    canvas.DrawLine(barbs.X1, barbs.Y1, x2, y2, VectorGrey);
+    canvas.DrawLine(barbs.X2, barbs.Y2, x2, y2, VectorGrey);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "scene/SceneState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The arithmetic and the texts of the worked solutions: the geometry construction, the launch
+// speed of Problem 1, the best angle of Problem 2, the two angles of Problem 3 and the velocity
+// diagram. The solution procedures only draw and place what these functions work out.
+
+// Where a label's upper-left corner goes, scene units.
+struct LabelPlace {
+    float Left = 0, Top = 0;
+};
+
+// The sentences of the message line when a solution has no answer. Each names the reason and
+// what the user can do about it.
+inline constexpr std::string_view NoAnswerTargetAboveHead
+    = "The target stands straight above or below the arrow head, so there is no elevation "
+      "angle to work out: move the target to one side.";
+inline constexpr std::string_view NoAnswerAimBelowTarget
+    = "The aim line passes below the target: choose a steeper angle.";
+inline constexpr std::string_view NoAnswerAimThroughTarget
+    = "The aim line runs straight through the target, so the arrow has no height to fall: "
+      "choose a steeper angle.";
+inline constexpr std::string_view NoAnswerSpeedZero
+    = "An arrow with a speed of 0 has no velocity to draw: enter a speed above 0.";
+inline constexpr std::string_view NoAnswerAngleTooLarge
+    = "The angle is too large a number to aim with: enter an angle between -90 and 90 degrees.";
+inline constexpr std::string_view NoAnswerSpeedTooLarge
+    = "The speed is too large a number to work with: enter a smaller speed.";
+inline constexpr std::string_view NoAnswerOutOfReach
+    = "The arrow or the target lies too far out to work this out: press RESET and aim again.";
+
+// True when every value is a finite number.
+bool AllFinite(std::initializer_list<double> values);
+
+// ---- Geometry construction ----
+
+// The five lengths of the construction into s.Sides, in this order, each worked out in double
+// precision and stored as float: 0 horizontal and 1 vertical distance from head to target,
+// 3 the aim line from the rise r = tan(AngleRad) * Sides(0), then 2 the drop r - Sides(1),
+// and 4 the direct distance.
+void ComputeSides(SceneState& s);
+
+// Label7(i), i = 0..4: Sides(i) in metres, "0.00".
+std::string SideCaption(const SceneState& s, int i);
+// Label7(i), i = 0..4: hangs below and to the right of a point on its line.
+LabelPlace SideLabelPlace(const SceneState& s, int i);
+// Label7(i) can be shown: its length and its place are finite numbers.
+bool SideShowable(const SceneState& s, int i);
+// The message line after the construction: empty, or why part of it cannot be drawn.
+std::string_view GeometryNoAnswer(const SceneState& s);
+
+// ---- Problem 1: the launch speed ----
+
+inline constexpr std::string_view MotionGravityOff
+    = "Turn gravity off: uniform motion to the point over the target.";
+inline constexpr std::string_view MotionStopArrow = "Now, stop the arrow and turn gravity on.";
+inline constexpr std::string_view MotionFreeFall = "Free fall to the target.";
+inline constexpr std::int16_t MotionSteps = 100; // each phase shows MotionSteps + 1 dots
+
+// One hundredth of the way from one coordinate to another.
+float MotionStep(float from, float to);
+// The coordinate of dot i, counted from start in steps of step.
+float MotionDot(float start, std::int16_t i, float step);
+
+struct MotionAnswer {
+    std::string_view NoAnswer; // empty when the drop gives a free-fall time
+    float Time = 0; // free-fall time over the drop, seconds, g = 9.81
+    float ShownTime = 0; // Time rounded to one decimal
+    double Speed = 0; // aim-line length over the unrounded time, m/s
+    std::string FallMessage; // the formula for the time
+    std::string SpeedMessage; // the launch speed
+};
+// The answer from s.Sides (drop and aim line).
+MotionAnswer WorkOutMotion(const SceneState& s);
+
+// ---- Problems 2 and 3: the best angle and the two possible angles ----
+
+inline constexpr std::size_t BestAngleBlanks = 50; // between the angle and the request
+
+// The message line of Problem 2: the best angle with its formula, or why there is none.
+std::string BestAngleMessage(const SceneState& s);
+
+// The least launch speed that reaches the target, m/s.
+double LeastSpeed(const SceneState& s);
+
+struct AnglesAnswer {
+    bool TooSlow = false; // Text goes into the error box, else into the message line
+    std::string Text;
+};
+// Problem 3 for the typed speed: the two angles, the error box for a speed below the least
+// speed as the box shows it, or why there is no answer.
+AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText);
+
+// ---- Velocity diagram ----
+
+struct VelocityDiagram {
+    std::string_view NoAnswer; // empty when the diagram can be drawn
+    float Time = 0; // free-fall time over the drop, simulation time units
+    double Speed = 0; // launch speed, state units
+    double Scale = 0; // drawing factor: Vi comes out 1500 units long
+    float Xv = 0, Yv = 0; // tip of Vi
+    float Yf = 0; // lower end of dv, tip of Vf
+    float Ym = 0; // middle of dv, tip of the mean velocity
+    std::string ViCaption, DvCaption, VfCaption; // Label7(5), (6), (7)
+};
+// The diagram of the state's aim (ComputeAim has run) from the arrow head.
+VelocityDiagram WorkOutVelocityDiagram(const SceneState& s);
+
+// Label7(5) of the given width: to the upper left of Vi.
+LabelPlace ViLabelPlace(const VelocityDiagram& d, float width);
+// Label7(6): right of dv, its top at the middle of dv.
+LabelPlace DvLabelPlace(const VelocityDiagram& d);
+// Label7(7) of the given height: its lower edge at the height of the tip of Vf.
+LabelPlace VfLabelPlace(const VelocityDiagram& d, float height);
+
+inline constexpr double BarbAngle = 0.22; // radians between each barb and the shaft
+
+struct VectorBarbs {
+    bool Drawable = false; // false for a vector of length 0 or with a coordinate not finite
+    float X1 = 0, Y1 = 0; // end of the barb turned by +BarbAngle
+    float X2 = 0, Y2 = 0; // end of the barb turned by -BarbAngle
+};
+// The two barbs at the tip (x2, y2) of a vector from (x1, y1), each CanvasWidth / 50 long.
+VectorBarbs BarbsOf(double x1, double y1, double x2, double y2, std::int16_t canvasWidth);

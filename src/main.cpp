@@ -1,1 +1,12 @@
-int main() { return 0; }
+#include "ui/Form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("bowshot"));
+    Form1 form;
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "draw/Canvas.h"
+#include "draw/ImageCanvas.h"
+#include "draw/UserScale.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+// The canvas Picture1: keeps its picture in an image at the screen's device pixel ratio and
+// only copies it in paintEvent. Reports the mouse in user coordinates and places the labels
+// that stand on it by user coordinates, both through the image's user scale.
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    // size in logical pixels.
+    CanvasWidget(QSize size, QWidget* parent);
+    ~CanvasWidget() override;
+
+    // The surface to draw on: everything drawn is shown at the next paint.
+    Canvas& Picture();
+    // The picture as drawn, at the device pixel ratio of the screen.
+    const QImage& Image() const;
+    // User coordinates <-> logical pixels of this widget.
+    const UserScale& Scale() const;
+
+    // A label on the canvas: (left, top) is its upper-left corner in user coordinates.
+    void PlaceLabel(QLabel* label, float left, float top) const;
+    float LabelWidth(const QLabel* label) const;
+    float LabelHeight(const QLabel* label) const;
+
+    // Button down, move and button up, in user coordinates; any button.
+    std::function<void(float x, float y)> MouseDown, MouseMove, MouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Report(const std::function<void(float, float)>& handler, QMouseEvent* event) const;
+
+    std::unique_ptr<ImageCanvas> image_;
+};

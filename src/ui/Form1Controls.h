@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+class CanvasWidget;
+class InputField;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMainWindow;
+class QPushButton;
+class QTimer;
+
+// The controls of the main window, named as in its layout. The window owns them.
+struct Form1Controls {
+    QGroupBox* Frame3 = nullptr; // holds everything else
+    QGroupBox* Frame1 = nullptr; // commands and inputs
+    QPushButton* Command1 = nullptr; // RESET
+    QLabel* Label5 = nullptr;
+    std::array<InputField*, 2> Text1 {}; // angle (degrees), speed (m/s)
+    QLabel* Label6 = nullptr;
+    QPushButton* Command4 = nullptr; // ADJUST
+    QPushButton* Command2 = nullptr; // SHOOT
+    QPushButton* Command3 = nullptr; // QUIT
+    QGroupBox* Frame2 = nullptr; // coordinates
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr; // arrow-head read-out
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr; // target read-out
+    CanvasWidget* Picture1 = nullptr;
+    QLabel* Label9 = nullptr; // message line of the solutions
+    std::array<QLabel*, 8> Label7 {}; // lengths of the construction, magnitudes of the diagram
+    QLabel* Label8 = nullptr; // follows the dragged target
+    QLabel* Label10 = nullptr; // pointer coordinates
+    QTimer* Timer1 = nullptr;
+
+    QAction* Problem = nullptr;
+    QAction* Solution = nullptr;
+    QAction* Geometry = nullptr;
+    QAction* Motion = nullptr;
+    QAction* BestAngle = nullptr;
+    QAction* Angle = nullptr;
+    QAction* VelocityDiagram = nullptr;
+};
+
+// Builds the controls and the menu bar of the main window at their designed places and sizes
+// (twips of the layout at 15 per logical pixel), with their names, captions, fonts, colours
+// and initial states.
+Form1Controls BuildForm1Controls(QMainWindow& form);

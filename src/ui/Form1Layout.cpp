@@ -1,0 +1,179 @@
+#include "ui/CanvasWidget.h"
+#include "ui/Form1Controls.h"
+#include "ui/InputField.h"
+#include "ui/Toolkit.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr const char* Bookman = "Bookman Old Style";
+constexpr const char* Arial = "Arial";
+constexpr const char* SansSerif = "MS Sans Serif";
+
+void PaintRed(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    widget->setPalette(palette);
+}
+
+QGroupBox* MakeFrame(
+    QWidget* parent, const char* name, QRect place, const QString& caption, const QFont& font)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    frame->setFont(font);
+    return frame;
+}
+
+QLabel* MakeLabel(
+    QWidget* parent, const char* name, QRect place, const char* caption, const QFont& font)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A label on the canvas: hidden, transparent; the mouse goes through it to the canvas.
+QLabel* MakeCanvasLabel(
+    CanvasWidget* picture, const QString& name, int width, int height, const QFont& font)
+{
+    QLabel* label = MakeLabel(picture, "", PxRect(0, 0, width, height), "", font);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
+QPushButton* MakeButton(
+    QWidget* parent, const char* name, QRect place, const char* caption, bool enabled)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setEnabled(enabled);
+    return button;
+}
+
+InputField* MakeInput(QWidget* parent, const char* name, QRect place, const char* text)
+{
+    auto* field = new InputField(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(place);
+    field->setFont(LayoutFont(Bookman, 12, true));
+    field->setText(QString::fromLatin1(text));
+    return field;
+}
+
+QAction* NameAction(QAction* action, const char* name, bool enabled)
+{
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(enabled);
+    return action;
+}
+
+void BuildCommands(Form1Controls& c)
+{
+    const QFont label = LayoutFont(Bookman, 12, true);
+    c.Frame1 = MakeFrame(c.Frame3, "Frame1", PxRect(120, 120, 1875, 3855), QString(),
+        LayoutFont(Bookman, 8.25, false));
+    c.Command1 = MakeButton(c.Frame1, "Command1", PxRect(120, 240, 1725, 495), "RESET", true);
+    c.Label5 = MakeLabel(c.Frame1, "Label5", PxRect(120, 930, 975, 255), "Angle ", label);
+    c.Text1[0] = MakeInput(c.Frame1, "Text1(0)", PxRect(960, 840, 855, 405), "45");
+    c.Label6 = MakeLabel(c.Frame1, "Label6", PxRect(120, 1440, 975, 255), "V [m/s]", label);
+    c.Text1[1] = MakeInput(c.Frame1, "Text1(1)", PxRect(1080, 1320, 720, 405), "20");
+    c.Command4 = MakeButton(c.Frame1, "Command4", PxRect(120, 1920, 1725, 495), "ADJUST", false);
+    c.Command2 = MakeButton(c.Frame1, "Command2", PxRect(120, 2520, 1725, 495), "SHOOT", false);
+    c.Command3 = MakeButton(c.Frame1, "Command3", PxRect(120, 3240, 1725, 495), "QUIT", true);
+}
+
+void BuildReadOuts(Form1Controls& c)
+{
+    const QFont label = LayoutFont(Bookman, 12, true);
+    c.Frame2 = MakeFrame(c.Frame3, "Frame2", PxRect(90, 6120, 1965, 2295),
+        QStringLiteral("Coordinates [m]"), LayoutFont(Bookman, 9.75, true));
+    c.Label1 = MakeLabel(c.Frame2, "Label1", PxRect(120, 360, 1695, 255), "Arrow-Head", label);
+    c.Label2 = MakeLabel(c.Frame2, "Label2", PxRect(120, 720, 1695, 255), "11.05   11.25", label);
+    PaintRed(c.Label2);
+    c.Label3 = MakeLabel(c.Frame2, "Label3", PxRect(120, 1200, 1575, 375), "Target", label);
+    c.Label4 = MakeLabel(c.Frame2, "Label4", PxRect(120, 1680, 1695, 255), "", label);
+    PaintRed(c.Label4);
+}
+
+void BuildPicture(Form1Controls& c)
+{
+    const QRect place = PxRect(2040, 240, 9615, 8175);
+    c.Picture1 = new CanvasWidget(place.size(), c.Frame3);
+    c.Picture1->setObjectName(QStringLiteral("Picture1"));
+    c.Picture1->move(place.topLeft());
+    c.Picture1->setFont(LayoutFont(SansSerif, 8.25, false));
+
+    const QFont small = LayoutFont(Arial, 8.25, false);
+    c.Label9 = MakeLabel(
+        c.Picture1, "Label9", PxRect(120, 120, 9255, 615), "", LayoutFont(Arial, 9.75, true));
+    c.Label9->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.Label9->hide();
+    for (int i = 0; i < 8; ++i) {
+        const int width = i <= 2 ? 500 : i <= 4 ? 495 : 1095;
+        c.Label7[i]
+            = MakeCanvasLabel(c.Picture1, QStringLiteral("Label7(%1)").arg(i), width, 255, small);
+        if (i >= 5)
+            PaintRed(c.Label7[i]);
+    }
+    c.Label8 = MakeCanvasLabel(c.Picture1, QStringLiteral("Label8"), 1335, 255, small);
+    c.Label10 = MakeCanvasLabel(c.Picture1, QStringLiteral("Label10"), 1215, 210, small);
+}
+
+void BuildMenus(QMainWindow& form, Form1Controls& c)
+{
+    QMenuBar* bar = form.menuBar();
+    c.Problem = NameAction(bar->addAction(QStringLiteral("Problems   ")), "Problem", true);
+    QMenu* solution = bar->addMenu(QStringLiteral("Solutions   "));
+    c.Solution = NameAction(solution->menuAction(), "Solution", true);
+    c.Geometry = NameAction(solution->addAction(QStringLiteral("Geometry")), "Geometry", false);
+    c.Motion = NameAction(
+        solution->addAction(QStringLiteral("Initial Velocity (Problem 1)")), "Motion", false);
+    c.BestAngle = NameAction(
+        solution->addAction(QStringLiteral("Best Angle (Problem 2)")), "BestAngle", false);
+    c.Angle = NameAction(
+        solution->addAction(QStringLiteral("Possible Angles (Problem 3)")), "Angle", false);
+    c.VelocityDiagram = NameAction(
+        bar->addAction(QStringLiteral("Velocity Diagram   ")), "VelocityDiagram", true);
+}
+
+} // namespace
+
+Form1Controls BuildForm1Controls(QMainWindow& form)
+{
+    Form1Controls c;
+    form.setFont(LayoutFont(Bookman, 14.25, true));
+    auto* client = new QWidget(&form);
+    form.setCentralWidget(client);
+    c.Frame3 = MakeFrame(
+        client, "Frame3", PxRect(0, 0, 11775, 8535), QString(), LayoutFont(Bookman, 8.25, false));
+    BuildCommands(c);
+    BuildReadOuts(c);
+    BuildPicture(c);
+    BuildMenus(form, c);
+
+    c.Timer1 = new QTimer(&form);
+    c.Timer1->setObjectName(QStringLiteral("Timer1"));
+    c.Timer1->setTimerType(Qt::PreciseTimer);
+    c.Timer1->setInterval(0);
+    return c;
+}

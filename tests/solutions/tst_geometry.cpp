@@ -1,0 +1,140 @@
+#include "solutions/Solutions.h"
+
+#include "SolutionsFixture.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr Rgb Grey { 190, 190, 190 };
+
+void CompareLine(const CanvasCall& c, float x1, float y1, float x2, float y2)
+{
+    QCOMPARE(c.op, std::string("DrawLine"));
+    QVERIFY(Near(c.args[0], x1, 0.01) && Near(c.args[1], y1, 0.01));
+    QVERIFY(Near(c.args[2], x2, 0.01) && Near(c.args[3], y2, 0.01));
+    QVERIFY(c.colour == Grey);
+    QVERIFY(c.dash == Dash::Dashed);
+    QCOMPARE(c.penWidth, 1);
+}
+
+} // namespace
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsTheConstruction();
+    void labelsAndMenuItems();
+    void secondClickEmptiesTheMessage();
+    void angleBeyondNumbersLeavesOutTheAimLine_data();
+    void angleBeyondNumbersLeavesOutTheAimLine();
+};
+
+void TestGeometry::drawsTheConstruction()
+{
+    SceneState s = AimedScene();
+    s.AimY = 0; // stale: the construction works the aim point out afresh
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    GeometryClick(canvas, s, w);
+
+    QVERIFY(s.GeometryOn);
+    QCOMPARE(canvas.calls.size(), std::size_t(5));
+    CompareLine(canvas.calls[0], 1105, 1125, 6000, 2200); // direct line
+    CompareLine(canvas.calls[1], 1105, 1125, 6000, 1125); // horizontal
+    CompareLine(canvas.calls[2], 1105, 1125, 6000, 6019.97f); // aim line
+    CompareLine(canvas.calls[3], 6000, 6019.97f, 6000, 2200); // drop
+
+    const CanvasCall& disc = canvas.calls[4];
+    QCOMPARE(disc.op, std::string("DrawEllipse"));
+    QVERIFY(Near(disc.args[0], 6000, 0.01) && Near(disc.args[1], 6019.97, 0.01));
+    QCOMPARE(disc.args[2], 20.0f);
+    QCOMPARE(disc.args[3], 1.0f);
+    QVERIFY(disc.colour == (Rgb { 0, 0, 0 }));
+    QVERIFY(disc.fillColor == (Rgb { 255, 0, 255 }));
+    QVERIFY(disc.dash == Dash::Solid);
+    QVERIFY(disc.fillMode == Fill::Solid);
+    QVERIFY(canvas.DashStyle == Dash::Solid);
+    QCOMPARE(canvas.PenWidth, 1);
+
+    QVERIFY(Near(s.Sides[0], 4895, 0.01) && Near(s.Sides[2], 3819.99, 0.01));
+    QVERIFY(Near(s.AimY, 6019.97, 0.01));
+}
+
+void TestGeometry::labelsAndMenuItems()
+{
+    SceneState s = AimedScene();
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    ShowGeometry(canvas, s, w);
+
+    const std::vector<std::string> expected { "Enable Motion 1", "Enable Angle 1",
+        "Enable BestAngle 1", "SetLabel7 0", "ShowLabel7 0 1", "SetLabel7 1", "ShowLabel7 1 1",
+        "SetLabel7 2", "ShowLabel7 2 1", "SetLabel7 3", "ShowLabel7 3 1", "SetLabel7 4",
+        "ShowLabel7 4 1", "MoveLabel7 0", "MoveLabel7 1", "MoveLabel7 2", "MoveLabel7 3",
+        "MoveLabel7 4", "SetMessage", "ShowMessage 1" };
+    QCOMPARE(w.events, expected);
+    QCOMPARE(w.menu.size(), std::size_t(3));
+
+    const char* captions[] = { "48.95", "10.75", "38.20", "69.23", "50.12" };
+    const float places[5][2] = { { 3552.5f, 1125 }, { 6000, 1662.5f }, { 6000, 4109.98f },
+        { 3552.5f, 3572.48f }, { 3552.5f, 1662.5f } };
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(w.label7[i], std::string(captions[i]));
+        QVERIFY(w.label7Visible[i]);
+        QVERIFY(Near(w.label7Place[i].left, places[i][0], 0.01));
+        QVERIFY(Near(w.label7Place[i].top, places[i][1], 0.01));
+    }
+    QCOMPARE(w.message, std::string());
+    QVERIFY(w.messageVisible);
+}
+
+void TestGeometry::secondClickEmptiesTheMessage()
+{
+    SceneState s = AimedScene();
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    GeometryClick(canvas, s, w);
+    w.SetMessage("Possible angles: 29.85  and  72.54  degrees");
+    w.label7[2] = "old";
+    GeometryClick(canvas, s, w);
+
+    QCOMPARE(canvas.Only("DrawLine").size(), std::size_t(8)); // drawn again, not cleared
+    QCOMPARE(w.message, std::string());
+    QVERIFY(w.messageVisible);
+    QCOMPARE(w.label7[2], std::string("38.20"));
+}
+
+void TestGeometry::angleBeyondNumbersLeavesOutTheAimLine_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("1e308 degrees overflow in radians") << "1e308";
+    QTest::newRow("-1e999 reads as minus infinity") << "-1e999";
+}
+
+void TestGeometry::angleBeyondNumbersLeavesOutTheAimLine()
+{
+    QFETCH(QString, angle);
+    SceneState s = AimedScene(angle.toUtf8().constData());
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    ShowGeometry(canvas, s, w);
+
+    // The direct line and the horizontal still stand; the aim line, the drop and the disc
+    // have no place.
+    QCOMPARE(canvas.calls.size(), std::size_t(2));
+    CompareLine(canvas.calls[0], 1105, 1125, 6000, 2200);
+    CompareLine(canvas.calls[1], 1105, 1125, 6000, 1125);
+    QVERIFY(canvas.DashStyle == Dash::Solid);
+    QVERIFY(w.label7Visible[0] && w.label7Visible[1] && w.label7Visible[4]);
+    QVERIFY(!w.label7Visible[2] && !w.label7Visible[3]);
+    QCOMPARE(w.label7[4], std::string("50.12"));
+    QCOMPARE(w.message, std::string(NoAnswerAngleTooLarge));
+    QVERIFY(w.messageVisible);
+    QVERIFY(w.menu["Motion"] && w.menu["Angle"] && w.menu["BestAngle"]);
+    QVERIFY(CallsFinite(canvas));
+    QVERIFY(WindowShowsOnlyNumbers(w));
+}
+
+QTEST_GUILESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"

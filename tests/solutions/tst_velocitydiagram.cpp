@@ -1,0 +1,156 @@
+#include "solutions/Solutions.h"
+
+#include "SolutionsFixture.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr Rgb Grey { 120, 120, 120 };
+
+// Checks one vector drawn by DrawVector at calls[first..first+2]: the shaft, then two barbs of
+// 192.3 units that end at the tip.
+void CompareVector(
+    const std::vector<CanvasCall>& calls, std::size_t first, float x1, float y1, float x2, float y2)
+{
+    const CanvasCall& shaft = calls.at(first);
+    QVERIFY(Near(shaft.args[0], x1, 0.01) && Near(shaft.args[1], y1, 0.01));
+    QVERIFY(Near(shaft.args[2], x2, 0.01) && Near(shaft.args[3], y2, 0.01));
+    for (std::size_t k = 0; k < 3; ++k) {
+        const CanvasCall& c = calls.at(first + k);
+        QCOMPARE(c.op, std::string("DrawLine"));
+        QVERIFY(c.colour == Grey);
+        QCOMPARE(c.penWidth, 1);
+        QVERIFY(c.dash == Dash::Solid);
+        if (k > 0) {
+            QCOMPARE(c.args[2], shaft.args[2]);
+            QCOMPARE(c.args[3], shaft.args[3]);
+            QVERIFY(Near(std::hypot(c.args[0] - c.args[2], c.args[1] - c.args[3]), 192.3, 0.01));
+        }
+    }
+}
+
+} // namespace
+
+class TestVelocityDiagram : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpDiagram();
+    void diagramReadsTheInputsAnew();
+    void vectorOfLengthZero();
+    void noAnswer_data();
+    void noAnswer();
+    void vanishingChangeOfVelocity();
+};
+
+void TestVelocityDiagram::startUpDiagram()
+{
+    SceneState s = AimedScene();
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    ShowVelocityDiagram(canvas, s, w);
+
+    QCOMPARE(canvas.calls.size(), std::size_t(12));
+    CompareVector(canvas.calls, 0, 1105, 1125, 2165.66f, 2185.66f); // Vi
+    CompareVector(canvas.calls, 3, 2165.66f, 2185.66f, 2165.66f, 134.51f); // dv
+    CompareVector(canvas.calls, 6, 1105, 1125, 2165.66f, 134.51f); // Vf
+    CompareVector(canvas.calls, 9, 1105, 1125, 2165.66f, 1160.08f); // mean velocity
+
+    const std::vector<std::string> events { "ShowLabel7 5 1", "ShowLabel7 6 1", "ShowLabel7 7 1",
+        "SetLabel7 5", "MoveLabel7 5", "SetLabel7 6", "MoveLabel7 6", "SetLabel7 7",
+        "MoveLabel7 7" };
+    QCOMPARE(w.events, events);
+    QCOMPARE(w.label7[5], std::string("Vi = 20.0 m/s"));
+    QCOMPARE(w.label7[6], std::string("dv = 27.3 m/s"));
+    QCOMPARE(w.label7[7], std::string("Vf = 19.3 m/s"));
+    // Width 1500 and height 285 as the window reports them.
+    QVERIFY(Near(w.label7Place[5].left, 2165.66 / 2 - 750, 0.01));
+    QVERIFY(Near(w.label7Place[5].top, 1821.38, 0.01));
+    QVERIFY(Near(w.label7Place[6].left, 2265.66, 0.01));
+    QVERIFY(Near(w.label7Place[6].top, 1160.08, 0.01));
+    QVERIFY(Near(w.label7Place[7].left, 1082.83, 0.01));
+    QVERIFY(Near(w.label7Place[7].top, 134.51 + 285, 0.01));
+}
+
+void TestVelocityDiagram::diagramReadsTheInputsAnew()
+{
+    SceneState s = AimedScene("10", "5"); // the last ADJUST saw other inputs
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    ShowVelocityDiagram(canvas, s, w);
+
+    QVERIFY(Near(s.Vx, 141.42, 0.01) && Near(s.Vy, 141.42, 0.01));
+    QVERIFY(Near(s.AimY, 6019.97, 0.01));
+    QCOMPARE(s.HeadX, 1105.0f); // the arrow is re-aimed around its tip
+    QCOMPARE(w.label7[5], std::string("Vi = 20.0 m/s"));
+    QVERIFY(w.menu.empty()); // the enabled states stay as they are
+}
+
+void TestVelocityDiagram::vectorOfLengthZero()
+{
+    const SceneState s = AimedScene();
+    RecordingCanvas canvas;
+    DrawVector(canvas, s, s.HeadX, s.HeadY, s.HeadX, s.HeadY);
+    QVERIFY(canvas.calls.empty());
+
+    const float tipX = 2000, tipY = 1125;
+    DrawVector(canvas, s, s.HeadX, s.HeadY, tipX, tipY);
+    QCOMPARE(canvas.calls.size(), std::size_t(3));
+    CompareVector(canvas.calls, 0, 1105, 1125, 2000, 1125);
+}
+
+void TestVelocityDiagram::noAnswer_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("aim line below the target") << "5"
+                                               << "20" << QString::fromUtf8(NoAnswerAimBelowTarget);
+    QTest::newRow("speed 0") << "45"
+                             << "0" << QString::fromUtf8(NoAnswerSpeedZero);
+    QTest::newRow("angle of minus infinity") << "-1e999"
+                                             << "20" << QString::fromUtf8(NoAnswerAngleTooLarge);
+    QTest::newRow("speed 1e308") << "45"
+                                 << "1e308" << QString::fromUtf8(NoAnswerSpeedTooLarge);
+}
+
+void TestVelocityDiagram::noAnswer()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, speed);
+    QFETCH(QString, sentence);
+    SceneState s = AimedScene();
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    w.angleText = angle.toStdString();
+    w.speedText = speed.toStdString();
+    ShowVelocityDiagram(canvas, s, w);
+
+    QVERIFY(canvas.calls.empty());
+    QCOMPARE(w.events, (std::vector<std::string> { "SetMessage", "ShowMessage 1" }));
+    QCOMPARE(QString::fromStdString(w.message), sentence);
+    QVERIFY(WindowShowsOnlyNumbers(w));
+}
+
+void TestVelocityDiagram::vanishingChangeOfVelocity()
+{
+    // So fast that dv is far shorter than the float spacing at the tip of Vi: dv has length
+    // 0 and no barbs, while Vf and the mean velocity coincide with Vi.
+    SceneState s = AimedScene();
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    w.speedText = "1e30";
+    ShowVelocityDiagram(canvas, s, w);
+
+    QCOMPARE(canvas.calls.size(), std::size_t(9));
+    CompareVector(canvas.calls, 0, 1105, 1125, 2165.66f, 2185.66f);
+    CompareVector(canvas.calls, 3, 1105, 1125, 2165.66f, 2185.66f);
+    QVERIFY(CallsFinite(canvas));
+    QCOMPARE(w.label7[6], std::string("dv = 27.3 m/s")); // the change itself is the same
+    QVERIFY(WindowShowsOnlyNumbers(w));
+}
+
+QTEST_GUILESS_MAIN(TestVelocityDiagram)
+#include "tst_velocitydiagram.moc"

@@ -1,0 +1,261 @@
+#include "Form1Driver.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// What a control shows: the caption of a button, label, frame or menu item, the text of a
+// text field.
+QString CaptionOf(QObject* control)
+{
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        return frame->title();
+    if (auto* input = qobject_cast<QLineEdit*>(control))
+        return input->text();
+    if (auto* item = qobject_cast<QAction*>(control))
+        return item->text();
+    return QStringLiteral("<no caption>");
+}
+
+bool EnabledOf(QObject* control)
+{
+    if (auto* item = qobject_cast<QAction*>(control))
+        return item->isEnabled();
+    return qobject_cast<QWidget*>(control)->isEnabled();
+}
+
+bool ShownOf(QObject* control)
+{
+    if (auto* item = qobject_cast<QAction*>(control))
+        return item->isVisible();
+    return !qobject_cast<QWidget*>(control)->isHidden();
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void controls_data();
+    void controls();
+    void fonts_data();
+    void fonts();
+    void readOutsAreRed();
+    void layoutPlaces();
+    void startUpState();
+    void windowCoversScreenWithoutFrame();
+    void pictureKeepsScreenPixelRatio();
+    void labelCaptionBreaksAtCarriageReturn();
+    void timer1RunsOnlyWhileWaiting();
+};
+
+void TestForm1::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("shown");
+    auto row = [](const char* name, const char* caption, bool enabled, bool shown) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << enabled
+                            << shown;
+    };
+    row("Frame3", "", true, true);
+    row("Frame1", "", true, true);
+    row("Command1", "RESET", true, true);
+    row("Label5", "Angle ", true, true);
+    row("Text1(0)", "45", true, true);
+    row("Label6", "V [m/s]", true, true);
+    row("Text1(1)", "20", true, true);
+    row("Command4", "ADJUST", false, true);
+    row("Command2", "SHOOT", false, true);
+    row("Command3", "QUIT", true, true);
+    row("Frame2", "Coordinates [m]", true, true);
+    row("Label1", "Arrow-Head", true, true);
+    row("Label2", "11.05   11.25", true, true);
+    row("Label3", "Target", true, true);
+    row("Label4", "", true, true);
+    row("Label9", "", true, false);
+    for (const char* name : { "Label7(0)", "Label7(1)", "Label7(2)", "Label7(3)", "Label7(4)",
+             "Label7(5)", "Label7(6)", "Label7(7)", "Label8", "Label10" })
+        row(name, "", true, false);
+    row("Problem", "Problems   ", true, true);
+    row("Solution", "Solutions   ", true, true);
+    row("Geometry", "Geometry", false, true);
+    row("Motion", "Initial Velocity (Problem 1)", false, true);
+    row("BestAngle", "Best Angle (Problem 2)", false, true);
+    row("Angle", "Possible Angles (Problem 3)", false, true);
+    row("VelocityDiagram", "Velocity Diagram   ", true, true);
+}
+
+void TestForm1::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(bool, shown);
+    Form1 form;
+    QObject* control = form.findChild<QObject*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(CaptionOf(control), caption);
+    QCOMPARE(EnabledOf(control), enabled);
+    QCOMPARE(ShownOf(control), shown);
+}
+
+void TestForm1::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("resolved");
+    const QString bookman = QStringLiteral("Bookman Old Style");
+    const QString urw = QStringLiteral("URW Bookman");
+    const QString arial = QStringLiteral("Arial");
+    const QString liberation = QStringLiteral("Liberation Sans");
+    QTest::newRow("window") << "Form1" << bookman << 14.25 << true << urw;
+    QTest::newRow("frames") << "Frame1" << bookman << 8.25 << false << urw;
+    QTest::newRow("buttons as their frame") << "Command1" << bookman << 8.25 << false << urw;
+    QTest::newRow("coordinates frame") << "Frame2" << bookman << 9.75 << true << urw;
+    QTest::newRow("input") << "Text1(0)" << bookman << 12.0 << true << urw;
+    QTest::newRow("read-out") << "Label4" << bookman << 12.0 << true << urw;
+    QTest::newRow("canvas") << "Picture1"
+                            << "MS Sans Serif" << 8.25 << false << liberation;
+    QTest::newRow("message line") << "Label9" << arial << 9.75 << true << liberation;
+    QTest::newRow("construction label") << "Label7(3)" << arial << 8.25 << false << liberation;
+    QTest::newRow("pointer label") << "Label10" << arial << 8.25 << false << liberation;
+}
+
+void TestForm1::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QString, resolved);
+    Form1 form;
+    auto* control = name == "Form1" ? &form : form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().pointSizeF(), points);
+    QCOMPARE(control->font().bold(), bold);
+    // The family that the font database found, perhaps with its foundry: "URW Bookman [urw]".
+    const QString found = QFontInfo(control->font()).family();
+    QVERIFY2(found.startsWith(resolved), qPrintable(found));
+}
+
+void TestForm1::readOutsAreRed()
+{
+    Form1 form;
+    const QColor red(255, 0, 0);
+    for (const char* name : { "Label2", "Label4", "Label7(5)", "Label7(6)", "Label7(7)" })
+        QCOMPARE(Control<QLabel>(form, name)->palette().color(QPalette::WindowText), red);
+    for (const char* name : { "Label1", "Label3", "Label7(0)", "Label8", "Label9" })
+        QVERIFY(Control<QLabel>(form, name)->palette().color(QPalette::WindowText) != red);
+}
+
+void TestForm1::layoutPlaces()
+{
+    Form1 form;
+    // 15 twips per logical pixel.
+    QCOMPARE(Control<QWidget>(form, "Frame3")->size(), QSize(785, 569));
+    QCOMPARE(Control<QWidget>(form, "Frame1")->geometry(), QRect(8, 8, 125, 257));
+    QCOMPARE(Control<QWidget>(form, "Text1(0)")->geometry(), QRect(64, 56, 57, 27));
+    QCOMPARE(Control<QWidget>(form, "Command3")->geometry(), QRect(8, 216, 115, 33));
+    QCOMPARE(Control<QWidget>(form, "Frame2")->geometry(), QRect(6, 408, 131, 153));
+    QCOMPARE(Control<QWidget>(form, "Picture1")->geometry(), QRect(136, 16, 641, 545));
+    QCOMPARE(Control<QWidget>(form, "Label9")->geometry(), QRect(8, 8, 617, 41));
+    QCOMPARE(Control<QWidget>(form, "Label7(2)")->size(), QSize(33, 17));
+    QCOMPARE(Control<QWidget>(form, "Label7(5)")->size(), QSize(73, 17));
+    QCOMPARE(Control<QWidget>(form, "Label8")->size(), QSize(89, 17));
+    QCOMPARE(Control<QWidget>(form, "Label10")->size(), QSize(81, 14));
+}
+
+void TestForm1::startUpState()
+{
+    Form1 form;
+    const SceneState& s = form.S;
+    QCOMPARE(s.MetresPerUnit, 0.01f);
+    QCOMPARE(s.CanvasWidth, std::int16_t(9615));
+    QCOMPARE(s.CanvasHeight, std::int16_t(8175));
+    // The first redraw pulled the tail out to the arrow's length.
+    QCOMPARE(s.TailX, 305.0f);
+    QCOMPARE(s.TailY, 1125.0f);
+    QCOMPARE(s.HeadX, 1105.0f);
+    QCOMPARE(s.HeadY, 1125.0f);
+    QCOMPARE(s.ArrowLength, 800.0f);
+    QCOMPARE(s.TargetX, 6000.0f);
+    QCOMPARE(s.TargetY, 2200.0f);
+    QCOMPARE(s.TimeStep, 0.0f);
+    QVERIFY(!s.Shot && !s.Hit && !s.GeometryOn && !s.Dragging);
+    // The canvas maps its user coordinates onto the widget, y up.
+    const UserScale& scale = Control<CanvasWidget>(form, "Picture1")->Scale();
+    QCOMPARE(scale.ToPixelX(9615), 641.0);
+    QCOMPARE(scale.ToPixelY(0), 545.0);
+    QCOMPARE(scale.ToPixelY(8175), 0.0);
+}
+
+void TestForm1::windowCoversScreenWithoutFrame()
+{
+    Form1 form;
+    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(form.geometry(), form.screen()->geometry());
+    auto* frame3 = Control<QWidget>(form, "Frame3");
+    QCOMPARE(frame3->x(), (form.width() - 785) / 2);
+    QCOMPARE(frame3->y(), (form.height() - 569) / 3);
+}
+
+void TestForm1::pictureKeepsScreenPixelRatio()
+{
+    Form1 form;
+    auto* picture = Control<CanvasWidget>(form, "Picture1");
+    const QImage& image = picture->Image();
+    const qreal ratio = form.screen()->devicePixelRatio();
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.size(), QSize(qCeil(641 * ratio), qCeil(545 * ratio)));
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    if (!scale.isEmpty())
+        QCOMPARE(ratio, scale.toDouble());
+    QCOMPARE(picture->cursor().shape(), Qt::CrossCursor);
+    QVERIFY(picture->testAttribute(Qt::WA_StaticContents));
+}
+
+void TestForm1::labelCaptionBreaksAtCarriageReturn()
+{
+    Form1 form;
+    form.SetMessage("first\rsecond");
+    QCOMPARE(Control<QLabel>(form, "Label9")->text(), QStringLiteral("first\nsecond"));
+    form.SetLabel7(6, "dv = 27.3 m/s");
+    QCOMPARE(Control<QLabel>(form, "Label7(6)")->text(), QStringLiteral("dv = 27.3 m/s"));
+}
+
+void TestForm1::timer1RunsOnlyWhileWaiting()
+{
+    Form1 form;
+    auto* timer1 = Control<QTimer>(form, "Timer1");
+    QVERIFY(!timer1->isActive());
+    QCOMPARE(timer1->interval(), 0);
+    bool activeDuring = false;
+    int intervalDuring = 0;
+    QTimer::singleShot(0, &form, [&] {
+        activeDuring = timer1->isActive();
+        intervalDuring = timer1->interval();
+    });
+    form.WaitMs(20);
+    QVERIFY(activeDuring);
+    QCOMPARE(intervalDuring, 10);
+    QCOMPARE(form.Pump.TickCount(), 3);
+    QVERIFY(!timer1->isActive());
+    QCOMPARE(timer1->interval(), 0);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

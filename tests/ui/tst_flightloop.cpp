@@ -1,0 +1,174 @@
+#include "Form1Driver.h"
+
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+int TrailSamples(const SceneState& s)
+{
+    int n = 0;
+    while (n < static_cast<int>(s.TrailX.size()) && s.TrailX[n] != 0)
+        ++n;
+    return n;
+}
+
+double HeadToTarget(const SceneState& s)
+{
+    return std::hypot(double(s.HeadX) - s.TargetX, double(s.HeadY) - s.TargetY);
+}
+
+} // namespace
+
+class TestFlightLoop : public QObject {
+    Q_OBJECT
+private slots:
+    void shotEnds_data();
+    void shotEnds();
+    void trailDotsOnCanvas();
+    void flightHidesSolutionLabels();
+    void targetDraggedDuringFlightIsHit();
+    void resetDuringFlightGoesOnFromHome();
+};
+
+void TestFlightLoop::shotEnds_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("best angle just above the least speed hits") << "51.19"
+                                                                << "24.43" << true;
+    QTest::newRow("60 degrees at 25 m/s hit") << "60"
+                                              << "25" << true;
+    QTest::newRow("flat answer at 30 m/s hits") << "29.85"
+                                                << "30" << true;
+    QTest::newRow("steep answer at 30 m/s hits") << "72.54"
+                                                 << "30" << true;
+    QTest::newRow("default shot falls short below the target") << "45"
+                                                               << "20" << false;
+    QTest::newRow("straight up falls back") << "90"
+                                            << "20" << false;
+    QTest::newRow("no speed drops from home") << "0"
+                                              << "0" << false;
+    QTest::newRow("fast flat shot leaves the field") << "5"
+                                                     << "100" << false;
+}
+
+void TestFlightLoop::shotEnds()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, speed);
+    QFETCH(bool, hit);
+    Form1Driver d;
+    d.Aim(angle, speed);
+    d.Reset();
+    d.Adjust();
+    d.Shoot();
+    const SceneState& s = d.form.S;
+    QCOMPARE(s.Hit, hit);
+    QVERIFY(s.Shot);
+    if (hit) {
+        QVERIFY(HeadToTarget(s) < 90);
+        // The archer waved three times: six waits of eleven ticks each.
+        QCOMPARE(s.StepCount, std::int16_t(3));
+        QCOMPARE(d.ticks.Fired(), 66);
+    } else {
+        QVERIFY(s.HeadY < 0 || s.HeadX >= 2 * 9615);
+        QCOMPARE(d.ticks.Fired(), 0);
+        QVERIFY(s.StepCount > 0);
+    }
+    QVERIFY(!d.Button("Command2")->isEnabled());
+    QVERIFY(!d.Button("Command4")->isEnabled());
+}
+
+void TestFlightLoop::trailDotsOnCanvas()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Shoot();
+    const SceneState& s = d.form.S;
+    const int samples = TrailSamples(s);
+    // One sample after the first step, then every fifth.
+    QCOMPARE(samples, (s.StepCount + 4) / 5);
+    QVERIFY(samples > 20);
+    for (int i = 0; i < samples - 4; ++i)
+        QCOMPARE(d.ColourAt(s.TrailX[i], s.TrailY[i]), QColor(0, 0, 0));
+    // Between two dots the sky shows.
+    const float midX = (s.TrailX[10] + s.TrailX[11]) / 2;
+    const float midY = (s.TrailY[10] + s.TrailY[11]) / 2;
+    QVERIFY(d.ColourAt(midX, midY) != QColor(0, 0, 0));
+}
+
+void TestFlightLoop::flightHidesSolutionLabels()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("Geometry");
+    d.Choose("VelocityDiagram");
+    QVERIFY(!d.Label("Label7(0)")->isHidden());
+    QVERIFY(!d.Label("Label7(5)")->isHidden());
+    d.Shoot();
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(d.Label(qPrintable(QStringLiteral("Label7(%1)").arg(i)))->isHidden());
+}
+
+void TestFlightLoop::targetDraggedDuringFlightIsHit()
+{
+    // A point that the default shot passes: where its head was after 100 steps.
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Shoot();
+    const float onPathX = d.form.S.TrailX[20], onPathY = d.form.S.TrailY[20];
+    QVERIFY(!d.form.S.Hit);
+
+    d.Reset();
+    d.Adjust();
+    // The first events handled inside the flight move the target onto that point.
+    QTimer::singleShot(0, &d.form, [&] { d.DragTargetTo(onPathX, onPathY); });
+    d.Shoot();
+    QCOMPARE(d.form.S.TargetX, onPathX);
+    QCOMPARE(d.form.S.TargetY, onPathY);
+    QVERIFY(d.form.S.Hit);
+    QVERIFY(d.form.S.StepCount == 3);
+}
+
+void TestFlightLoop::resetDuringFlightGoesOnFromHome()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    const SceneState& s = d.form.S;
+    std::int16_t stepAtReset = -1;
+    float headAfterReset = -1;
+    QTimer poll;
+    poll.setInterval(0);
+    connect(&poll, &QTimer::timeout, &d.form, [&] {
+        if (stepAtReset < 0 && s.StepCount >= 100) {
+            d.Reset();
+            stepAtReset = s.StepCount;
+        } else if (stepAtReset >= 0 && headAfterReset < 0 && s.StepCount > stepAtReset) {
+            headAfterReset = s.HeadX;
+        }
+    });
+    poll.start();
+    d.Shoot();
+    poll.stop();
+
+    QVERIFY(stepAtReset >= 100);
+    // The first steps after RESET start from the home position at x = 1105.
+    QVERIFY(headAfterReset > 1105);
+    QVERIFY(headAfterReset < 1105 + 3 * 0.15 * 142);
+    QVERIFY(s.StepCount > stepAtReset);
+    QVERIFY(s.HeadY < 0);
+    QVERIFY(!s.Shot);
+    // RESET enabled ADJUST; the end of SHOOT still withdraws SHOOT.
+    QVERIFY(d.Button("Command4")->isEnabled());
+    QVERIFY(!d.Button("Command2")->isEnabled());
+}
+
+QTEST_MAIN(TestFlightLoop)
+#include "tst_flightloop.moc"

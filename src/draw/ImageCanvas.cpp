@@ -1,0 +1,255 @@
+#include "draw/ImageCanvas.h"
+
+#include "draw/PixelClip.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int MaxPenWidth = 64;
+// Shapes cut down to the image keep this margin, so that the cut edges never show.
+constexpr double ClipMargin = 2 * MaxPenWidth;
+// Shapes that stay within this distance of the image go to QPainter unchanged.
+constexpr double SafeMargin = 2000;
+// Dashes and gaps, in pen widths.
+constexpr double DashOn = 6, DashOff = 4;
+constexpr qreal MaxDevicePixelRatio = 16;
+
+QColor ToQColor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+bool IsFinite(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+bool Inside(const QRectF& rect, const QRectF& box)
+{
+    return rect.left() >= box.left() && rect.right() <= box.right() && rect.top() >= box.top()
+        && rect.bottom() <= box.bottom();
+}
+
+} // namespace
+
+ImageCanvas::ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio)
+    : widthPx_(std::max(widthPx, 1))
+    , heightPx_(std::max(heightPx, 1))
+{
+    scale_ = { 0, 0, static_cast<float>(widthPx_), static_cast<float>(heightPx_),
+        static_cast<double>(widthPx_), static_cast<double>(heightPx_) };
+    SetDevicePixelRatio(devicePixelRatio);
+}
+
+void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
+{
+    const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio)
+        ? std::min(devicePixelRatio, MaxDevicePixelRatio)
+        : 1;
+    image_ = QImage(qCeil(widthPx_ * ratio), qCeil(heightPx_ * ratio), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    ClearCanvas();
+}
+
+void ImageCanvas::SetChangeListener(std::function<void(const QRect&)> listener)
+{
+    changed_ = std::move(listener);
+}
+
+void ImageCanvas::SetUserScale(float left, float top, float right, float bottom)
+{
+    const bool usable = std::isfinite(left) && std::isfinite(top) && std::isfinite(right)
+        && std::isfinite(bottom) && left != right && top != bottom;
+    if (!usable)
+        return;
+    scale_.Left = left;
+    scale_.Top = top;
+    scale_.Right = right;
+    scale_.Bottom = bottom;
+}
+
+void ImageCanvas::ClearCanvas()
+{
+    image_.fill(Qt::white);
+    if (changed_)
+        changed_(QRect(0, 0, widthPx_, heightPx_));
+}
+
+void ImageCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    StrokeSegment(QLineF(ToPixel(x1, y1), ToPixel(x2, y2)), colour);
+}
+
+void ImageCanvas::DrawBox(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    QPen pen = StrokePen(colour);
+    pen.setJoinStyle(Qt::MiterJoin);
+    const QBrush brush = FillMode == Fill::Solid ? QBrush(ToQColor(FillColor)) : QBrush();
+    PaintRect(QRectF(ToPixel(x1, y1), ToPixel(x2, y2)), pen, brush);
+}
+
+void ImageCanvas::FillBox(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    const QPen pen(ToQColor(colour), StrokeWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    PaintRect(QRectF(ToPixel(x1, y1), ToPixel(x2, y2)), pen, QBrush(ToQColor(colour)));
+}
+
+void ImageCanvas::DrawEllipse(float x, float y, float r, Rgb colour, float aspect)
+{
+    // From an aspect of 1 up, r is the vertical half-axis; below 1 it is the horizontal one.
+    const double a = std::abs(aspect), radius = std::abs(r);
+    const double rx = (a >= 1 ? radius / a : radius) * std::abs(scale_.PixelsPerUnitX());
+    const double ry = (a >= 1 ? radius : radius * a) * std::abs(scale_.PixelsPerUnitY());
+    const QPointF c = ToPixel(x, y);
+    if (!IsFinite(c) || !std::isfinite(rx) || !std::isfinite(ry))
+        return;
+    const QPen pen = StrokePen(colour);
+    const QBrush brush = FillMode == Fill::Solid ? QBrush(ToQColor(FillColor)) : QBrush();
+    const QRectF bounds(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    if (Inside(bounds, SafeBox())) {
+        Paint(bounds, [&](QPainter& p) {
+            p.setPen(pen);
+            p.setBrush(brush);
+            p.drawEllipse(bounds);
+        });
+        return;
+    }
+    const QPolygonF shape
+        = EllipseInBox({ c.x(), c.y(), rx, ry }, ClipBox(), 1 / DevicePixelRatio());
+    if (shape.isEmpty())
+        return;
+    Paint(shape.boundingRect(), [&](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        p.drawPolygon(shape);
+    });
+}
+
+void ImageCanvas::DrawArc(float x, float y, float r, Rgb colour, float start, float end)
+{
+    const double from = std::abs(start), to = std::abs(end), radius = std::abs(r);
+    const QPointF c = ToPixel(x, y);
+    const PixelEllipse circle { c.x(), c.y(), radius * scale_.PixelsPerUnitX(),
+        radius * scale_.PixelsPerUnitY() };
+    const bool finite = IsFinite(c) && std::isfinite(circle.Ax) && std::isfinite(circle.Ay)
+        && std::isfinite(from) && std::isfinite(to);
+    if (!finite)
+        return;
+    constexpr double TwoPi = 2 * std::numbers::pi;
+    double span = std::fmod(to - from, TwoPi);
+    if (span < 0)
+        span += TwoPi;
+    const QPen pen = StrokePen(colour);
+    for (const QPolygonF& piece : ArcInBox(circle, from, span, ClipBox())) {
+        Paint(piece.boundingRect(), [&](QPainter& p) {
+            p.setPen(pen);
+            p.drawPolyline(piece);
+        });
+    }
+    // A negative angle also draws the radius to the arc's point at that angle.
+    if (start < 0)
+        StrokeSegment(QLineF(c, circle.At(from)), colour);
+    if (end < 0)
+        StrokeSegment(QLineF(c, circle.At(to)), colour);
+}
+
+void ImageCanvas::SetPoint(float x, float y, Rgb colour)
+{
+    const QPointF p = ToPixel(x, y);
+    const int w = StrokeWidth();
+    if (!IsFinite(p) || !ImageRect().adjusted(-w, -w, w, w).contains(p))
+        return;
+    // A square of w by w pixels around the pixel that holds the point.
+    const QRectF dot(std::floor(p.x()) - (w - 1) / 2, std::floor(p.y()) - (w - 1) / 2, w, w);
+    Paint(dot, [&](QPainter& painter) { painter.fillRect(dot, ToQColor(colour)); });
+}
+
+int ImageCanvas::StrokeWidth() const
+{
+    return std::clamp(PenWidth, 1, MaxPenWidth);
+}
+
+QPen ImageCanvas::StrokePen(Rgb colour) const
+{
+    QPen pen(ToQColor(colour), StrokeWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (DashStyle == Dash::Dashed) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({ DashOn, DashOff });
+    }
+    return pen;
+}
+
+QPointF ImageCanvas::ToPixel(float x, float y) const
+{
+    return { scale_.ToPixelX(x), scale_.ToPixelY(y) };
+}
+
+QRectF ImageCanvas::ImageRect() const
+{
+    return QRectF(0, 0, widthPx_, heightPx_);
+}
+
+QRectF ImageCanvas::ClipBox() const
+{
+    return ImageRect().adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
+}
+
+QRectF ImageCanvas::SafeBox() const
+{
+    return ImageRect().adjusted(-SafeMargin, -SafeMargin, SafeMargin, SafeMargin);
+}
+
+void ImageCanvas::StrokeSegment(QLineF line, Rgb colour)
+{
+    if (!IsFinite(line.p1()) || !IsFinite(line.p2()))
+        return;
+    QPen pen = StrokePen(colour);
+    if (!LineInside(line, SafeBox())) {
+        const QPointF from = line.p1();
+        if (!ClipSegment(line, ClipBox()))
+            return;
+        // The dashes stay where they lie on the whole line.
+        const double skipped = QLineF(from, line.p1()).length() / pen.widthF();
+        pen.setDashOffset(std::fmod(skipped, DashOn + DashOff));
+    }
+    Paint(QRectF(line.p1(), line.p2()).normalized(), [&](QPainter& p) {
+        p.setPen(pen);
+        p.drawLine(line);
+    });
+}
+
+void ImageCanvas::PaintRect(QRectF rect, const QPen& pen, const QBrush& brush)
+{
+    if (!IsFinite(rect.topLeft()) || !IsFinite(rect.bottomRight()))
+        return;
+    rect = rect.normalized();
+    if (!Inside(rect, SafeBox()) && !ClipRect(rect, ClipBox()))
+        return;
+    Paint(rect, [&](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        p.drawRect(rect);
+    });
+}
+
+void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw)
+{
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        draw(painter);
+    }
+    if (!changed_)
+        return;
+    const double m = StrokeWidth() + 2;
+    const QRect area
+        = touched.adjusted(-m, -m, m, m).toAlignedRect() & QRect(0, 0, widthPx_, heightPx_);
+    if (!area.isEmpty())
+        changed_(area);
+}

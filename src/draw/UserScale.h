@@ -12,8 +12,24 @@ struct UserScale {
     double FromPixelX(double px) const { return Left + px * (Right - Left) / WidthPx; }
     double FromPixelY(double py) const { return Top + py * (Bottom - Top) / HeightPx; }
     // Lengths along each axis, always positive.
-    double ToPixelsW(double w) const { return w * WidthPx / (Right > Left ? Right - Left : Left - Right); }
-    double ToPixelsH(double h) const { return h * HeightPx / (Top > Bottom ? Top - Bottom : Bottom - Top); }
-    double FromPixelsW(double px) const { return px * (Right > Left ? Right - Left : Left - Right) / WidthPx; }
-    double FromPixelsH(double px) const { return px * (Top > Bottom ? Top - Bottom : Bottom - Top) / HeightPx; }
+    double ToPixelsW(double w) const
+    {
+        return w * WidthPx / (Right > Left ? Right - Left : Left - Right);
+    }
+    double ToPixelsH(double h) const
+    {
+        return h * HeightPx / (Top > Bottom ? Top - Bottom : Bottom - Top);
+    }
+    double FromPixelsW(double px) const
+    {
+        return px * (Right > Left ? Right - Left : Left - Right) / WidthPx;
+    }
+    double FromPixelsH(double px) const
+    {
+        return px * (Top > Bottom ? Top - Bottom : Bottom - Top) / HeightPx;
+    }
+    // Logical pixels per user unit along each axis, negative where the axes run opposite
+    // (with y up, PixelsPerUnitY is negative).
+    double PixelsPerUnitX() const { return WidthPx / (Right - Left); }
+    double PixelsPerUnitY() const { return HeightPx / (Bottom - Top); }
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "draw/Canvas.h"
+#include "draw/UserScale.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QPen>
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+
+// The canvas on a QImage. The picture is kept at the logical size times the device pixel
+// ratio, so it stays sharp on high-density screens; a widget only has to copy it. Drawing is
+// aliased: a stroke drawn again in another colour covers exactly the same pixels, which is how
+// the program erases. Primitives with non-finite coordinates are skipped, and those reaching
+// far beyond the image are cut down to a margin around it before they are painted.
+class ImageCanvas : public Canvas {
+public:
+    ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio = 1);
+
+    const QImage& Image() const { return image_; }
+    const UserScale& Scale() const { return scale_; }
+    QSize LogicalSize() const { return { widthPx_, heightPx_ }; }
+    qreal DevicePixelRatio() const { return image_.devicePixelRatio(); }
+    // Starts a new, white picture at this ratio; the caller redraws the scene.
+    void SetDevicePixelRatio(qreal devicePixelRatio);
+    // Told after every drawing call which part of the picture (logical pixels) may have changed.
+    void SetChangeListener(std::function<void(const QRect&)> listener);
+
+    void SetUserScale(float left, float top, float right, float bottom) override;
+    void ClearCanvas() override;
+    void DrawLine(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void DrawBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void DrawEllipse(float x, float y, float r, Rgb colour, float aspect) override;
+    void DrawArc(float x, float y, float r, Rgb colour, float start, float end) override;
+    void SetPoint(float x, float y, Rgb colour) override;
+
+private:
+    int StrokeWidth() const;
+    QPen StrokePen(Rgb colour) const;
+    QPointF ToPixel(float x, float y) const;
+    QRectF ImageRect() const;
+    QRectF ClipBox() const;
+    QRectF SafeBox() const;
+    void StrokeSegment(QLineF line, Rgb colour);
+    void PaintRect(QRectF rect, const QPen& pen, const QBrush& brush);
+    void Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw);
+
+    int widthPx_, heightPx_;
+    QImage image_;
+    UserScale scale_;
+    std::function<void(const QRect&)> changed_;
+};

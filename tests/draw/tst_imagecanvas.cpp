@@ -1,0 +1,484 @@
+#include "Pixels.h"
+#include "draw/ImageCanvas.h"
+#include "draw/Palette.h"
+#include "draw/SceneRenderer.h"
+#include "scene/Aim.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr float Inf = std::numeric_limits<float>::infinity();
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr Rgb Green { 0, 200, 0 };
+
+// The main window's canvas: 9615 x 8175 scene units at 15 units per logical pixel, y up.
+ImageCanvas MainCanvas(qreal ratio = 1)
+{
+    ImageCanvas canvas(641, 545, ratio);
+    canvas.SetUserScale(0, 8175, 9615, 0);
+    return canvas;
+}
+
+SceneState StartState()
+{
+    SceneState s;
+    s.MetresPerUnit = 0.01f;
+    s.CanvasWidth = 9615;
+    s.CanvasHeight = 8175;
+    s.TargetX = StartTargetX;
+    s.TargetY = StartTargetY;
+    ResetArrow(s);
+    return s;
+}
+
+// A point on the circle of radius r around (cx, cy) at angle a, scaled by f.
+QPointF OnCircle(double cx, double cy, double r, double a, double f = 1)
+{
+    return { cx + f * r * std::cos(a), cy + f * r * std::sin(a) };
+}
+
+} // namespace
+
+class TestImageCanvas : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWhiteAndKeepsItsPicture();
+    void arcRunsCounterClockwise_data();
+    void arcRunsCounterClockwise();
+    void arcNegativeAngleDrawsRadius_data();
+    void arcNegativeAngleDrawsRadius();
+    void ellipseAspect_data();
+    void ellipseAspect();
+    void fillModes_data();
+    void fillModes();
+    void fillBoxIgnoresFillSettings();
+    void dotSizeFollowsPenWidth_data();
+    void dotSizeFollowsPenWidth();
+    void dashedLineHasGaps();
+    void highDensityDrawsFinerPixels();
+    void highDensityShowsTheSamePicture();
+    void eraseByRedrawLeavesNoTrace_data();
+    void eraseByRedrawLeavesNoTrace();
+    void hugeCoordinatesAreClipped();
+    void nonFiniteCoordinatesAreSkipped();
+    void manyExtremeCallsComplete();
+    void changeListenerCoversTheStroke();
+};
+
+void TestImageCanvas::startsWhiteAndKeepsItsPicture()
+{
+    ImageCanvas canvas = MainCanvas();
+    QCOMPARE(canvas.Image().size(), QSize(641, 545));
+    QCOMPARE(CountColour(canvas.Image(), { 255, 255, 255 }), 641 * 545);
+    canvas.FillBox(0, 8175, 3000, 5000, Green);
+    canvas.DrawLine(6000, 0, 6000, 8175, Black);
+    QCOMPARE(ColourAt(canvas, 1500, 6500), ToQRgb(Green));
+    QCOMPARE(ColourAt(canvas, 6000, 4000), ToQRgb(Black));
+    canvas.ClearCanvas();
+    QCOMPARE(CountColour(canvas.Image(), { 255, 255, 255 }), 641 * 545);
+}
+
+void TestImageCanvas::arcRunsCounterClockwise_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("end");
+    QTest::addColumn<double>("drawnAt");
+    QTest::addColumn<double>("emptyAt");
+    const double pi = std::numbers::pi;
+    QTest::newRow("start above end passes through zero") << 5.4978f << 0.7854f << 0.0 << pi;
+    QTest::newRow("start below end keeps away from zero") << 0.7854f << 5.4978f << pi << 0.0;
+    QTest::newRow("wrapped start runs up to straight up")
+        << 0.0001f << 1.5708f << pi / 4 << -pi / 4;
+    QTest::newRow("lower half, left to right") << 3.5f << 6.0f << 3 * pi / 2 << pi / 2;
+}
+
+void TestImageCanvas::arcRunsCounterClockwise()
+{
+    QFETCH(float, start);
+    QFETCH(float, end);
+    QFETCH(double, drawnAt);
+    QFETCH(double, emptyAt);
+    ImageCanvas canvas = MainCanvas();
+    canvas.DrawArc(4800, 4000, 1500, BowBlue, start, end);
+    const QPointF on = OnCircle(4800, 4000, 1500, drawnAt);
+    const QPointF off = OnCircle(4800, 4000, 1500, emptyAt);
+    QVERIFY(ColourNear(canvas, on.x(), on.y(), 1, BowBlue));
+    QVERIFY(!ColourNear(canvas, off.x(), off.y(), 3, BowBlue));
+    // Only the arc: nothing towards the centre.
+    QVERIFY(!ColourNear(canvas, 4800, 4000, 40, BowBlue));
+}
+
+void TestImageCanvas::arcNegativeAngleDrawsRadius_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("end");
+    QTest::addColumn<double>("radiusAt");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("negative end: radius at its absolute value")
+        << 4.4506f << -0.2618f << 0.2618 << true;
+    QTest::newRow("negative end: none at the negative angle")
+        << 4.4506f << -0.2618f << -0.2618 << false;
+    QTest::newRow("negative start: radius at its absolute value") << -0.5f << 2.0f << 0.5 << true;
+    QTest::newRow("positive angles: no radius") << 4.4506f << 0.2618f << 0.2618 << false;
+}
+
+void TestImageCanvas::arcNegativeAngleDrawsRadius()
+{
+    QFETCH(float, start);
+    QFETCH(float, end);
+    QFETCH(double, radiusAt);
+    QFETCH(bool, drawn);
+    ImageCanvas canvas = MainCanvas();
+    canvas.DrawArc(4800, 4000, 1500, BowBlue, start, end);
+    // The arc runs counter-clockwise from |start| to |end| either way.
+    const QPointF onArc = OnCircle(4800, 4000, 1500, std::abs(end));
+    QVERIFY(ColourNear(canvas, onArc.x(), onArc.y(), 1, BowBlue));
+    for (const double f : { 0.25, 0.5, 0.75 }) {
+        const QPointF p = OnCircle(4800, 4000, 1500, radiusAt, f);
+        QCOMPARE(ColourNear(canvas, p.x(), p.y(), 1, BowBlue), drawn);
+    }
+}
+
+void TestImageCanvas::ellipseAspect_data()
+{
+    QTest::addColumn<float>("aspect");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("circle") << 1.0f << 200.0 << 200.0;
+    QTest::newRow("body aspect 3.5: r vertical, r / 3.5 across") << 3.5f << 200 / 3.5 << 200.0;
+}
+
+void TestImageCanvas::ellipseAspect()
+{
+    QFETCH(float, aspect);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    ImageCanvas canvas = MainCanvas();
+    canvas.FillMode = Fill::Transparent;
+    canvas.DrawEllipse(4800, 4000, 1500, Black, aspect); // r = 100 logical pixels
+    QVERIFY(ColourNear(canvas, 4800, 4000 + 1500, 1, Black));
+    QVERIFY(ColourNear(canvas, 4800, 4000 - 1500, 1, Black));
+    QVERIFY(ColourNear(canvas, 4800 + 1500 / aspect, 4000, 1, Black));
+    QCOMPARE(ColourNear(canvas, 4800 + 1500, 4000, 2, Black), aspect == 1);
+    const QRect bounds = PaintedBounds(canvas.Image(), Black);
+    QVERIFY2(std::abs(bounds.width() - width) <= 2, qPrintable(QString::number(bounds.width())));
+    QVERIFY2(std::abs(bounds.height() - height) <= 2, qPrintable(QString::number(bounds.height())));
+}
+
+void TestImageCanvas::fillModes_data()
+{
+    QTest::addColumn<bool>("ellipse");
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("box, solid fill") << false << true;
+    QTest::newRow("box, transparent") << false << false;
+    QTest::newRow("ellipse, solid fill") << true << true;
+    QTest::newRow("ellipse, transparent") << true << false;
+}
+
+void TestImageCanvas::fillModes()
+{
+    QFETCH(bool, ellipse);
+    QFETCH(bool, solid);
+    ImageCanvas canvas = MainCanvas();
+    canvas.FillBox(0, 8175, 9615, 0, MeadowColour);
+    canvas.FillMode = solid ? Fill::Solid : Fill::Transparent;
+    canvas.FillColor = Green;
+    if (ellipse)
+        canvas.DrawEllipse(4800, 4000, 1500, Black, 1);
+    else
+        canvas.DrawBox(3300, 5500, 6300, 2500, Black);
+    const Rgb inside = solid ? Green : MeadowColour;
+    QCOMPARE(ColourAt(canvas, 4800, 4000), ToQRgb(inside));
+    QCOMPARE(ColourAt(canvas, 4800 + 1200, 4000 - 600), ToQRgb(inside));
+    QVERIFY(ColourNear(canvas, 4800 - 1500, 4000, 1, Black));
+    QVERIFY(ColourNear(canvas, 4800, 4000 + 1500, 1, Black));
+    QCOMPARE(ColourAt(canvas, 4800, 4000 + 1700), ToQRgb(MeadowColour));
+}
+
+void TestImageCanvas::fillBoxIgnoresFillSettings()
+{
+    ImageCanvas canvas = MainCanvas();
+    canvas.FillMode = Fill::Transparent;
+    canvas.FillColor = Green;
+    canvas.FillBox(3300, 5500, 6300, 2500, BowBlue);
+    QCOMPARE(ColourAt(canvas, 4800, 4000), ToQRgb(BowBlue));
+    QCOMPARE(CountColour(canvas.Image(), Green), 0);
+}
+
+void TestImageCanvas::dotSizeFollowsPenWidth_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("width 1 is one pixel") << 1 << qreal(1);
+    QTest::newRow("width 2 is 2 x 2") << 2 << qreal(1);
+    QTest::newRow("width 3 is 3 x 3") << 3 << qreal(1);
+    QTest::newRow("width 2 at double density") << 2 << qreal(2);
+}
+
+void TestImageCanvas::dotSizeFollowsPenWidth()
+{
+    QFETCH(int, penWidth);
+    QFETCH(qreal, ratio);
+    ImageCanvas canvas = MainCanvas(ratio);
+    canvas.PenWidth = penWidth;
+    canvas.SetPoint(4807.5, 4012.5, Black);
+    const int side = static_cast<int>(penWidth * ratio);
+    const QRect bounds = PaintedBounds(canvas.Image(), Black);
+    QCOMPARE(bounds.size(), QSize(side, side));
+    QCOMPARE(CountColour(canvas.Image(), Black), side * side);
+    QVERIFY(bounds.contains(DevicePixel(canvas, 4807.5, 4012.5)));
+}
+
+void TestImageCanvas::dashedLineHasGaps()
+{
+    ImageCanvas canvas = MainCanvas();
+    canvas.DashStyle = Dash::Dashed;
+    canvas.DrawLine(1500, 4000, 8000, 4000, Black);
+    const int y = DevicePixel(canvas, 0, 4000).y();
+    int inked = 0, switches = 0;
+    bool last = false;
+    for (int x = 101; x < 533; ++x) {
+        const bool ink = canvas.Image().pixel(x, y) == ToQRgb(Black);
+        inked += ink;
+        switches += ink != last;
+        last = ink;
+    }
+    QVERIFY2(switches >= 60, qPrintable(QString::number(switches)));
+    QVERIFY(inked > 432 / 2 && inked < 432 * 3 / 4);
+}
+
+void TestImageCanvas::highDensityDrawsFinerPixels()
+{
+    // A steep line drawn at twice the density steps one device pixel per row; an upscaled
+    // picture would step two pixels every second row.
+    ImageCanvas canvas = MainCanvas(2);
+    QCOMPARE(canvas.Image().size(), QSize(1282, 1090));
+    QCOMPARE(canvas.Image().devicePixelRatio(), 2.0);
+    canvas.DrawLine(1500, 7000, 7500, 1000, Black);
+    const QImage& image = canvas.Image();
+    int rows = 0, steps = 0, lastLeft = -1;
+    for (int y = 200; y < 900; ++y) {
+        int left = 0;
+        while (left < image.width() && image.pixel(left, y) != ToQRgb(Black))
+            ++left;
+        QVERIFY(left < image.width());
+        steps += lastLeft >= 0 && left != lastLeft;
+        lastLeft = left;
+        ++rows;
+    }
+    QVERIFY2(steps > rows * 3 / 4, qPrintable(QString("%1 of %2").arg(steps).arg(rows)));
+}
+
+void TestImageCanvas::highDensityShowsTheSamePicture()
+{
+    ImageCanvas single = MainCanvas(1);
+    ImageCanvas twice = MainCanvas(3);
+    twice.SetDevicePixelRatio(2);
+    QCOMPARE(twice.Image().size(), QSize(1282, 1090));
+    for (ImageCanvas* canvas : { &single, &twice }) {
+        SceneState s = StartState();
+        DrawScene(*canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+    }
+    // Wherever the picture is one colour over a 3 x 3 block, the denser one shows it too.
+    const QImage& a = single.Image();
+    const QImage& b = twice.Image();
+    int compared = 0;
+    for (int y = 1; y + 1 < a.height(); y += 2) {
+        for (int x = 1; x + 1 < a.width(); x += 2) {
+            bool uniform = true;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    uniform = uniform && a.pixel(x + dx, y + dy) == a.pixel(x, y);
+            }
+            if (!uniform)
+                continue;
+            ++compared;
+            QVERIFY2(b.pixel(2 * x + 1, 2 * y + 1) == a.pixel(x, y),
+                qPrintable(QString("logical pixel %1, %2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY2(compared > 30000, qPrintable(QString::number(compared)));
+    QCOMPARE(ColourAt(twice, 505, 1080), ToQRgb(ArcherYellow));
+    QCOMPARE(ColourAt(twice, 945, 1125), ToQRgb(Magenta));
+}
+
+void TestImageCanvas::eraseByRedrawLeavesNoTrace_data()
+{
+    QTest::addColumn<int>("stroke");
+    QTest::addColumn<qreal>("ratio");
+    const char* names[] = { "line, width 1", "line, width 3", "dashed line", "bow arc, width 2",
+        "arc with radius", "ellipse outline", "box outline", "dot, width 3" };
+    for (qreal ratio : { 1.0, 2.0 }) {
+        for (int stroke = 0; stroke < 8; ++stroke) {
+            QTest::addRow("%s at ratio %g", names[stroke], ratio) << stroke << ratio;
+        }
+    }
+}
+
+void TestImageCanvas::eraseByRedrawLeavesNoTrace()
+{
+    QFETCH(int, stroke);
+    QFETCH(qreal, ratio);
+    ImageCanvas canvas = MainCanvas(ratio);
+    canvas.FillBox(0, 8175, 9615, 0, MeadowColour);
+    canvas.FillMode = Fill::Transparent;
+    const auto draw = [&](Rgb colour) {
+        switch (stroke) {
+        case 0:
+            canvas.PenWidth = 1;
+            canvas.DrawLine(505, 1080, 640, 1095, colour);
+            break;
+        case 1:
+            canvas.PenWidth = 3;
+            canvas.DrawLine(1000, 800, 5213.7f, 6123.4f, colour);
+            break;
+        case 2:
+            canvas.DashStyle = Dash::Dashed;
+            canvas.DrawLine(123.4f, 7000, 9000, 2345.6f, colour);
+            break;
+        case 3:
+            canvas.PenWidth = 2;
+            canvas.DrawArc(539.31f, 559.32f, 600, colour, 0.0001f, 1.5708f);
+            break;
+        case 4:
+            canvas.PenWidth = 2;
+            canvas.DrawArc(4000, 4000, 600, colour, 4.4506f, -0.2618f);
+            break;
+        case 5:
+            canvas.DrawEllipse(505, 1080, 300, colour, 3.5f);
+            break;
+        case 6:
+            canvas.DrawBox(1234.5f, 2345.6f, 3456.7f, 4567.8f, colour);
+            break;
+        default:
+            canvas.PenWidth = 3;
+            canvas.SetPoint(4321, 1234, colour);
+        }
+    };
+    draw(Black);
+    QVERIFY(CountColour(canvas.Image(), Black) > 0);
+    draw(ArcherYellow);
+    QCOMPARE(CountColour(canvas.Image(), Black), 0);
+    QVERIFY(CountColour(canvas.Image(), ArcherYellow) > 0);
+}
+
+void TestImageCanvas::hugeCoordinatesAreClipped()
+{
+    ImageCanvas canvas = MainCanvas();
+    // Nearly straight up from the lower left corner.
+    canvas.DrawLine(0, 0, 1e30f, 3e38f, Black);
+    QVERIFY(ColourNear(canvas, 7, 4000, 1, Black));
+    QVERIFY(ColourNear(canvas, 7, 8000, 1, Black));
+    // Level across the whole canvas.
+    canvas.DrawLine(-1e30f, 6000, 1e30f, 6000, BowBlue);
+    QVERIFY(ColourNear(canvas, 30, 6000, 1, BowBlue));
+    QVERIFY(ColourNear(canvas, 9600, 6000, 1, BowBlue));
+    // The top of a circle 1e7 units in radius crosses the canvas as a level line.
+    canvas.FillMode = Fill::Transparent;
+    canvas.DrawEllipse(4800, 5000 - 1e7f, 1e7f, TargetRed, 1);
+    QVERIFY(ColourNear(canvas, 300, 5000, 1, TargetRed));
+    QVERIFY(ColourNear(canvas, 9300, 5000, 1, TargetRed));
+    QVERIFY(!ColourNear(canvas, 4800, 4500, 3, TargetRed));
+    // An arc of it over the top shows; one round its far side does not.
+    canvas.DrawArc(4800, 3000 - 1e7f, 1e7f, Magenta, 1.0f, 2.0f);
+    canvas.DrawArc(4800, 2000 - 1e7f, 1e7f, Green, 4.0f, 5.0f);
+    QVERIFY(ColourNear(canvas, 4800, 3000, 1, Magenta));
+    QVERIFY(ColourNear(canvas, 100, 3000, 1, Magenta));
+    QCOMPARE(CountColour(canvas.Image(), Green), 0);
+    // A disc 1e20 units in radius covers everything; its outline lies far away.
+    canvas.FillMode = Fill::Solid;
+    canvas.FillColor = Green;
+    canvas.DrawEllipse(4800, 4000, 1e20f, Black, 3.5f);
+    QCOMPARE(CountColour(canvas.Image(), Green), 641 * 545);
+    // A box of huge corners fills the canvas.
+    canvas.FillBox(-3e38f, 3e38f, 3e38f, -3e38f, BowBlue);
+    QCOMPARE(CountColour(canvas.Image(), BowBlue), 641 * 545);
+}
+
+void TestImageCanvas::nonFiniteCoordinatesAreSkipped()
+{
+    ImageCanvas canvas = MainCanvas();
+    canvas.FillBox(0, 8175, 9615, 0, MeadowColour);
+    canvas.PenWidth = 3;
+    canvas.DrawLine(NaN, 100, 500, 500, Black);
+    canvas.DrawLine(100, 100, Inf, 500, Black);
+    canvas.DrawBox(100, NaN, 500, 500, Black);
+    canvas.FillBox(-Inf, Inf, Inf, -Inf, Black);
+    canvas.DrawEllipse(4800, 4000, Inf, Black, 1);
+    canvas.DrawEllipse(4800, 4000, 300, Black, NaN);
+    canvas.DrawArc(4800, 4000, 600, Black, NaN, 1);
+    canvas.DrawArc(4800, 4000, 600, Black, 1, -Inf);
+    canvas.DrawArc(4800, NaN, 600, Black, 1, 2);
+    canvas.SetPoint(Inf, 4000, Black);
+    canvas.SetPoint(4000, 1e30f, Black);
+    QCOMPARE(CountColour(canvas.Image(), MeadowColour), 641 * 545);
+
+    // A scene whose arrow went beyond every number still draws its background.
+    SceneState s = StartState();
+    s.HeadX = Inf;
+    DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+    s.HeadX = NaN;
+    s.Shot = true;
+    DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+    QCOMPARE(ColourAt(canvas, 4800, 8170), ToQRgb(SkyColour(0)));
+    QCOMPARE(ColourAt(canvas, 6000, 2200), ToQRgb(TargetRed));
+}
+
+void TestImageCanvas::manyExtremeCallsComplete()
+{
+    ImageCanvas canvas = MainCanvas(2);
+    const float values[] = { 1e30f, -1e30f, 3e38f, -3e38f, Inf, -Inf, NaN, 1e7f, -1e7f, 4000 };
+    constexpr int n = sizeof(values) / sizeof(values[0]);
+    canvas.FillMode = Fill::Solid;
+    for (int i = 0; i < 1000; ++i) {
+        const float a = values[i % n], b = values[(i / n) % n], c = values[(i * 7 + 3) % n];
+        canvas.PenWidth = 1 + i % 3;
+        canvas.DashStyle = i % 2 ? Dash::Dashed : Dash::Solid;
+        switch (i % 5) {
+        case 0:
+            canvas.DrawLine(a, b, c, 4000, Black);
+            break;
+        case 1:
+            canvas.DrawEllipse(a, 4000, c, TargetRed, 1 + i % 4);
+            break;
+        case 2:
+            canvas.DrawArc(4800, b, c, BowBlue, a, -1.0f);
+            break;
+        case 3:
+            canvas.DrawBox(a, b, c, 4000, Green);
+            break;
+        default:
+            canvas.SetPoint(a, b, Black);
+        }
+    }
+    canvas.ClearCanvas();
+    canvas.PenWidth = 1;
+    canvas.DashStyle = Dash::Solid;
+    canvas.DrawLine(0, 4000, 9615, 4000, Black);
+    QVERIFY(ColourNear(canvas, 4800, 4000, 1, Black));
+}
+
+void TestImageCanvas::changeListenerCoversTheStroke()
+{
+    ImageCanvas canvas = MainCanvas();
+    QRect changed;
+    canvas.SetChangeListener([&](const QRect& area) { changed |= area; });
+    canvas.PenWidth = 3;
+    canvas.DrawLine(1500, 4500, 3000, 3000, Black); // logical pixels (100, 245) to (200, 345)
+    QVERIFY(changed.contains(QRect(QPoint(100, 245), QPoint(200, 345))));
+    QVERIFY(changed.width() < 120 && changed.height() < 120);
+    changed = QRect();
+    canvas.DrawLine(-1e30f, 4500, 1e30f, 4500, Black);
+    QCOMPARE(changed.left(), 0);
+    QCOMPARE(changed.right(), 640);
+    canvas.ClearCanvas();
+    QCOMPARE(changed, QRect(0, 0, 641, 545));
+}
+
+QTEST_MAIN(TestImageCanvas)
+#include "tst_imagecanvas.moc"

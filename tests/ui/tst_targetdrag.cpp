@@ -1,0 +1,132 @@
+#include "Form1Driver.h"
+
+class TestTargetDrag : public QObject {
+    Q_OBJECT
+private slots:
+    void pickUpWithinRadius_data();
+    void pickUpWithinRadius();
+    void readOutsWhileDraggingAndAfterDrop();
+    void dragRedrawsTargetAtEachMove();
+    void dropWithdrawsShootAndSolutions();
+    void pointerLabelOnlyWhileButtonDown();
+};
+
+void TestTargetDrag::pickUpWithinRadius_data()
+{
+    QTest::addColumn<float>("dx");
+    QTest::addColumn<float>("dy");
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("on the centre") << 0.0f << 0.0f << true;
+    QTest::newRow("just inside to the right") << 149.0f << 0.0f << true;
+    QTest::newRow("exactly 150 to the right") << 150.0f << 0.0f << false;
+    QTest::newRow("exactly 150 up and left") << -90.0f << 120.0f << false;
+    QTest::newRow("far off") << 1000.0f << -500.0f << false;
+}
+
+void TestTargetDrag::pickUpWithinRadius()
+{
+    QFETCH(float, dx);
+    QFETCH(float, dy);
+    QFETCH(bool, picked);
+    Form1Driver d;
+    d.Press(6000 + dx, 2200 + dy);
+    QCOMPARE(d.form.S.Dragging, picked);
+    QCOMPARE(!d.Label("Label8")->isHidden(), picked);
+    QCOMPARE(!d.Label("Label10")->isHidden(), !picked);
+    d.Release(6000 + dx, 2200 + dy);
+    QVERIFY(!d.form.S.Dragging);
+    QVERIFY(d.Label("Label8")->isHidden());
+    QVERIFY(d.Label("Label10")->isHidden());
+}
+
+void TestTargetDrag::readOutsWhileDraggingAndAfterDrop()
+{
+    Form1Driver d;
+    d.Press(6000, 2200);
+    QCOMPARE(d.Label("Label8")->text(), QStringLiteral("60.0  22.0"));
+    d.MoveHeld(6000, 2200);
+    QCOMPARE(d.Label("Label4")->text(), QStringLiteral("60.0  22.0"));
+    QCOMPARE(d.Label("Label8")->text(), QStringLiteral("60.0  22.0"));
+    // Beside the target: a third of its own width (1335 / 3 units) to the right.
+    QCOMPARE(d.Label("Label8")->pos(), d.PixelOf(6000 + 445, 2200).toPoint());
+    d.Release(6000, 2200);
+    QCOMPARE(d.Label("Label4")->text(), QStringLiteral("60.00  22.00"));
+    QVERIFY(d.Label("Label8")->isHidden());
+
+    d.Press(6000, 2200);
+    d.MoveHeld(3000, 1500);
+    QCOMPARE(d.Label("Label4")->text(), QStringLiteral("30.0  15.0"));
+    QCOMPARE(d.form.S.TargetX, 3000.0f);
+    QCOMPARE(d.form.S.TargetY, 1500.0f);
+    d.MoveHeld(3333, 1234);
+    QCOMPARE(d.Label("Label8")->text(), QStringLiteral("33.3  12.3"));
+    d.Release(3333, 1234);
+    QCOMPARE(d.Label("Label4")->text(), QStringLiteral("33.33  12.34"));
+    QCOMPARE(d.form.S.TargetX, 3333.0f);
+    QCOMPARE(d.form.S.TargetY, 1234.0f);
+}
+
+void TestTargetDrag::dragRedrawsTargetAtEachMove()
+{
+    Form1Driver d;
+    const QColor red(255, 0, 0);
+    QCOMPARE(d.ColourAt(6000, 2200), red);
+    d.Press(6000, 2200);
+    d.MoveHeld(4000, 5000);
+    QCOMPARE(d.ColourAt(4000, 5000), red);
+    QVERIFY(d.ColourAt(6000, 2200) != red);
+    d.MoveHeld(7000, 4000);
+    QCOMPARE(d.ColourAt(7000, 4000), red);
+    QVERIFY(d.ColourAt(4000, 5000) != red);
+    d.Release(7000, 4000);
+    QCOMPARE(d.ColourAt(7000, 4000), red);
+}
+
+void TestTargetDrag::dropWithdrawsShootAndSolutions()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("Geometry");
+    QVERIFY(!d.Label("Label7(0)")->isHidden());
+    d.Press(6000, 2200);
+    d.MoveHeld(6500, 2500);
+    // The construction's labels stay until the drop.
+    QVERIFY(!d.Label("Label7(0)")->isHidden());
+    QVERIFY(d.Button("Command2")->isEnabled());
+    d.Release(6500, 2500);
+    QVERIFY(!d.Button("Command2")->isEnabled());
+    for (const char* item : { "Geometry", "Motion", "BestAngle", "Angle" })
+        QVERIFY2(!d.Item(item)->isEnabled(), item);
+    QVERIFY(d.Item("VelocityDiagram")->isEnabled());
+    QVERIFY(d.Button("Command4")->isEnabled());
+    QVERIFY(d.Label("Label7(0)")->isHidden());
+    QVERIFY(d.Label("Label9")->isHidden());
+    // The arrow stays aimed.
+    QVERIFY(d.form.S.TailY < 1125);
+}
+
+void TestTargetDrag::pointerLabelOnlyWhileButtonDown()
+{
+    Form1Driver d;
+    QLabel* label = d.Label("Label10");
+    d.MoveFree(3000, 4000);
+    QVERIFY(label->isHidden());
+    d.Press(3000, 4000);
+    QVERIFY(!label->isHidden());
+    QCOMPARE(label->text(), QStringLiteral("( 30.0 ; 40.0 )"));
+    // Its lower edge at the pointer: the top is one label height (210 units) above.
+    QCOMPARE(label->pos(), d.PixelOf(3000, 4210).toPoint());
+    d.MoveHeld(3150, 4050);
+    QCOMPARE(label->text(), QStringLiteral("( 31.5 ; 40.5 )"));
+    QVERIFY(!d.form.S.Dragging);
+    QCOMPARE(d.form.S.TargetX, 6000.0f);
+    d.Release(3300, 4200);
+    QVERIFY(label->isHidden());
+    QCOMPARE(label->text(), QStringLiteral("( 33.0 ; 42.0 )"));
+    d.MoveFree(3000, 3000);
+    QVERIFY(label->isHidden());
+}
+
+QTEST_MAIN(TestTargetDrag)
+#include "tst_targetdrag.moc"

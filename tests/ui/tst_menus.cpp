@@ -1,0 +1,165 @@
+#include "Form1Driver.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// What a modal message box showed before it was answered with OK.
+struct AnsweredBox {
+    bool shown = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next modal message box with its OK button, remembering what it showed.
+void AnswerNextBox(QObject* context, AnsweredBox& answered)
+{
+    QTimer::singleShot(0, context, [&answered] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answered = { true, box->windowTitle(), box->text(), box->icon(), box->standardButtons() };
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// True when the colour shows within a pixel of the scene point.
+bool ShowsNear(Form1Driver& d, float x, float y, const QColor& colour)
+{
+    const float unit = 15;
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            if (d.ColourAt(x + i * unit, y + j * unit) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private slots:
+    void geometryShowsConstruction();
+    void bestAngleWritesMessage();
+    void possibleAngles();
+    void possibleAnglesTooSlowAsksInBox();
+    void velocityDiagramFromStartUp();
+    void motionDemonstration();
+};
+
+void TestMenus::geometryShowsConstruction()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("Geometry");
+    const char* expected[] = { "48.95", "10.75", "38.20", "69.23", "50.12" };
+    for (int i = 0; i < 5; ++i) {
+        QLabel* label = d.Label(qPrintable(QStringLiteral("Label7(%1)").arg(i)));
+        QCOMPARE(label->text(), QString::fromLatin1(expected[i]));
+        QVERIFY(!label->isHidden());
+    }
+    QCOMPARE(d.Label("Label7(0)")->pos(), d.PixelOf(3552.5f, 1125).toPoint());
+    for (const char* item : { "Motion", "BestAngle", "Angle" })
+        QVERIFY2(d.Item(item)->isEnabled(), item);
+    QVERIFY(!d.Label("Label9")->isHidden());
+    QCOMPARE(d.Label("Label9")->text(), QString());
+    QVERIFY(d.form.S.GeometryOn);
+    // The aim point's magenta disc over the target.
+    QVERIFY(ShowsNear(d, 6000, 6020, QColor(255, 0, 255)));
+}
+
+void TestMenus::bestAngleWritesMessage()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("Geometry");
+    d.Choose("BestAngle");
+    QVERIFY(!d.Label("Label9")->isHidden());
+    QCOMPARE(d.Label("Label9")->text(),
+        QStringLiteral("Best angle: alpha = arctan (  (50.12 + 10.75 ) / 48.95 ) = 51.19")
+            + QString(50, QLatin1Char(' '))
+            + QStringLiteral("  Compute the corresponding velocity!"));
+}
+
+void TestMenus::possibleAngles()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("Geometry");
+    d.Type("Text1(1)", "25");
+    d.Choose("Angle");
+    QCOMPARE(
+        d.Label("Label9")->text(), QStringLiteral("Possible angles: 43.50  and  58.88  degrees"));
+}
+
+void TestMenus::possibleAnglesTooSlowAsksInBox()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("Geometry");
+    AnsweredBox box;
+    AnswerNextBox(&d.form, box);
+    d.Choose("Angle");
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("bowshot"));
+    QCOMPARE(box.text, QStringLiteral("The initial velocity must be larger or equal to 24.42"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(d.Label("Label9")->text(), QString());
+}
+
+void TestMenus::velocityDiagramFromStartUp()
+{
+    Form1Driver d;
+    d.Choose("VelocityDiagram");
+    QCOMPARE(d.Label("Label7(5)")->text(), QStringLiteral("Vi = 20.0 m/s"));
+    QCOMPARE(d.Label("Label7(6)")->text(), QStringLiteral("dv = 27.3 m/s"));
+    QCOMPARE(d.Label("Label7(7)")->text(), QStringLiteral("Vf = 19.3 m/s"));
+    for (const char* name : { "Label7(5)", "Label7(6)", "Label7(7)" })
+        QVERIFY2(!d.Label(name)->isHidden(), name);
+    QCOMPARE(d.Label("Label7(6)")->pos(), d.PixelOf(2265.66f, 1160.08f).toPoint());
+    // The grey shaft of the initial velocity, halfway along.
+    QVERIFY(ShowsNear(d, 1635.3f, 1655.3f, QColor(120, 120, 120)));
+}
+
+void TestMenus::motionDemonstration()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("Geometry");
+    Qt::CursorShape duringDemonstration = Qt::ArrowCursor;
+    QString firstMessage;
+    d.ticks.OnTick = [&](int tick) {
+        if (tick == 10) {
+            duringDemonstration = d.form.cursor().shape();
+            firstMessage = d.Label("Label9")->text();
+        }
+    };
+    d.Choose("Motion");
+    QCOMPARE(duringDemonstration, Qt::WaitCursor);
+    QCOMPARE(firstMessage,
+        QStringLiteral("Turn gravity off: uniform motion to the point over the target."));
+    // 2 x 101 waits of 20 ms (3 ticks each), then 2000 ms and 4000 ms.
+    QCOMPARE(d.ticks.Fired(), 2 * 101 * 3 + 201 + 401);
+    QCOMPARE(d.Label("Label9")->text(),
+        QStringLiteral(
+            "With the free fall time of t = 2.8 s, compute V = ( 69.23 / t ) = 24.81 m/s"));
+    QCOMPARE(d.form.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(d.form.focusWidget(), d.Button("Command4"));
+    // The last red dot lies on the target centre.
+    QCOMPARE(d.ColourAt(6000, 2200), QColor(255, 0, 0));
+    QVERIFY(ShowsNear(d, 6000, 4000, QColor(255, 0, 0)));
+}
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"

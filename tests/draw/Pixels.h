@@ -7,7 +7,15 @@
 
 #include <cmath>
 
-// Reading an ImageCanvas's picture in user coordinates.
+// The main window's canvas and reading its picture in user coordinates.
+
+// 9615 x 8175 scene units at 15 units per logical pixel, y up.
+inline ImageCanvas MainCanvas(qreal ratio = 1)
+{
+    ImageCanvas canvas(641, 545, ratio);
+    canvas.SetUserScale(0, 8175, 9615, 0);
+    return canvas;
+}
 
 inline QRgb ToQRgb(Rgb c)
 {

@@ -1,9 +1,9 @@
 #include "Pixels.h"
+#include "Scenes.h"
 #include "draw/Celebrate.h"
 #include "draw/ImageCanvas.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
-#include "scene/Aim.h"
 #include "support/RecordingCanvas.h"
 
 #include <QTest>
@@ -34,13 +34,7 @@ struct Wait {
 // The state the flight leaves at a hit: after-shot pose, arrow at the target.
 SceneState HitState()
 {
-    SceneState s;
-    s.MetresPerUnit = 0.01f;
-    s.CanvasWidth = 9615;
-    s.CanvasHeight = 8175;
-    s.TargetX = StartTargetX;
-    s.TargetY = StartTargetY;
-    ResetArrow(s);
+    SceneState s = StartState();
     s.Shot = true;
     s.HeadX = 5950;
     s.HeadY = 2180;
@@ -148,8 +142,7 @@ void TestCelebrate::leavesOnlyTheRaisedArmsTrace_data()
 void TestCelebrate::leavesOnlyTheRaisedArmsTrace()
 {
     QFETCH(qreal, ratio);
-    ImageCanvas canvas(641, 545, ratio);
-    canvas.SetUserScale(0, 8175, 9615, 0);
+    ImageCanvas canvas = MainCanvas(ratio);
     SceneState s = HitState();
     DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY); // the last step, before the hit
     const QImage before = canvas.Image().copy();

@@ -1,3 +1,4 @@
+#include "Scenes.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
@@ -63,18 +64,6 @@ void CheckCalls(const std::vector<CanvasCall>& calls, std::size_t first,
 }
 
 constexpr std::size_t BackgroundCalls = 1 + 156 + 1;
-
-SceneState StartState()
-{
-    SceneState s;
-    s.MetresPerUnit = 0.01f;
-    s.CanvasWidth = 9615;
-    s.CanvasHeight = 8175;
-    s.TargetX = StartTargetX;
-    s.TargetY = StartTargetY;
-    ResetArrow(s);
-    return s;
-}
 
 SceneState AimedState(const char* angle)
 {

@@ -4,6 +4,7 @@
 #include "ui/Toolkit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -142,6 +143,12 @@ void BuildPicture(Form1Controls& c)
 void BuildMenus(QMainWindow& form, Form1Controls& c)
 {
     QMenuBar* bar = form.menuBar();
+    // Menus keep the system's font, not the window's.
+    const QFont system = QApplication::font(bar);
+    QFont menuFont(system.family());
+    menuFont.setPointSizeF(system.pointSizeF());
+    menuFont.setWeight(system.weight());
+    bar->setFont(menuFont);
     c.Problem = NameAction(bar->addAction(QStringLiteral("Problems   ")), "Problem", true);
     QMenu* solution = bar->addMenu(QStringLiteral("Solutions   "));
     c.Solution = NameAction(solution->menuAction(), "Solution", true);

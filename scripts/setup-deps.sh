@@ -7,6 +7,8 @@ packages=(
     build-essential cmake ninja-build ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     xvfb xauth x11-apps xdotool
+    dbus at-spi2-core python3-pyatspi
+    desktop-file-utils appstream
     fonts-urw-base35 fonts-liberation2 fontconfig
 )
 

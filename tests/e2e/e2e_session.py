@@ -1,0 +1,204 @@
+"""One end-to-end run: a private session bus, a private X display, the real program on the xcb
+platform with its accessibility bridge on, and a scenario that drives it.
+
+A scenario is a function of a Session. It fails by raising AssertionError (through expect());
+the screen is then saved as a PNG beside the program's output, in the artifacts folder."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import e2e_atspi as atspi
+import e2e_scene
+import e2e_x11
+
+SKIP = 77  # CTest's SKIP_RETURN_CODE
+SCREEN = (1024, 768)
+PRIVATE_BUS = "BOWSHOT_E2E_PRIVATE_BUS"
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+class Session:
+    def __init__(self, program, artifacts, name):
+        self.name, self.artifacts = name, artifacts
+        self.display = e2e_x11.Display(*SCREEN)
+        self.input = e2e_x11.Input(self.display)
+        self.desktop = atspi.connect()
+        self.log = open(os.path.join(artifacts, f"{name}.log"), "w")
+        env = dict(self.display.env(), QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+        self.process = subprocess.Popen([program], env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.app = atspi.application(self.desktop, os.path.basename(program))
+        self.canvas = atspi.find(self.app, name="Scene")
+        left, top, _, _ = atspi.wait_for("the canvas on the screen", self._canvas_placed)
+        self.scene = e2e_scene.Scene(left, top)
+        atspi.wait_for("the first picture", self._picture_shown)
+
+    def _canvas_placed(self):
+        box = atspi.extents(self.canvas)
+        return box if box[2] > 0 and box[3] > 0 else None
+
+    def _picture_shown(self):
+        return self.scene.colour_near(self.shot(), *e2e_scene.START_TARGET, e2e_scene.RED)
+
+    # --- looking at the program
+
+    def shot(self):
+        return e2e_x11.capture(self.display)
+
+    def control(self, timeout=10.0, **criteria):
+        return atspi.find(self.app, timeout=timeout, **criteria)
+
+    def label_text(self, description):
+        """The text of the read-out that carries this description."""
+        return atspi.text(self.control(role_name="label", description=description))
+
+    def wait_text(self, node_criteria, wanted, timeout=10.0):
+        """Waits until the control reads wanted; returns what it read last."""
+        seen = []
+
+        def probe():
+            seen.append(atspi.text(self.control(**node_criteria)))
+            return seen[-1] == wanted
+
+        try:
+            atspi.wait_for(f"{node_criteria} to read {wanted!r}", probe, timeout)
+        except atspi.NotFound:
+            raise AssertionError(
+                f"{node_criteria} reads {seen[-1:]!r}, expected {wanted!r}") from None
+        return seen[-1]
+
+    def description(self):
+        return atspi.fresh(self.canvas).description
+
+    def enabled(self, node):
+        return atspi.enabled(atspi.fresh(node))
+
+    def showing(self, node):
+        return atspi.showing(atspi.fresh(node))
+
+    def text(self, node):
+        return atspi.text(node)
+
+    def role(self, node):
+        return atspi.role(node)
+
+    def focus_name(self):
+        """The name of the control that has the keyboard focus, or None."""
+        owner = atspi.focus_owner(self.app)
+        return owner.name if owner is not None else None
+
+    def next_focus(self, previous, timeout=5.0):
+        """The name of the control that takes the focus from previous; previous if none does."""
+        try:
+            return atspi.wait_for("the focus to move", lambda: self.focus_name() not in (
+                None, previous) and self.focus_name(), timeout)
+        except atspi.NotFound:
+            return previous
+
+    def descendants(self, node):
+        return list(atspi.walk(atspi.fresh(node)))
+
+    def wait_until(self, what, probe, timeout=10.0):
+        atspi.wait_for(what, probe, timeout)
+
+    # --- using the program
+
+    def click(self, node):
+        self.input.click(*atspi.centre(node))
+
+    def press_button(self, caption):
+        button = self.control(role_name="push button", name=caption)
+        self.wait_until(f"{caption} to be enabled", lambda: self.enabled(button))
+        self.click(button)
+
+    def fill(self, field_name, keys):
+        """Clicks into the field, selects what it holds and types keys over it."""
+        field = self.control(role_name="text", name=field_name)
+        self.click(field)
+        self.input.key("ctrl+a")
+        self.input.type(keys)
+        return field
+
+    def menu(self, *path):
+        """Opens the menus along path with the mouse and clicks the last item."""
+        node = None
+        for caption in path:
+            node = atspi.find(self.app, role_name="menu item", name=caption, only_showing=True)
+            self.click(node)
+        return node
+
+    def wait_exit(self, timeout=10.0):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def save_screen(self, suffix):
+        path = os.path.join(self.artifacts, f"{self.name}-{suffix}.png")
+        self.shot().save_png(path)
+        return path
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+        self.log.close()
+        self.display.close()
+
+
+def _arguments():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bowshot", required=True, help="the program under test")
+    parser.add_argument("--artifacts", required=True, help="folder for screenshots and logs")
+    return parser.parse_args()
+
+
+def _enter_private_bus():
+    """Runs this script again inside its own session bus and its own runtime folder."""
+    if shutil.which("dbus-run-session") is None:
+        print("dbus-run-session is missing (package dbus)", file=sys.stderr)
+        sys.exit(1)
+    runtime = tempfile.mkdtemp(prefix="bowshot-e2e-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{PRIVATE_BUS: runtime})
+    status = subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
+                            env=env).returncode
+    shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(status)
+
+
+def run(scenario):
+    """Runs one scenario; exits 0 when it passes, 1 when it fails, SKIP without a display."""
+    args = _arguments()
+    missing = e2e_x11.missing_tools()
+    if missing:
+        print(f"skipped: {', '.join(missing)} not installed")
+        sys.exit(SKIP)
+    if PRIVATE_BUS not in os.environ:
+        _enter_private_bus()
+    os.makedirs(args.artifacts, exist_ok=True)
+    name = scenario.__name__
+    started = time.monotonic()
+    session = None
+    try:
+        session = Session(os.path.abspath(args.bowshot), args.artifacts, name)
+        scenario(session)
+    except Exception:
+        traceback.print_exc()
+        if session is not None:
+            print(f"screen saved to {session.save_screen('failed')}", file=sys.stderr)
+        sys.exit(1)
+    finally:
+        if session is not None:
+            session.close()
+    print(f"{name} passed in {time.monotonic() - started:.1f} s")

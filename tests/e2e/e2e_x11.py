@@ -1,0 +1,145 @@
+"""The X side of an end-to-end session: a private Xvfb display, real input events through
+xdotool and screenshots through xwd, read pixel by pixel."""
+
+import os
+import shutil
+import struct
+import subprocess
+import time
+import zlib
+
+TOOLS = ("Xvfb", "xdotool", "xwd")
+
+
+def missing_tools():
+    return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+class Display:
+    """An Xvfb server on the first free display number (Xvfb picks it itself)."""
+
+    def __init__(self, width, height):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise RuntimeError("Xvfb ended before it named its display")
+                number += chunk
+        self.name = ":" + number.decode().strip()
+        self.width, self.height = width, height
+
+    def env(self):
+        return dict(os.environ, DISPLAY=self.name)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Input:
+    """Pointer and keyboard, as a person would use them: every call is a real X event."""
+
+    def __init__(self, display):
+        self.env = display.env()
+
+    def _xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
+
+    def move(self, x, y):
+        self._xdotool("mousemove", "--sync", round(x), round(y))
+
+    def click(self, x, y):
+        self.move(x, y)
+        self._xdotool("click", 1)
+
+    def press(self, x, y):
+        self.move(x, y)
+        self._xdotool("mousedown", 1)
+
+    def release(self):
+        self._xdotool("mouseup", 1)
+
+    def drag(self, start, end, steps=10):
+        """Button down at start, moves in steps to end, button up there."""
+        self.press(*start)
+        for i in range(1, steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * i / steps,
+                      start[1] + (end[1] - start[1]) * i / steps)
+            time.sleep(0.02)
+        self.release()
+
+    def type(self, text):
+        self._xdotool("type", "--delay", 30, text)
+
+    def key(self, *keys):
+        self._xdotool("key", "--delay", 30, *keys)
+
+    def window_ids(self, name):
+        """Ids of the visible windows whose title is exactly name."""
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+            env=self.env, capture_output=True, text=True)
+        return found.stdout.split()
+
+
+class Frame:
+    """One screenshot of the whole screen."""
+
+    def __init__(self, width, height, rows, bytes_per_line, masks, bytes_per_pixel, little):
+        self.width, self.height = width, height
+        self._rows, self._stride = rows, bytes_per_line
+        self._masks, self._bpp = masks, bytes_per_pixel
+        self._order = "little" if little else "big"
+
+    def pixel(self, x, y):
+        """(r, g, b) of the screen pixel at (x, y); (-1, -1, -1) off the screen."""
+        x, y = int(x), int(y)
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return (-1, -1, -1)
+        at = y * self._stride + x * self._bpp
+        value = int.from_bytes(self._rows[at:at + self._bpp], self._order)
+        return tuple(_channel(value, mask) for mask in self._masks)
+
+    def save_png(self, path):
+        lines = bytearray()
+        for y in range(self.height):
+            lines.append(0)
+            for x in range(self.width):
+                lines.extend(self.pixel(x, y))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                      + chunk(b"IDAT", zlib.compress(bytes(lines), 1)) + chunk(b"IEND", b""))
+
+
+def _channel(value, mask):
+    shift = (mask & -mask).bit_length() - 1
+    return ((value & mask) >> shift) * 255 // (mask >> shift)
+
+
+def capture(display):
+    """A screenshot of the whole screen, taken with xwd."""
+    raw = subprocess.run(["xwd", "-root", "-silent"], env=display.env(),
+                         capture_output=True, check=True).stdout
+    fields = struct.unpack(">25I", raw[:100])
+    header_size, _, pixmap_format, _, width, height = fields[:6]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    masks = fields[14:17]
+    colours = fields[19]
+    if pixmap_format != 2 or bits_per_pixel not in (24, 32):
+        raise RuntimeError("xwd wrote a pixel format that this reader does not know")
+    start = header_size + 12 * colours
+    return Frame(width, height, raw[start:], bytes_per_line, masks, bits_per_pixel // 8,
+                 byte_order == 0)

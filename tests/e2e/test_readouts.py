@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""RESET fills the read-outs; typed inputs turn a comma into a period; an edit withdraws SHOOT."""
+
+from e2e_session import expect, run
+
+ARROW_HEAD = {"role_name": "label", "description": "Arrow-head position in metres"}
+TARGET = {"role_name": "label", "description": "Target position in metres"}
+ANGLE = {"role_name": "text", "name": "Angle in degrees"}
+SPEED = {"role_name": "text", "name": "Speed in metres per second"}
+
+
+def readouts(session):
+    expect(session.label_text(ARROW_HEAD["description"]) == "11.05   11.25",
+           "the arrow-head read-out does not show its designed text at start-up")
+    expect(session.label_text(TARGET["description"]) != "60.00  22.00",
+           "the target read-out is filled before RESET")
+    adjust = session.control(role_name="push button", name="ADJUST")
+    expect(not session.enabled(adjust), "ADJUST is enabled before RESET")
+
+    session.press_button("RESET")
+    session.wait_text(ARROW_HEAD, "11.05  11.25")
+    session.wait_text(TARGET, "60.00  22.00")
+    expect(session.enabled(adjust), "ADJUST is still disabled after RESET")
+
+    session.fill(ANGLE["name"], "22,5")
+    session.wait_text(ANGLE, "22.5")
+    session.fill(SPEED["name"], "1,5,0")
+    session.wait_text(SPEED, "1.5.0")
+
+    session.press_button("ADJUST")
+    shoot = session.control(role_name="push button", name="SHOOT")
+    session.wait_until("SHOOT enabled after ADJUST", lambda: session.enabled(shoot))
+    session.fill(SPEED["name"], "30")
+    session.wait_until("SHOOT withdrawn by an edit", lambda: not session.enabled(shoot))
+
+
+if __name__ == "__main__":
+    run(readouts)

@@ -4,6 +4,7 @@
 #include "scene/Aim.h"
 #include "solutions/Solutions.h"
 #include "ui/CanvasWidget.h"
+#include "ui/Form2.h"
 #include "ui/Commands.h"
 #include "ui/InputField.h"
 #include "ui/TargetDrag.h"
@@ -84,7 +85,7 @@ void Form1::WireCommands()
 
 void Form1::WireMenus()
 {
-    // The Problem item opens the problem statements window; it is wired where that window is.
+    connect(Ui.Problem, &QAction::triggered, this, [] { ShowProblems(); });
     connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(Picture(), S, *this); });
     connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(Picture(), S, *this); });
     connect(Ui.BestAngle, &QAction::triggered, this, [this] { BestAngleClick(S, *this); });

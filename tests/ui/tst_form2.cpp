@@ -1,8 +1,10 @@
+#include "Form1Driver.h"
 #include "scene/ProblemText.h"
 #include "ui/Form2.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -13,6 +15,7 @@ private slots:
     void windowLayout();
     void secondRequestShowsSameWindow();
     void closedWindowComesBack();
+    void problemsMenuOpensOneWindow();
 };
 
 void TestForm2::statementLines()
@@ -73,6 +76,20 @@ void TestForm2::closedWindowComesBack()
     QTRY_VERIFY(watch.isNull()); // closing destroys it
     QWidget* again = ShowProblems();
     QVERIFY(again->isVisible());
+}
+
+void TestForm2::problemsMenuOpensOneWindow()
+{
+    Form1Driver driver;
+    QCOMPARE(driver.Item("Problem")->text(), QStringLiteral("Problems   "));
+    driver.Choose("Problem");
+    driver.Choose("Problem");
+    int forms = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        forms += w->objectName() == "Form2" && w->isVisible() ? 1 : 0;
+    QCOMPARE(forms, 1);
+    // The main window stays usable meanwhile.
+    QVERIFY(driver.Button("Command1")->isEnabled());
 }
 
 QTEST_MAIN(TestForm2)

@@ -3,7 +3,10 @@
 #include "ui/InputField.h"
 #include "ui/Toolkit.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +45,9 @@ QLabel* MakeLabel(
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
+    // The layout's heights were made for a coarser screen font: a label is never cut lower
+    // than one line of its font, so descenders stay visible.
+    place.setHeight(std::max(place.height(), QFontMetrics(font).height()));
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

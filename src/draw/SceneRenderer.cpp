@@ -24,8 +24,9 @@ void PullTail(const SceneState& s, float& tailX, float& tailY, float headX, floa
     const double dx = static_cast<double>(tailX) - headX;
     const double dy = static_cast<double>(tailY) - headY;
     const double r = std::sqrt(dx * dx + dy * dy);
-    if (r == 0) {
-        // No direction to keep: lay the arrow level behind its head, as at home.
+    if (r == 0 || !std::isfinite(r)) {
+        // No direction to keep (the tail on the head, or a tail that is no number after an aim
+        // at an infinite angle): lay the arrow level behind its head, as at home.
         tailX = static_cast<float>(static_cast<double>(headX) - s.ArrowLength);
         tailY = headY;
         return;

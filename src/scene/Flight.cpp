@@ -59,6 +59,7 @@ bool HeadHitsTarget(const SceneState& s)
 
 bool FlightGoesOn(const SceneState& s)
 {
-    return s.HeadX < 2.0 * s.CanvasWidth && s.HeadY >= 0
-        && s.StepCount < std::numeric_limits<std::int16_t>::max();
+    // A head beyond the largest float never comes back: each step adds a finite amount to it.
+    return std::isfinite(s.HeadX) && std::isfinite(s.HeadY) && s.HeadX < 2.0 * s.CanvasWidth
+        && s.HeadY >= 0 && s.StepCount < std::numeric_limits<std::int16_t>::max();
 }

@@ -29,5 +29,5 @@ void RecordStep(SceneState& s, FlightProgress& progress);
 bool HeadHitsTarget(const SceneState& s);
 
 // True while the flight goes on: the head is above the ground, short of twice the canvas
-// width, and the step counter has room for another step.
+// width and within the range of floats, and the step counter has room for another step.
 bool FlightGoesOn(const SceneState& s);

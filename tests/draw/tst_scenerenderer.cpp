@@ -327,6 +327,9 @@ void TestSceneRenderer::degenerateArrows_data()
     // The head stays at (1105, 1125) in every row.
     QTest::newRow("no length: laid level behind the head")
         << 1105.0f << 1125.0f << 305.0f << 1125.0f << 5.4978f << 0.7854f;
+    QTest::newRow("tail no number: laid level behind the head")
+        << std::numeric_limits<float>::quiet_NaN() << 1125.0f << 305.0f << 1125.0f << 5.4978f
+        << 0.7854f;
     QTest::newRow("straight up: bow as for a quarter turn up")
         << 1105.0f << 825.0f << 1105.0f << 325.0f << 0.7855f << 2.3562f;
     QTest::newRow("straight down: bow as for a quarter turn down")

@@ -1,0 +1,133 @@
+#include "robustness/WindowRoad.h"
+#include "solutions/SolutionsFixture.h"
+
+#include <QtTest>
+
+#include <string>
+
+Q_DECLARE_METATYPE(FlightEnd)
+
+// Whatever a pupil types into the angle and speed fields, the program runs RESET, ADJUST,
+// SHOOT and every worked solution to their end, on a QImage canvas.
+class TestHostileInputs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void road_data();
+    void road();
+};
+
+void TestHostileInputs::road_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<FlightEnd>("end");
+
+    auto row = [](const char* name, const char* angle, const char* speed, FlightEnd end) {
+        QTest::newRow(name) << QString::fromUtf8(angle) << QString::fromUtf8(speed) << end;
+    };
+    using enum FlightEnd;
+
+    row("the default shot", "45", "20", Ground);
+    row("the best angle of Problem 2 hits", "51.19", "24.43", Hit);
+
+    // Magnitudes beyond, at and below what a double or a float holds.
+    row("angle 1e999 reads as infinity", "1e999", "20", OffRange);
+    row("angle -1e999", "-1e999", "20", OffRange);
+    row("angle 1e-400 reads as 0", "1e-400", "20", Ground);
+    row("angle 1e38", "1e38", "20", Ground);
+    row("angle 3.5e38, beyond every float", "3.5e38", "20", Ground);
+    row("speed 1e999 reads as infinity", "45", "1e999", OffRange);
+    row("speed -1e999", "45", "-1e999", OffRange);
+    row("speed 1e-400 reads as 0", "45", "1e-400", Ground);
+    row("speed 1e-300, the diagram's scale overflows", "45", "1e-300", Ground);
+    row("speed 1e38 leaves the field in one step", "45", "1e38", PastRight);
+    row("speed 3.5e38 puts the head beyond every float", "45", "3.5e38", OffRange);
+    row("angle and speed 1e38", "1e38", "1e38", Ground);
+    row("angle and speed 3.5e38", "3.5e38", "3.5e38", OffRange);
+    row("angle and speed 1e999", "1e999", "1e999", OffRange);
+    row("angle and speed -1e999", "-1e999", "-1e999", OffRange);
+    row("angle 0 times speed infinity is not a number", "0", "1e999", OffRange);
+    row("angle infinity times speed 0 is not a number", "1e999", "0", OffRange);
+    row("exponents beyond every double", "1e-99999999999", "1e+99999999999", OffRange);
+    row("negative zeros", "-1e-400", "-0", Ground);
+    row("a backward shot runs to minus infinity", "180", "1e38", OffRange);
+    row("speed 1e300 flies beyond every float", "45", "1e300", OffRange);
+    row("four hundred nines read as infinity", "45", std::string(400, '9').c_str(), OffRange);
+
+    // Texts that hold no number, or more than one.
+    row("signs alone", "-", "+", Ground);
+    row("exponents alone", "e5", "E-3", Ground);
+    row("exponents without digits", "5e", "20e+", Ground);
+    row("several periods", "1.2.3", "2..5", Ground);
+    row("periods alone", ".", ".", Ground);
+    row("sign, period and exponent alone", "+.e", "-.E", Ground);
+    row("blanks and tabs inside", "\t4 5\t", " 2\t0 ", Ground);
+    row("empty texts", "", "", Ground);
+    row("blanks and tabs only", "   ", "\t\t", Ground);
+    row("letters", "abc", "xyz", Ground);
+    row("nan and inf spelled out", "nan", "inf", Ground);
+    row("commas stop the number", "4,5", "2,0e1", Ground);
+    row("minus sign and digits from outside ASCII",
+        "\u2212"
+        "45",
+        "\uff12\uff10", Ground);
+    row("leading zeros and long fractions", "0000000000000000000000045",
+        "20.000000000000000000000000001", Ground);
+
+    // Angles around the vertical and beyond a turn.
+    row("angle 90", "90", "20", Ground);
+    row("angle 90.00023, tail straight below the head", "90.00023", "20", Ground);
+    row("angle -90", "-90", "20", Ground);
+    row("angle -90.00023", "-90.00023", "20", Ground);
+    row("angle 180 shoots backwards", "180", "20", Ground);
+    row("angle 270 shoots down", "270", "20", Ground);
+    row("angle 720", "720", "20", Ground);
+    row("angle -3600", "-3600", "20", Ground);
+
+    // Speeds from none to far beyond the field.
+    row("speed 0 drops the arrow", "45", "0", Ground);
+    row("speed -20 shoots down and back", "45", "-20", Ground);
+    row("speed 1e6", "45", "1e6", PastRight);
+    row("speed 1e9", "45", "1e9", PastRight);
+    row("angle 90 speed 0", "90", "0", Ground);
+    row("angle 90 speed 1e9", "90", "1e9", PastRight);
+    row("angle 90.00023 speed 1e9 fills the step counter", "90.00023", "1e9", CounterFull);
+    row("angle 90 speed 1e999", "90", "1e999", OffRange);
+}
+
+void TestHostileInputs::road()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, speed);
+    QFETCH(FlightEnd, end);
+
+    WindowRoad road(angle.toStdString(), speed.toStdString());
+    road.Reset();
+    road.Adjust();
+    const FlightEnd ended = road.Shoot();
+    const int flightSteps = road.Steps;
+    const int undrawableHeads = road.UndrawableHeads;
+    road.Adjust();
+    const int undefinedBefore = road.Picture.NonFinite;
+    road.WorkSolutions();
+    const int penWidth = road.Picture.PenWidth;
+    const Dash dash = road.Picture.DashStyle;
+    road.Adjust(); // with the construction on, ADJUST draws it again
+
+    QVERIFY2(road.Faults.empty(), road.Faults.empty() ? "" : road.Faults.front().c_str());
+    QCOMPARE(ended, end);
+    QVERIFY(flightSteps <= std::numeric_limits<std::int16_t>::max());
+    // A head that has left the range of numbers cannot come back: the flight ends with it.
+    QCOMPARE(undrawableHeads, end == FlightEnd::OffRange ? 1 : 0);
+    // The solutions leave out what they cannot place, rather than hand it to the canvas.
+    QCOMPARE(road.Picture.NonFinite, undefinedBefore);
+    QCOMPARE(penWidth, 1);
+    QCOMPARE(dash, Dash::Solid);
+    QVERIFY(WindowShowsOnlyNumbers(road.W));
+    for (const std::string& readout : road.Readouts)
+        QVERIFY2(!ShowsUndefined(readout), readout.c_str());
+}
+
+QTEST_MAIN(TestHostileInputs)
+#include "tst_hostile_inputs.moc"

@@ -81,6 +81,10 @@ class Input:
     def key(self, *keys):
         self._xdotool("key", "--delay", 30, *keys)
 
+    def move_window(self, window_id, x, y):
+        """Moves a window as a person would by its title bar (Xvfb has no window manager)."""
+        self._xdotool("windowmove", "--sync", window_id, x, y)
+
     def window_ids(self, name):
         """Ids of the visible windows whose title is exactly name."""
         found = subprocess.run(

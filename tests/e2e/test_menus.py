@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """The menus opened with the mouse: Solutions > Geometry writes the lengths of the construction;
+Velocity Diagram draws the initial velocity from the arrow head and writes its magnitude;
 Solutions > Possible Angles with too low a speed brings up the message box, answered with
 Return; Problems opens the problem statements window; QUIT ends the program with status 0."""
 
+import math
+
+from e2e_scene import HEAD_HOME, PI, along
 from e2e_session import expect, run
 
 SOLUTIONS = "Solutions   "
@@ -10,6 +14,14 @@ HORIZONTAL = {"role_name": "label",
               "description": "Horizontal distance from the arrow head to the target in metres"}
 MESSAGE = "The initial velocity must be larger or equal to 24.42"
 PROBLEMS_TITLE = "The Tobrin's Problems"
+PROBLEM1 = "Problem1 (genearal problem)"
+PROBLEM1_TEXT = ("The tobrin has to adjust the initial velocity (angle and speed v)"
+                 " of his arrow in order to hit the target.")
+INITIAL_VELOCITY = {"role_name": "label", "description": "Initial velocity"}
+VECTOR_GREY = (120, 120, 120)
+# The initial velocity at the default 45 degrees, drawn 1500 units long from the arrow head.
+VI_TIP = (HEAD_HOME[0] + 1500 * math.cos(PI / 4), HEAD_HOME[1] + 1500 * math.sin(PI / 4))
+VI_SHAFT = along(HEAD_HOME, VI_TIP, [0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8])
 
 
 def geometry(session):
@@ -26,6 +38,15 @@ def geometry(session):
                        lambda: session.showing(session.control(**HORIZONTAL)))
 
 
+def velocity_diagram(session):
+    expect(session.scene.share_near(session.shot(), VI_SHAFT, VECTOR_GREY) == 0.0,
+           "the initial velocity is drawn before it is asked for")
+    session.menu("Velocity Diagram   ")
+    session.wait_text(INITIAL_VELOCITY, "Vi = 20.0 m/s")
+    session.wait_until("the initial velocity drawn from the arrow head", lambda: (
+        session.scene.share_near(session.shot(), VI_SHAFT, VECTOR_GREY) == 1.0))
+
+
 def message_box(session):
     session.menu(SOLUTIONS, "Possible Angles (Problem 3)")
     alert = session.control(role_name="alert")
@@ -40,13 +61,20 @@ def message_box(session):
 def problems(session):
     expect(not session.input.window_ids(PROBLEMS_TITLE), "the problems are open before asked for")
     session.menu("Problems   ")
-    session.control(role_name="frame", name=PROBLEMS_TITLE)
+    window = session.control(role_name="frame", name=PROBLEMS_TITLE)
+    lines = [session.text(node).split("\n") for node in session.descendants(window)
+             if session.role(node) == "label"]
+    expect(lines and lines[0][:2] == [PROBLEM1, PROBLEM1_TEXT],
+           f"the problems window reads {lines!r}")
     session.wait_until("the problems window on the screen",
                        lambda: session.input.window_ids(PROBLEMS_TITLE))
+    # Without a window manager it opens at the top left, over the buttons: put it aside.
+    session.input.move_window(session.input.window_ids(PROBLEMS_TITLE)[0], 400, 340)
 
 
 def menus(session):
     geometry(session)
+    velocity_diagram(session)
     message_box(session)
     problems(session)
     session.press_button("QUIT")

@@ -1,9 +1,12 @@
 #include "ui/CanvasWidget.h"
 
 #include <QLabel>
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 CanvasWidget::CanvasWidget(QSize size, QWidget* parent)
     : QWidget(parent)
@@ -36,10 +39,24 @@ const UserScale& CanvasWidget::Scale() const
     return image_->Scale();
 }
 
+namespace {
+
+// A label's pixel position. A place far off the canvas (wild inputs put labels at 1e38 units)
+// is held at a distance that widget coordinates can take; one that is no number goes there too.
+int LabelPixel(double pixel)
+{
+    constexpr double Far = 100000;
+    if (std::isnan(pixel))
+        return static_cast<int>(-Far);
+    return static_cast<int>(std::lround(std::clamp(pixel, -Far, Far)));
+}
+
+} // namespace
+
 void CanvasWidget::PlaceLabel(QLabel* label, float left, float top) const
 {
     const UserScale& scale = Scale();
-    label->move(qRound(scale.ToPixelX(left)), qRound(scale.ToPixelY(top)));
+    label->move(LabelPixel(scale.ToPixelX(left)), LabelPixel(scale.ToPixelY(top)));
 }
 
 float CanvasWidget::LabelWidth(const QLabel* label) const

@@ -49,6 +49,7 @@ private slots:
     void possibleAngles();
     void possibleAnglesTooSlowAsksInBox();
     void velocityDiagramFromStartUp();
+    void labelsFarOffTheCanvas();
     void motionDemonstration();
 };
 
@@ -129,6 +130,24 @@ void TestMenus::velocityDiagramFromStartUp()
     QCOMPARE(d.Label("Label7(6)")->pos(), d.PixelOf(2265.66f, 1160.08f).toPoint());
     // The grey shaft of the initial velocity, halfway along.
     QVERIFY(ShowsNear(d, 1635.3f, 1655.3f, QColor(120, 120, 120)));
+}
+
+void TestMenus::labelsFarOffTheCanvas()
+{
+    // Just past 90 degrees the arrow stands exactly upright: the construction and the diagram
+    // put labels some 1e20 to 1e38 units off the canvas. They are held far off, not wrapped
+    // round into view.
+    Form1Driver d;
+    d.Reset();
+    d.Aim("90.00023", "20");
+    d.Adjust();
+    d.Choose("Geometry");
+    d.Choose("VelocityDiagram");
+    for (const char* name : { "Label7(2)", "Label7(6)", "Label7(7)" }) {
+        const QPoint at = d.Label(name)->pos();
+        QVERIFY2(!d.Picture()->rect().contains(at), name);
+        QVERIFY2(std::abs(at.y()) >= 10000, name);
+    }
 }
 
 void TestMenus::motionDemonstration()

@@ -3,6 +3,7 @@
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
 #include "solutions/Solutions.h"
+#include "ui/Accessibility.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form2.h"
 #include "ui/Commands.h"
@@ -43,6 +44,7 @@ Form1::Form1()
     WireCommands();
     WireMenus();
     FormLoad();
+    MakeAccessible(*this);
 }
 
 Form1::~Form1() = default;

@@ -1,0 +1,131 @@
+#include "ui/Accessibility.h"
+
+#include "ui/CanvasWidget.h"
+#include "ui/Form1.h"
+#include "ui/InputField.h"
+#include "ui/SceneDescription.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+constexpr int DescriptionDelayMs = 100;
+
+// The canvas is announced as a canvas and a plain top-level widget (the problem statements
+// window) as a window, not as bare containers.
+QAccessibleInterface* AccessibleByRole(const QString& className, QObject* object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("CanvasWidget"))
+        return new QAccessibleWidget(widget, QAccessible::Canvas);
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+// Keeps the description of the canvas in step with the scene. Every picture and every change
+// of the message line is painted, so each repaint of the canvas or of the message line (and
+// each showing or hiding of the latter) brings the description up to date, at most once per
+// DescriptionDelayMs: a flight repaints far more often than anyone can listen.
+class SceneNarrator : public QObject {
+public:
+    explicit SceneNarrator(Form1& f)
+        : QObject(&f)
+        , form_(f)
+    {
+        timer_.setSingleShot(true);
+        timer_.setInterval(DescriptionDelayMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { Update(); });
+        form_.Ui.Picture1->installEventFilter(this);
+        form_.Ui.Label9->installEventFilter(this);
+        Update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Paint || type == QEvent::Show || type == QEvent::Hide)
+            && !timer_.isActive())
+            timer_.start();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Update()
+    {
+        const QLabel* line = form_.Ui.Label9;
+        const std::string message = line->isHidden() ? std::string() : line->text().toStdString();
+        const QString text = QString::fromStdString(DescribeScene(form_.S, message));
+        if (form_.Ui.Picture1->accessibleDescription() != text)
+            form_.Ui.Picture1->setAccessibleDescription(text);
+    }
+
+    Form1& form_;
+    QTimer timer_;
+};
+
+void Describe(QWidget* widget, const char* description)
+{
+    widget->setAccessibleDescription(QString::fromLatin1(description));
+}
+
+void NameInputs(Form1Controls& c)
+{
+    c.Text1[0]->setAccessibleName(QStringLiteral("Angle in degrees"));
+    c.Text1[1]->setAccessibleName(QStringLiteral("Speed in metres per second"));
+    c.Label5->setBuddy(c.Text1[0]);
+    c.Label6->setBuddy(c.Text1[1]);
+}
+
+void DescribeLabels(Form1Controls& c)
+{
+    Describe(c.Label2, "Arrow-head position in metres");
+    Describe(c.Label4, "Target position in metres");
+    Describe(c.Label9, "Message of the worked solution");
+    Describe(c.Label8, "Target position while dragged, in metres");
+    Describe(c.Label10, "Pointer position in metres");
+    constexpr std::array<const char*, 8> lengths {
+        "Horizontal distance from the arrow head to the target in metres",
+        "Vertical distance from the arrow head to the target in metres",
+        "Drop from the aim point to the target in metres",
+        "Length of the aim line in metres",
+        "Direct distance from the arrow head to the target in metres",
+        "Initial velocity",
+        "Change of velocity",
+        "Final velocity",
+    };
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        Describe(c.Label7[i], lengths[i]);
+}
+
+void SetFocusOrder(Form1Controls& c)
+{
+    const std::array<QWidget*, 6> order { c.Command1, c.Text1[0], c.Text1[1], c.Command4,
+        c.Command2, c.Command3 };
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace
+
+void MakeAccessible(Form1& f)
+{
+    QAccessible::installFactory(AccessibleByRole);
+    Form1Controls& c = f.Ui;
+    f.setAccessibleName(QStringLiteral("bowshot"));
+    c.Picture1->setAccessibleName(QStringLiteral("Scene"));
+    NameInputs(c);
+    DescribeLabels(c);
+    SetFocusOrder(c);
+    new SceneNarrator(f);
+}

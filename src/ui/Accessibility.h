@@ -1,0 +1,8 @@
+#pragma once
+
+class Form1;
+
+// Makes the main window usable with a screen reader: names and describes its controls, keeps
+// the description of the canvas in step with the scene, and sets the keyboard focus order to
+// the order of the layout. Called once the controls are built.
+void MakeAccessible(Form1& f);

@@ -28,17 +28,30 @@ def expect(condition, message):
 
 
 class Session:
+    """Starts the display and the program; attach() then waits for the first picture."""
+
     def __init__(self, program, artifacts, name):
         self.name, self.artifacts = name, artifacts
+        self.program_name = os.path.basename(program)
         self.display = e2e_x11.Display(*SCREEN)
         self.input = e2e_x11.Input(self.display)
-        self.desktop = atspi.connect()
         self.log = open(os.path.join(artifacts, f"{name}.log"), "w")
-        env = dict(self.display.env(), QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-        self.process = subprocess.Popen([program], env=env, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
-        self.app = atspi.application(self.desktop, os.path.basename(program))
+        self.process = None
+        try:
+            self.desktop = atspi.connect()
+            env = dict(self.display.env(), QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            # The caller's locale is kept (the numbers shown must not follow it); else C.UTF-8.
+            if not env.get("LC_ALL") and not env.get("LANG"):
+                env["LC_ALL"] = "C.UTF-8"
+            self.process = subprocess.Popen([program], env=env, stdout=self.log,
+                                            stderr=subprocess.STDOUT)
+        except Exception:
+            self.close()
+            raise
+
+    def attach(self):
+        self.app = atspi.application(self.desktop, self.program_name)
         self.canvas = atspi.find(self.app, name="Scene")
         left, top, _, _ = atspi.wait_for("the canvas on the screen", self._canvas_placed)
         self.scene = e2e_scene.Scene(left, top)
@@ -150,7 +163,7 @@ class Session:
         return path
 
     def close(self):
-        if self.process.poll() is None:
+        if self.process is not None and self.process.poll() is None:
             self.process.terminate()
             self.process.wait(timeout=10)
         self.log.close()
@@ -189,16 +202,14 @@ def run(scenario):
     os.makedirs(args.artifacts, exist_ok=True)
     name = scenario.__name__
     started = time.monotonic()
-    session = None
+    session = Session(os.path.abspath(args.bowshot), args.artifacts, name)
     try:
-        session = Session(os.path.abspath(args.bowshot), args.artifacts, name)
+        session.attach()
         scenario(session)
     except Exception:
         traceback.print_exc()
-        if session is not None:
-            print(f"screen saved to {session.save_screen('failed')}", file=sys.stderr)
+        print(f"screen saved to {session.save_screen('failed')}", file=sys.stderr)
         sys.exit(1)
     finally:
-        if session is not None:
-            session.close()
+        session.close()
     print(f"{name} passed in {time.monotonic() - started:.1f} s")

@@ -66,7 +66,6 @@ void SessionFigures::Add(const SessionFigures& other)
     InFlight += other.InFlight;
     InWait += other.InWait;
     InCelebration += other.InCelebration;
-    InBox += other.InBox;
     Shots += other.Shots;
     Hits += other.Hits;
     Demonstrations += other.Demonstrations;
@@ -109,6 +108,9 @@ void SessionDriver::Turn()
     // handler meets it there.
     PostTurn();
     ++figures_.Turns;
+    // Every handler still running at a turn turns the loop: the turn runs nested in them all.
+    figures_.DeepestNesting
+        = std::max(figures_.DeepestNesting, static_cast<long long>(frames_.size()));
     if (!frames_.empty() && frames_.back().kind == Kind::Shoot) {
         // Between two turns of a flight its loop has taken a step and redrawn the scene, unless
         // it is celebrating a hit in waits of its own.
@@ -145,11 +147,6 @@ void SessionDriver::Turn()
     Give(Choose());
 }
 
-bool SessionDriver::Waiting() const
-{
-    return f_.Pump.PendingWaits() > 0;
-}
-
 SessionDriver::Context SessionDriver::Now() const
 {
     if (QApplication::activeModalWidget())
@@ -159,7 +156,8 @@ SessionDriver::Context SessionDriver::Now() const
     // The innermost handler that turns the loop is the last one that has not returned.
     switch (frames_.back().kind) {
     case Kind::Shoot:
-        return Waiting() && f_.S.Hit ? Context::Celebration : Context::Flight;
+        return f_.Pump.PendingWaits() > frames_.back().waits ? Context::Celebration
+                                                             : Context::Flight;
     case Kind::Motion:
         return Context::Wait;
     default:
@@ -306,7 +304,6 @@ void SessionDriver::Give(Kind kind)
         ++figures_.InCelebration;
         break;
     case Context::Box:
-        ++figures_.InBox;
         break;
     }
     const Form1Controls& ui = f_.Ui;
@@ -361,8 +358,6 @@ void SessionDriver::Note(const std::string& what)
 void SessionDriver::Enter(Kind kind)
 {
     frames_.push_back({ kind, f_.Pump.PendingWaits(), 0 });
-    figures_.DeepestNesting
-        = std::max(figures_.DeepestNesting, static_cast<long long>(frames_.size()));
 }
 
 void SessionDriver::Leave()

@@ -5,7 +5,6 @@
 #include "ui/Form1Driver.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -29,10 +28,10 @@ struct SessionFigures {
     // Turns at which the arrow was checked; at which the state's arrow had moved since the
     // last redraw; at which its head had left the range of floats.
     long long ArrowsChecked = 0, ArrowsUnchecked = 0, HeadsOffRange = 0;
-    // Events given at the top level, inside a flight, inside a timed wait of the demonstration,
-    // inside the celebration of a hit, and while a message box was open.
-    long long AtTop = 0, InFlight = 0, InWait = 0, InCelebration = 0, InBox = 0;
-    long long Shots = 0, Hits = 0, Demonstrations = 0, Boxes = 0, Drops = 0;
+    // Events given at the top level, inside a flight, inside a timed wait of the demonstration
+    // and inside the celebration of a hit; message boxes open meanwhile, answered.
+    long long AtTop = 0, InFlight = 0, InWait = 0, InCelebration = 0, Boxes = 0;
+    long long Shots = 0, Hits = 0, Demonstrations = 0, Drops = 0;
     long long DeepestNesting = 0;
 
     void Add(const SessionFigures& other);
@@ -58,7 +57,7 @@ public:
     // Gives every event of the session and returns once every handler that they started has
     // returned. False when a check failed.
     bool Run();
-    // The first failure: the seed, the event after which it showed, the events before it.
+    // The first failure: what showed, after which event, and how to replay the seed.
     const std::string& Failure() const { return failure_; }
     // The last events given, oldest first; those given inside a handler follow its event.
     std::vector<std::string> RecentEvents() const;
@@ -99,7 +98,6 @@ private:
 
     void PostTurn();
     void Turn();
-    bool Waiting() const;
     Context Now() const;
     void Check();
     void CheckArrow();

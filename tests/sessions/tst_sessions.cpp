@@ -11,6 +11,18 @@ int Setting(const char* name, int fallback)
     return ok ? value : fallback;
 }
 
+QtMessageHandler QtTestHandler = nullptr;
+
+// The offscreen platform can neither raise a window nor pass on its size hints, and says so
+// each time a window asks: in a run of thousands of sessions those notes would use up the
+// messages that the test log keeps.
+void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"))
+        return;
+    QtTestHandler(type, context, message);
+}
+
 // Faults planted in a window by extra handlers, each of a kind that the sessions check for.
 enum class Fault { ProblemsAfterAdjust, ShootAfterFlight, ShortArrow, NanReadout };
 
@@ -50,6 +62,7 @@ Q_DECLARE_METATYPE(Fault)
 class TestSessions : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void session_data();
     void session();
@@ -61,6 +74,11 @@ private:
     SessionFigures total_;
     int sessions_ = 0;
 };
+
+void TestSessions::initTestCase()
+{
+    QtTestHandler = qInstallMessageHandler(QuietPlatform);
+}
 
 void TestSessions::init()
 {

@@ -11,6 +11,13 @@ int Setting(const char* name, int fallback)
     return ok ? value : fallback;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers slow every event down a few times over: half the sessions keep the run short.
+constexpr int UsualSessions = 100;
+#else
+constexpr int UsualSessions = 200;
+#endif
+
 QtMessageHandler QtTestHandler = nullptr;
 
 // The offscreen platform can neither raise a window nor pass on its size hints, and says so
@@ -55,7 +62,8 @@ Q_DECLARE_METATYPE(Fault)
 
 // Random sessions of a pupil at the main window. Each row is one session of a fresh window,
 // replayable from its seed:
-//   BOWSHOT_SESSIONS        sessions to run (200), seeds BOWSHOT_SESSION_FIRST (1) onwards
+//   BOWSHOT_SESSIONS        sessions to run (200, 100 under AddressSanitizer), seeds
+//                           BOWSHOT_SESSION_FIRST (1) onwards
 //   BOWSHOT_SESSION_EVENTS  events per session (300)
 //   BOWSHOT_SESSION_SEED    runs that one seed only
 //   BOWSHOT_SESSION_TRACE   writes out every event as it is given
@@ -98,7 +106,7 @@ void TestSessions::session_data()
         return;
     }
     const int first = Setting("BOWSHOT_SESSION_FIRST", 1);
-    const int count = Setting("BOWSHOT_SESSIONS", 200);
+    const int count = Setting("BOWSHOT_SESSIONS", UsualSessions);
     for (int i = 0; i < count; ++i) {
         const auto seed = static_cast<uint>(first + i);
         QTest::addRow("seed %u", seed) << seed;

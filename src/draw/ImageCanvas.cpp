@@ -52,14 +52,30 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
     const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio)
         ? std::min(devicePixelRatio, MaxDevicePixelRatio)
         : 1;
+    background_.Forget();
     image_ = QImage(qCeil(widthPx_ * ratio), qCeil(heightPx_ * ratio), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     ClearCanvas();
 }
 
+const QImage& ImageCanvas::Image() const
+{
+    background_.Settle(image_, Reporter());
+    reported_.Clear();
+    return image_;
+}
+
+void ImageCanvas::SetBackgroundCache(bool on)
+{
+    // A run of fills waiting for the kept background is painted first.
+    Image();
+    background_.SetEnabled(on);
+}
+
 void ImageCanvas::SetChangeListener(std::function<void(const QRect&)> listener)
 {
     changed_ = std::move(listener);
+    reported_.Clear();
 }
 
 void ImageCanvas::SetUserScale(float left, float top, float right, float bottom)
@@ -76,9 +92,7 @@ void ImageCanvas::SetUserScale(float left, float top, float right, float bottom)
 
 void ImageCanvas::ClearCanvas()
 {
-    image_.fill(Qt::white);
-    if (changed_)
-        changed_(QRect(0, 0, widthPx_, heightPx_));
+    background_.Clear(image_, Reporter());
 }
 
 void ImageCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
@@ -106,7 +120,7 @@ void ImageCanvas::FillBox(float x1, float y1, float x2, float y2, Rgb colour)
     rect = rect.normalized().adjusted(-half, -half, half, half);
     if (!ClipRect(rect, ClipBox()))
         return;
-    Paint(rect, [&](QPainter& p) { p.fillRect(rect, ToQColor(colour)); });
+    background_.Fill(image_, { rect, ToQColor(colour).rgb() }, ChangedArea(rect), Reporter());
 }
 
 void ImageCanvas::DrawEllipse(float x, float y, float r, Rgb colour, float aspect)
@@ -155,11 +169,17 @@ void ImageCanvas::DrawArc(float x, float y, float r, Rgb colour, float start, fl
     if (span < 0)
         span += TwoPi;
     const QPen pen = StrokePen(colour);
-    for (const QPolygonF& piece : ArcInBox(circle, from, span, ClipBox())) {
-        Paint(piece.boundingRect(), [&](QPainter& p) {
-            p.setPen(pen);
-            p.drawPolyline(piece);
-        });
+    const double rx = std::abs(circle.Ax), ry = std::abs(circle.Ay);
+    if (Inside(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), SafeBox())) {
+        const QPainterPath path = ArcPath(circle, from, span);
+        Paint(path.controlPointRect(), [&](QPainter& p) { p.strokePath(path, pen); });
+    } else {
+        for (const QPolygonF& piece : ArcInBox(circle, from, span, ClipBox())) {
+            Paint(piece.boundingRect(), [&](QPainter& p) {
+                p.setPen(pen);
+                p.drawPolyline(piece);
+            });
+        }
     }
     // A negative angle also draws the radius to the arc's point at that angle.
     if (start < 0)
@@ -176,7 +196,23 @@ void ImageCanvas::SetPoint(float x, float y, Rgb colour)
         return;
     // A square of w by w pixels around the pixel that holds the point.
     const QRectF dot(std::floor(p.x()) - (w - 1) / 2, std::floor(p.y()) - (w - 1) / 2, w, w);
-    Paint(dot, [&](QPainter& painter) { painter.fillRect(dot, ToQColor(colour)); });
+    const qreal ratio = DevicePixelRatio();
+    if (ratio != std::floor(ratio)) {
+        Paint(dot, [&](QPainter& painter) { painter.fillRect(dot, ToQColor(colour)); });
+        return;
+    }
+    // On whole device pixels the square is written directly into the RGB32 picture, the value
+    // a painter would write: a flight's trail is dozens of dots per step, and a painter for
+    // each would cost more than the dots.
+    background_.Settle(image_, Reporter());
+    const QRect pixels
+        = QRectF(dot.x() * ratio, dot.y() * ratio, w * ratio, w * ratio).toRect() & image_.rect();
+    const QRgb value = ToQColor(colour).rgb();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + pixels.left(), line + pixels.right() + 1, value);
+    }
+    Changed(dot);
 }
 
 int ImageCanvas::StrokeWidth() const
@@ -247,18 +283,42 @@ void ImageCanvas::PaintRect(QRectF rect, const QPen& pen, const QBrush& brush)
     });
 }
 
+// The part of the picture that a shape with these bounds may change, in logical pixels: its
+// pen reaches beyond them, and aliased edges round outwards.
+QRect ImageCanvas::ChangedArea(const QRectF& touched) const
+{
+    const double m = StrokeWidth() + 2;
+    return touched.adjusted(-m, -m, m, m).toAlignedRect() & QRect(0, 0, widthPx_, heightPx_);
+}
+
+BackgroundCache::Report ImageCanvas::Reporter() const
+{
+    return [this](const QRect& area) { Report(area); };
+}
+
+void ImageCanvas::Report(const QRect& area) const
+{
+    if (!changed_)
+        return;
+    const QRect fresh = reported_.Add(area);
+    if (!fresh.isEmpty())
+        changed_(fresh);
+}
+
 void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw)
 {
+    background_.Settle(image_, Reporter());
     {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::Antialiasing, false);
         draw(painter);
     }
-    if (!changed_)
-        return;
-    const double m = StrokeWidth() + 2;
-    const QRect area
-        = touched.adjusted(-m, -m, m, m).toAlignedRect() & QRect(0, 0, widthPx_, heightPx_);
-    if (!area.isEmpty())
-        changed_(area);
+    Changed(touched);
+}
+
+void ImageCanvas::Changed(const QRectF& touched)
+{
+    const QRect area = ChangedArea(touched);
+    background_.Painted(image_, area);
+    Report(area);
 }

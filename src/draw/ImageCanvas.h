@@ -1,6 +1,8 @@
 #pragma once
 
+#include "draw/BackgroundCache.h"
 #include "draw/Canvas.h"
+#include "draw/ReportedAreas.h"
 #include "draw/UserScale.h"
 
 #include <QImage>
@@ -17,18 +19,24 @@ class QPainter;
 // aliased: a stroke drawn again in another colour covers exactly the same pixels, which is how
 // the program erases. Primitives with non-finite coordinates are skipped, and those reaching
 // far beyond the image are cut down to a margin around it before they are painted.
+// The background that each redraw lays down again (a clear and the same box fills) is kept and
+// only copied back where it was painted over (see BackgroundCache).
 class ImageCanvas : public Canvas {
 public:
     ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio = 1);
 
-    const QImage& Image() const { return image_; }
+    // The picture as drawn so far.
+    const QImage& Image() const;
     const UserScale& Scale() const { return scale_; }
     QSize LogicalSize() const { return { widthPx_, heightPx_ }; }
     qreal DevicePixelRatio() const { return image_.devicePixelRatio(); }
     // Starts a new, white picture at this ratio; the caller redraws the scene.
     void SetDevicePixelRatio(qreal devicePixelRatio);
-    // Told after every drawing call which part of the picture (logical pixels) may have changed.
+    // Told after drawing which part of the picture (logical pixels) may have changed; a part
+    // within one told since the picture was last read is not told again.
     void SetChangeListener(std::function<void(const QRect&)> listener);
+    // Off, every clear and box fill is painted anew; the picture is the same either way.
+    void SetBackgroundCache(bool on);
 
     void SetUserScale(float left, float top, float right, float bottom) override;
     void ClearCanvas() override;
@@ -48,10 +56,17 @@ private:
     QRectF SafeBox() const;
     void StrokeSegment(QLineF line, Rgb colour);
     void PaintRect(QRectF rect, const QPen& pen, const QBrush& brush);
+    QRect ChangedArea(const QRectF& touched) const;
+    BackgroundCache::Report Reporter() const;
+    void Report(const QRect& area) const;
     void Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw);
+    void Changed(const QRectF& touched);
 
     int widthPx_, heightPx_;
-    QImage image_;
+    // Reading the picture ends a run of background fills that is not painted yet.
+    mutable QImage image_;
+    mutable BackgroundCache background_;
+    mutable ReportedAreas reported_;
     UserScale scale_;
     std::function<void(const QRect&)> changed_;
 };

@@ -190,3 +190,19 @@ QList<QPolygonF> ArcInBox(const PixelEllipse& e, double start, double span, cons
     }
     return pieces;
 }
+
+QPainterPath ArcPath(const PixelEllipse& e, double start, double span)
+{
+    // Qt measures arcs in degrees counter-clockwise on the screen, y down: the point at angle t
+    // lies at (cx + rx cos t, cy - ry sin t). An axis that runs the other way mirrors the arc.
+    const bool same = (e.Ax > 0) == (e.Ay < 0);
+    const double turn = same ? 1 : -1;
+    const double base = e.Ax > 0 ? 0 : 180;
+    const double degrees = 180 / std::numbers::pi;
+    const QRectF bounds(
+        e.Cx - std::abs(e.Ax), e.Cy - std::abs(e.Ay), 2 * std::abs(e.Ax), 2 * std::abs(e.Ay));
+    QPainterPath path;
+    path.arcMoveTo(bounds, base + turn * start * degrees);
+    path.arcTo(bounds, base + turn * start * degrees, turn * span * degrees);
+    return path;
+}

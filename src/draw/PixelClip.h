@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QList>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
 
@@ -34,3 +35,7 @@ QPolygonF EllipseInBox(const PixelEllipse& e, const QRectF& box, double rowStep)
 // The arc from angle start counter-clockwise over span radians (0 <= span < 2 pi), as the
 // polylines of its parts inside box, with vertices about one pixel apart.
 QList<QPolygonF> ArcInBox(const PixelEllipse& e, double start, double span, const QRectF& box);
+
+// The same arc as a curve, for an ellipse that lies well inside the painter's reach: stroked
+// with a wide pen it costs a small part of what the polyline of its pieces does.
+QPainterPath ArcPath(const PixelEllipse& e, double start, double span);

@@ -1,0 +1,424 @@
+// The canvas keeps the background of the scene and copies it back instead of painting it anew.
+// These tests drive two canvases with the same calls, one keeping the background and one
+// painting everything (the plain canvas), along the roads of the program, and compare the two
+// pictures byte for byte after every frame. They also check that the keeping canvas reports
+// every pixel that changed.
+
+#include "Pixels.h"
+#include "Scenes.h"
+#include "draw/Celebrate.h"
+#include "draw/ImageCanvas.h"
+#include "draw/Palette.h"
+#include "draw/SceneRenderer.h"
+#include "scene/Flight.h"
+#include "solutions/Solutions.h"
+#include "support/FakeSolutionWindow.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Passes every call to both canvases, with the settings in force.
+class TwinCanvas : public Canvas {
+public:
+    TwinCanvas(ImageCanvas& a, ImageCanvas& b)
+        : a_(a)
+        , b_(b)
+    { }
+
+    void SetUserScale(float left, float top, float right, float bottom) override
+    {
+        Each([&](Canvas& c) { c.SetUserScale(left, top, right, bottom); });
+    }
+    void ClearCanvas() override
+    {
+        Each([](Canvas& c) { c.ClearCanvas(); });
+    }
+    void DrawLine(float x1, float y1, float x2, float y2, Rgb colour) override
+    {
+        Each([&](Canvas& c) { c.DrawLine(x1, y1, x2, y2, colour); });
+    }
+    void DrawBox(float x1, float y1, float x2, float y2, Rgb colour) override
+    {
+        Each([&](Canvas& c) { c.DrawBox(x1, y1, x2, y2, colour); });
+    }
+    void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override
+    {
+        Each([&](Canvas& c) { c.FillBox(x1, y1, x2, y2, colour); });
+    }
+    void DrawEllipse(float x, float y, float r, Rgb colour, float aspect) override
+    {
+        Each([&](Canvas& c) { c.DrawEllipse(x, y, r, colour, aspect); });
+    }
+    void DrawArc(float x, float y, float r, Rgb colour, float start, float end) override
+    {
+        Each([&](Canvas& c) { c.DrawArc(x, y, r, colour, start, end); });
+    }
+    void SetPoint(float x, float y, Rgb colour) override
+    {
+        Each([&](Canvas& c) { c.SetPoint(x, y, colour); });
+    }
+
+private:
+    template <typename Call> void Each(Call call)
+    {
+        for (Canvas* c : { static_cast<Canvas*>(&a_), static_cast<Canvas*>(&b_) }) {
+            c->PenWidth = PenWidth;
+            c->DashStyle = DashStyle;
+            c->FillMode = FillMode;
+            c->FillColor = FillColor;
+            call(*c);
+        }
+    }
+
+    ImageCanvas& a_;
+    ImageCanvas& b_;
+};
+
+bool SameBytes(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format()
+        || a.devicePixelRatio() != b.devicePixelRatio())
+        return false;
+    const auto bytes = static_cast<std::size_t>(a.width()) * a.depth() / 8;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The first device pixel that changed between the pictures outside the reported logical area;
+// (-1, -1) when there is none.
+QPoint ChangedOutside(const QImage& before, const QImage& after, const QRegion& reported)
+{
+    const qreal ratio = after.devicePixelRatio();
+    const auto bytes = static_cast<std::size_t>(after.width()) * sizeof(QRgb);
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        if (std::memcmp(was, is, bytes) == 0)
+            continue;
+        for (int x = 0; x < after.width(); ++x) {
+            if (was[x] != is[x] && !reported.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))))
+                return { x, y };
+        }
+    }
+    return { -1, -1 };
+}
+
+// The main window's canvas twice, the second painting everything anew, driven through one
+// twin canvas; the scene as start-up leaves it.
+struct Twins {
+    ImageCanvas fast;
+    ImageCanvas plain;
+    TwinCanvas canvas { fast, plain };
+    SceneState s = StartState();
+    QRegion reported;
+    QImage shown;
+    int frames = 0;
+
+    explicit Twins(qreal ratio)
+        : fast(MainCanvas(ratio))
+        , plain(MainCanvas(ratio))
+    {
+        plain.SetBackgroundCache(false);
+        fast.SetChangeListener([this](const QRect& area) { reported += area; });
+        shown = fast.Image().copy();
+    }
+
+    void Redraw() { DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY); }
+
+    // Both pictures are the same, and every pixel that changed since the last check was
+    // reported by the keeping canvas.
+    bool Same(const char* frame)
+    {
+        ++frames;
+        const QImage& now = fast.Image();
+        if (!SameBytes(now, plain.Image())) {
+            qWarning("the pictures differ after %s (frame %d)", frame, frames);
+            return false;
+        }
+        const QPoint missed
+            = now.size() == shown.size() ? ChangedOutside(shown, now, reported) : QPoint(-1, -1);
+        if (missed.x() >= 0) {
+            qWarning("pixel %d, %d changed unreported after %s (frame %d)", missed.x(), missed.y(),
+                frame, frames);
+            return false;
+        }
+        reported = QRegion();
+        shown = now.copy();
+        return true;
+    }
+};
+
+// The start-up of the main window: the background alone, then the scene.
+bool StartUp(Twins& t)
+{
+    t.canvas.SetUserScale(0, t.s.CanvasHeight, t.s.CanvasWidth, 0);
+    DrawBackground(t.canvas, t.s);
+    if (!t.Same("the background at start-up"))
+        return false;
+    t.Redraw();
+    return t.Same("the scene at start-up");
+}
+
+// RESET and ADJUST.
+void Aim(Twins& t, const char* angle, const char* speed = "20")
+{
+    t.s.TimeStep = 0.15f;
+    t.s.Shot = false;
+    t.s.Hit = false;
+    ResetArrow(t.s);
+    ComputeAim(t.s, angle, speed);
+    t.Redraw();
+}
+
+// A shot from home with the aim in the state, each step redrawn with its trail; a hit ends
+// with the celebration.
+bool Shoot(Twins& t, int checkEvery)
+{
+    ResetArrow(t.s);
+    FlightProgress progress;
+    BeginFlight(t.s, progress);
+    int step = 0;
+    do {
+        StepArrow(t.s);
+        t.Redraw();
+        RecordStep(t.s, progress);
+        for (std::int16_t i = 0; i < progress.TrailCount; ++i)
+            t.canvas.SetPoint(t.s.TrailX[i], t.s.TrailY[i], Black);
+        if (++step % checkEvery == 0 && !t.Same("a flight step"))
+            return false;
+        if (HeadHitsTarget(t.s)) {
+            t.s.Hit = true;
+            Celebrate(t.canvas, t.s, ShotBodyX, ShotBodyY, [](std::int16_t) {});
+            return t.Same("the celebration");
+        }
+    } while (FlightGoesOn(t.s));
+    return t.Same("the end of a flight");
+}
+
+} // namespace
+
+class TestRedrawCache : public QObject {
+    Q_OBJECT
+private slots:
+    void roadsOfTheProgram_data();
+    void roadsOfTheProgram();
+    void changedRatioAndScale();
+    void backgroundsThatDepart();
+    void strokesVanishAtTheNextRedraw();
+    void manyStrokesOverTheBackground();
+    void dotIsTheSquareAPainterFills_data();
+    void dotIsTheSquareAPainterFills();
+};
+
+void TestRedrawCache::roadsOfTheProgram_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+    QTest::newRow("ratio 1.5, dots painted") << 1.5;
+}
+
+// Start-up, aims at several angles, solutions drawn between redraws, flights with their
+// trails (one a hit with its celebration) and drags of the target.
+void TestRedrawCache::roadsOfTheProgram()
+{
+    QFETCH(qreal, ratio);
+    Twins t(ratio);
+    QVERIFY(StartUp(t));
+    FakeSolutionWindow window;
+    for (const char* angle : { "45", "30", "-60", "120", "90.00023", "0", "45" }) {
+        Aim(t, angle);
+        QVERIFY(t.Same(angle));
+    }
+    GeometryClick(t.canvas, t.s, window);
+    QVERIFY(t.Same("the geometry construction"));
+    Aim(t, "60", "25");
+    ShowGeometry(t.canvas, t.s, window);
+    QVERIFY(t.Same("the construction after an aim"));
+    MotionClick(t.canvas, t.s, window);
+    QVERIFY(t.Same("the launch speed demonstration"));
+    Aim(t, "60", "25");
+    ShowVelocityDiagram(t.canvas, t.s, window);
+    QVERIFY(t.Same("the velocity diagram"));
+    Aim(t, "45");
+    QVERIFY(Shoot(t, 1));
+    Aim(t, "60", "25");
+    QVERIFY(Shoot(t, 7));
+    QVERIFY(t.s.Hit);
+    for (const QPointF& to : { QPointF(6100, 2300), QPointF(700, 1200), QPointF(505, 700),
+             QPointF(9600, 8100), QPointF(-50, 4000), QPointF(4000, 4000) }) {
+        t.s.TargetX = static_cast<float>(to.x());
+        t.s.TargetY = static_cast<float>(to.y());
+        t.Redraw();
+        QVERIFY(t.Same("a move of the target"));
+    }
+    QVERIFY(t.frames > 60);
+}
+
+// A new pixel ratio, another user scale and another scene size each change the background;
+// the canvas paints the new one and keeps it in turn.
+void TestRedrawCache::changedRatioAndScale()
+{
+    Twins t(1);
+    QVERIFY(StartUp(t));
+    Aim(t, "45");
+    QVERIFY(t.Same("the aim"));
+    for (qreal ratio : { 2.0, 1.25, 1.0 }) {
+        t.fast.SetDevicePixelRatio(ratio);
+        t.plain.SetDevicePixelRatio(ratio);
+        QVERIFY(t.Same("a new ratio"));
+        for (int i = 0; i < 3; ++i) {
+            t.s.TargetX += 400;
+            t.Redraw();
+            QVERIFY(t.Same("a redraw at the new ratio"));
+        }
+    }
+    t.s.CanvasWidth = 6000;
+    t.s.CanvasHeight = 5000;
+    t.canvas.SetUserScale(0, t.s.CanvasHeight, t.s.CanvasWidth, 0);
+    for (int i = 0; i < 3; ++i) {
+        t.Redraw();
+        QVERIFY(t.Same("a redraw of a smaller scene"));
+    }
+    t.s.CanvasWidth = 9615;
+    t.s.CanvasHeight = 8175;
+    t.Redraw();
+    QVERIFY(t.Same("the wide background in the smaller scale"));
+    t.canvas.SetUserScale(0, t.s.CanvasHeight, t.s.CanvasWidth, 0);
+    t.Redraw();
+    QVERIFY(t.Same("the first scale again"));
+    t.Redraw();
+    QVERIFY(t.Same("a repeat of it"));
+}
+
+// Runs that start like the background and end otherwise, or differ in a fill, a pen width or
+// a colour; a clear alone; clears in a row; the picture read half way through a run.
+void TestRedrawCache::backgroundsThatDepart()
+{
+    Twins t(2);
+    QVERIFY(StartUp(t));
+    t.canvas.ClearCanvas();
+    QVERIFY(t.Same("a clear alone"));
+    t.Redraw();
+    QVERIFY(t.Same("the scene after a clear"));
+    t.canvas.ClearCanvas();
+    for (int k = 0; k < 10; ++k)
+        t.canvas.FillBox(0, 8175 - 35.0f * k, 9615, 8140 - 35.0f * k, SkyColour(k));
+    QVERIFY(t.Same("ten stripes, read"));
+    t.canvas.FillBox(0, 3000, 9615, 0, MeadowColour);
+    t.canvas.DrawLine(0, 0, 9615, 8175, Black);
+    QVERIFY(t.Same("ten stripes and the meadow"));
+    t.Redraw();
+    QVERIFY(t.Same("the scene again"));
+    t.canvas.PenWidth = 3;
+    DrawBackground(t.canvas, t.s);
+    t.canvas.PenWidth = 1;
+    QVERIFY(t.Same("the background in pen width 3"));
+    t.Redraw();
+    t.Redraw();
+    QVERIFY(t.Same("the scene twice"));
+    t.canvas.ClearCanvas();
+    t.canvas.ClearCanvas();
+    t.Redraw();
+    QVERIFY(t.Same("two clears and the scene"));
+    DrawBackground(t.canvas, t.s);
+    t.canvas.FillBox(100, 100, 900, 900, TargetRed);
+    t.canvas.FillBox(0, 3000, 9615, 0, MeadowColour);
+    QVERIFY(t.Same("the background and two more fills"));
+    t.s.CanvasHeight = 8140;
+    DrawBackground(t.canvas, t.s);
+    QVERIFY(t.Same("a background one stripe lower"));
+    t.s.CanvasHeight = 8175;
+    t.Redraw();
+    QVERIFY(t.Same("the first background again"));
+    // The same boxes but the meadow: in another colour, or short of the ground line.
+    for (const auto& [colour, ground] :
+        { std::pair(ArcherYellow, 0.0f), std::pair(MeadowColour, 100.0f) }) {
+        t.canvas.ClearCanvas();
+        for (int k = 0; k < 156; ++k)
+            t.canvas.FillBox(0, 8175 - 35.0f * k, 9615, 8140 - 35.0f * k, SkyColour(k));
+        t.canvas.FillBox(0, 3000, 9615, ground, colour);
+        QVERIFY(t.Same("another meadow"));
+        t.Redraw();
+        QVERIFY(t.Same("the scene's meadow again"));
+    }
+}
+
+// Strokes drawn over the scene, the last one far from everything else, vanish at the next
+// redraw.
+void TestRedrawCache::strokesVanishAtTheNextRedraw()
+{
+    Twins t(1);
+    QVERIFY(StartUp(t));
+    t.canvas.DashStyle = Dash::Dashed;
+    t.canvas.DrawLine(1105, 1125, 9000, 7000, Black);
+    t.canvas.DashStyle = Dash::Solid;
+    t.canvas.PenWidth = 3;
+    t.canvas.SetPoint(9000, 300, Magenta);
+    t.canvas.PenWidth = 1;
+    QVERIFY(t.Same("a dashed line and a dot"));
+    t.Redraw();
+    QVERIFY(t.Same("the redraw after them"));
+    QCOMPARE(CountColour(t.fast.Image(), Magenta), CountColour(t.plain.Image(), Magenta));
+}
+
+// More strokes over the background than the canvas tracks one by one: it then copies the
+// whole background back.
+void TestRedrawCache::manyStrokesOverTheBackground()
+{
+    Twins t(1);
+    QVERIFY(StartUp(t));
+    for (int frame = 0; frame < 3; ++frame) {
+        t.Redraw();
+        t.canvas.PenWidth = 1 + frame;
+        for (int i = 0; i < 400; ++i)
+            t.canvas.SetPoint(20.0f * i, 4000 + 1500 * std::sin(i / 20.0f + frame), Black);
+        t.canvas.PenWidth = 1;
+        QVERIFY(t.Same("a frame of 400 dots"));
+    }
+    t.Redraw();
+    QVERIFY(t.Same("the scene after them"));
+}
+
+void TestRedrawCache::dotIsTheSquareAPainterFills_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("width");
+    for (qreal ratio : { 1.0, 2.0, 3.0 }) {
+        for (int width : { 1, 2, 3 })
+            QTest::addRow("pen width %d at ratio %g", width, ratio) << ratio << width;
+    }
+}
+
+// Dots on whole device pixels are written directly; the picture is the one a painter leaves.
+void TestRedrawCache::dotIsTheSquareAPainterFills()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, width);
+    ImageCanvas canvas = MainCanvas(ratio);
+    QImage painted = canvas.Image().copy();
+    canvas.PenWidth = width;
+    const QPointF points[] = { { 4321, 1234 }, { 0, 0 }, { 9615, 8175 }, { 7.5, 8170 } };
+    for (const QPointF& p : points) {
+        canvas.SetPoint(static_cast<float>(p.x()), static_cast<float>(p.y()), Magenta);
+        const double px = std::floor(canvas.Scale().ToPixelX(p.x()));
+        const double py = std::floor(canvas.Scale().ToPixelY(p.y()));
+        QPainter painter(&painted);
+        painter.fillRect(QRectF(px - (width - 1) / 2, py - (width - 1) / 2, width, width),
+            QColor(ToQRgb(Magenta)));
+    }
+    QVERIFY(CountColour(canvas.Image(), Magenta) > 0);
+    QVERIFY(SameBytes(canvas.Image(), painted));
+}
+
+QTEST_MAIN(TestRedrawCache)
+#include "tst_redrawcache.moc"

@@ -72,11 +72,14 @@ float CanvasWidget::LabelHeight(const QLabel* label) const
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    const qreal ratio = Image().devicePixelRatio();
-    const QRectF source(
-        dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
-    painter.drawImage(QRectF(dirty), Image(), source);
+    const QImage& image = Image();
+    const qreal ratio = image.devicePixelRatio();
+    // Part by part: the parts that changed lie scattered over the picture.
+    for (const QRect& dirty : event->region()) {
+        const QRectF source(
+            dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
+        painter.drawImage(QRectF(dirty), image, source);
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)

@@ -11,7 +11,10 @@
 
 namespace {
 
-int Px(int twips) { return twips / TwipsPerPixel; }
+int Px(int twips)
+{
+    return twips / TwipsPerPixel;
+}
 
 QWidget* CreateForm2()
 {

@@ -32,8 +32,8 @@ void TestToNumberCorpus::corpus()
     const std::string_view text(input.constData(), std::size_t(input.size()));
     QVERIFY2(ToNumberAgrees(text),
         qPrintable(QStringLiteral("ToNumber %1, reference %2")
-                .arg(ToNumber(text))
-                .arg(ReferenceToNumber(text))));
+                       .arg(ToNumber(text))
+                       .arg(ReferenceToNumber(text))));
 }
 
 QTEST_GUILESS_MAIN(TestToNumberCorpus)

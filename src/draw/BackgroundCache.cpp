@@ -2,13 +2,15 @@
 
 #include <QPainter>
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
 // Beyond this many areas painted over the background, or more than its whole size in all,
 // the whole background is copied back at once.
 constexpr std::size_t MaxDirtyAreas = 256;
+// A background of more runs of equal pixels than this per row, on average, is not kept.
+constexpr std::size_t MaxRunsPerRow = 16;
 
 bool Same(const BackgroundCache::BoxFill& a, const BackgroundCache::BoxFill& b)
 {
@@ -43,12 +45,11 @@ void PaintFill(QImage& image, const BackgroundCache::BoxFill& fill)
 
 void BackgroundCache::Forget()
 {
-    kept_ = QImage();
+    kept_.Clear();
     keptFills_.clear();
     run_.clear();
-    open_ = waiting_ = onKept_ = false;
-    dirty_.clear();
-    dirtyArea_ = 0;
+    open_ = onKept_ = false;
+    ForgetDirty();
 }
 
 void BackgroundCache::SetEnabled(bool enabled)
@@ -59,40 +60,33 @@ void BackgroundCache::SetEnabled(bool enabled)
 
 void BackgroundCache::Clear(QImage& image, const Report& report)
 {
-    // A run cut short by another clear shows nowhere; one painted already may still be kept.
-    if (open_ && !waiting_)
-        EndRun(image, report);
+    // A run still open is dropped: nothing of it was painted, and this clear covers it.
     run_.clear();
     open_ = enabled_;
-    waiting_ = open_ && !keptFills_.empty();
-    if (waiting_)
+    if (!open_) {
+        image.fill(Qt::white);
+        report(LogicalRect(image));
         return;
-    image.fill(Qt::white);
-    onKept_ = false;
-    dirty_.clear();
-    dirtyArea_ = 0;
-    report(LogicalRect(image));
+    }
+    // Told at once, so that whoever shows the picture comes to read it: the areas painted
+    // over the kept background if the run repeats it, else the whole picture.
+    if (onKept_ && !dirty_.empty()) {
+        for (const QRect& area : dirty_)
+            report(area);
+    } else {
+        report(LogicalRect(image));
+    }
 }
 
 void BackgroundCache::Fill(
     QImage& image, const BoxFill& fill, const QRect& area, const Report& report)
 {
-    if (!open_) {
-        PaintFill(image, fill);
-        Track(image, area);
-        report(area);
-        return;
-    }
-    run_.push_back(fill);
-    if (waiting_) {
-        const std::size_t n = run_.size();
-        if (n > keptFills_.size() || !Same(fill, keptFills_[n - 1]))
-            PaintRun(image, report);
-        else if (n == keptFills_.size())
-            Restore(image, report);
+    if (open_) {
+        run_.push_back(fill);
         return;
     }
     PaintFill(image, fill);
+    Track(image, area);
     report(area);
 }
 
@@ -103,59 +97,51 @@ void BackgroundCache::Painted(const QImage& image, const QRect& area)
 
 void BackgroundCache::EndRun(QImage& image, const Report& report)
 {
-    if (waiting_)
-        PaintRun(image, report);
     open_ = false;
-    if (run_.empty()) {
-        // A clear alone: the picture is white, and the kept background stays for the next run.
-        onKept_ = false;
+    if (RepeatsKept()) {
+        Restore(image, report);
         return;
     }
-    // Kept by sharing: the picture is copied once, when it is next drawn on.
-    kept_ = image;
-    keptFills_ = std::move(run_);
-    run_.clear();
-    onKept_ = true;
-    dirty_.clear();
-    dirtyArea_ = 0;
-}
-
-void BackgroundCache::PaintRun(QImage& image, const Report& report)
-{
-    waiting_ = false;
     image.fill(Qt::white);
     for (const BoxFill& fill : run_)
         PaintFill(image, fill);
-    onKept_ = false;
-    dirty_.clear();
-    dirtyArea_ = 0;
     report(LogicalRect(image));
+    onKept_ = false;
+    ForgetDirty();
+    // A clear alone leaves the kept background for the next run.
+    if (!run_.empty())
+        Keep(image);
+}
+
+bool BackgroundCache::RepeatsKept() const
+{
+    return !keptFills_.empty()
+        && std::equal(run_.begin(), run_.end(), keptFills_.begin(), keptFills_.end(), Same);
+}
+
+void BackgroundCache::Keep(const QImage& image)
+{
+    if (!kept_.Take(image, MaxRunsPerRow * static_cast<std::size_t>(image.height()))) {
+        keptFills_.clear();
+        return;
+    }
+    keptFills_.swap(run_);
+    onKept_ = true;
 }
 
 void BackgroundCache::Restore(QImage& image, const Report& report)
 {
-    open_ = waiting_ = false;
-    run_.clear();
-    const qsizetype line = image.bytesPerLine();
-    const int pixelBytes = image.depth() / 8;
     if (!onKept_) {
-        std::memcpy(image.bits(), kept_.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+        kept_.CopyInto(image, image.rect());
         report(LogicalRect(image));
-    } else if (!dirty_.empty()) {
-        uchar* to = image.bits();
-        const uchar* from = kept_.constBits();
+    } else {
         for (const QRect& area : dirty_) {
-            const QRect pixels = DeviceRect(image, area);
-            const qsizetype offset = pixels.x() * pixelBytes;
-            const auto bytes = static_cast<std::size_t>(pixels.width() * pixelBytes);
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-                std::memcpy(to + y * line + offset, from + y * line + offset, bytes);
+            kept_.CopyInto(image, DeviceRect(image, area));
             report(area);
         }
     }
     onKept_ = true;
-    dirty_.clear();
-    dirtyArea_ = 0;
+    ForgetDirty();
 }
 
 void BackgroundCache::Track(const QImage& image, const QRect& area)
@@ -168,7 +154,12 @@ void BackgroundCache::Track(const QImage& image, const QRect& area)
     if (dirty_.size() > MaxDirtyAreas || dirtyArea_ > qint64(whole.width()) * whole.height()) {
         // Too much to track: the picture no longer counts as the background.
         onKept_ = false;
-        dirty_.clear();
-        dirtyArea_ = 0;
+        ForgetDirty();
     }
+}
+
+void BackgroundCache::ForgetDirty()
+{
+    dirty_.clear();
+    dirtyArea_ = 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/RowRuns.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRgb>
@@ -8,14 +10,13 @@
 #include <vector>
 
 // The background that every redraw of the scene lays down first: a clear and a run of box
-// fills, the same on every call. The first time it is painted for real and its picture kept
-// with the fills that made it, and from then on the areas painted over it are tracked. When a
-// clear is followed by the same fills again, the picture is not painted anew: only the areas
-// painted over it are copied back from the kept one, which leaves exactly the same pixels.
-//
-// A run that departs from the kept one is painted for real, the clear included, as soon as it
-// does, and becomes the kept background when it ends. A run ends at the first drawing that is
-// not a box fill, and whenever the picture is read.
+// fills, the same on every call. A clear and the fills after it are held back until the run
+// ends, at the first drawing that is not a box fill or when the picture is read; a run cut
+// short by another clear is never painted at all. A run that differs from the kept one is
+// then painted for real, and its picture kept (as runs of equal pixels along each row, a few
+// bytes per row) with the fills that made it; from then on the areas painted over it are
+// tracked. A run equal to the kept one is not painted: only the areas painted over the kept
+// background are copied back from it, which leaves exactly the pixels a painting would.
 class BackgroundCache {
 public:
     // Told which part of the picture (logical pixels) may have changed.
@@ -32,7 +33,8 @@ public:
     // Off, every clear and fill is painted at once and nothing is kept; for comparisons.
     void SetEnabled(bool enabled);
 
-    // A clear of the whole picture to white, which starts a run of fills.
+    // A clear of the whole picture to white, which starts a run of fills. What it may change is
+    // reported at once.
     void Clear(QImage& image, const Report& report);
     // A box fill; area is the part of the picture it may change.
     void Fill(QImage& image, const BoxFill& fill, const QRect& area, const Report& report);
@@ -47,16 +49,17 @@ public:
 
 private:
     void EndRun(QImage& image, const Report& report);
-    void PaintRun(QImage& image, const Report& report);
+    bool RepeatsKept() const;
+    void Keep(const QImage& image);
     void Restore(QImage& image, const Report& report);
     void Track(const QImage& image, const QRect& area);
+    void ForgetDirty();
 
     bool enabled_ = true;
-    QImage kept_; // the kept background, shared with the picture until that is drawn on
+    RowRuns kept_; // the kept background
     std::vector<BoxFill> keptFills_; // the fills that made it, empty when nothing is kept
     std::vector<BoxFill> run_; // the fills since the last clear, while the run goes on
     bool open_ = false; // a clear started a run that has not ended
-    bool waiting_ = false; // the run repeats the kept one so far and is not painted yet
     bool onKept_ = false; // the picture is the kept background outside the areas in dirty_
     std::vector<QRect> dirty_; // logical pixels
     qint64 dirtyArea_ = 0;

@@ -55,7 +55,8 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
     background_.Forget();
     image_ = QImage(qCeil(widthPx_ * ratio), qCeil(heightPx_ * ratio), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
-    ClearCanvas();
+    image_.fill(Qt::white);
+    Report(QRect(0, 0, widthPx_, heightPx_));
 }
 
 const QImage& ImageCanvas::Image() const

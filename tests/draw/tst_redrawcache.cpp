@@ -340,6 +340,28 @@ void TestRedrawCache::backgroundsThatDepart()
     t.s.CanvasHeight = 8175;
     t.Redraw();
     QVERIFY(t.Same("the first background again"));
+    // A background of thin upright stripes is too busy to keep: it is painted every time.
+    for (int frame = 0; frame < 2; ++frame) {
+        t.canvas.ClearCanvas();
+        for (int k = 0; k < 300; ++k)
+            t.canvas.FillBox(30.0f * k, 8175, 30.0f * k + 10, 0, SkyColour(k % 156));
+        t.canvas.DrawLine(0, 0, 9615, 8175, Black);
+        QVERIFY(t.Same("a busy background"));
+    }
+    t.Redraw();
+    QVERIFY(t.Same("the scene after the busy background"));
+    // Boxes side by side, white between them: strokes across their borders are undone.
+    for (int frame = 0; frame < 4; ++frame) {
+        t.canvas.ClearCanvas();
+        t.canvas.FillBox(0, 8175, 4000, 2000, SkyColour(20));
+        t.canvas.FillBox(4000, 6000, 7000, 0, MeadowColour);
+        t.canvas.FillBox(7500, 8000, 9615, 100, SkyColour(90));
+        t.canvas.PenWidth = 3;
+        t.canvas.DrawLine(100, 1000 + 700.0f * frame, 9500, 7000 - 500.0f * frame, Black);
+        t.canvas.PenWidth = 1;
+        t.canvas.DrawCircle(5500 + 300.0f * frame, 6000, 900, TargetRed);
+        QVERIFY(t.Same("boxes side by side"));
+    }
     // The same boxes but the meadow: in another colour, or short of the ground line.
     for (const auto& [colour, ground] :
         { std::pair(ArcherYellow, 0.0f), std::pair(MeadowColour, 100.0f) }) {

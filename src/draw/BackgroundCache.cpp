@@ -78,16 +78,11 @@ void BackgroundCache::Clear(QImage& image, const Report& report)
     }
 }
 
-void BackgroundCache::Fill(
-    QImage& image, const BoxFill& fill, const QRect& area, const Report& report)
+bool BackgroundCache::Collect(const BoxFill& fill)
 {
-    if (open_) {
+    if (open_)
         run_.push_back(fill);
-        return;
-    }
-    PaintFill(image, fill);
-    Track(image, area);
-    report(area);
+    return open_;
 }
 
 void BackgroundCache::Painted(const QImage& image, const QRect& area)

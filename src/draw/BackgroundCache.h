@@ -36,8 +36,9 @@ public:
     // A clear of the whole picture to white, which starts a run of fills. What it may change is
     // reported at once.
     void Clear(QImage& image, const Report& report);
-    // A box fill; area is the part of the picture it may change.
-    void Fill(QImage& image, const BoxFill& fill, const QRect& area, const Report& report);
+    // A box fill: true when it joins the open run; otherwise the caller paints it as any other
+    // drawing.
+    bool Collect(const BoxFill& fill);
     // Ends a run before the picture is drawn on otherwise or read.
     void Settle(QImage& image, const Report& report)
     {

@@ -121,7 +121,9 @@ void ImageCanvas::FillBox(float x1, float y1, float x2, float y2, Rgb colour)
     rect = rect.normalized().adjusted(-half, -half, half, half);
     if (!ClipRect(rect, ClipBox()))
         return;
-    background_.Fill(image_, { rect, ToQColor(colour).rgb() }, ChangedArea(rect), Reporter());
+    const QColor fill = ToQColor(colour);
+    if (!background_.Collect({ rect, fill.rgb() }))
+        Paint(rect, [&](QPainter& p) { p.fillRect(rect, fill); });
 }
 
 void ImageCanvas::DrawEllipse(float x, float y, float r, Rgb colour, float aspect)

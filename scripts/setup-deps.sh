@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libbenchmark-dev
     xvfb xauth x11-apps xdotool
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream

@@ -1,0 +1,47 @@
+#include "FirstFrame.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+FirstFrameProbe::FirstFrameProbe(std::function<void()> then)
+    : then_(std::move(then))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FirstFrameProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!seen_ && event->type() == QEvent::Paint) {
+        seen_ = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        // The frame is flushed to the window system after all its paint events.
+        QTimer::singleShot(0, this, [this] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("first_frame_ns %lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+            then_();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PrintPeakResidentMemory()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::printf("peak_rss_kb %lld\n", std::stoll(line.substr(6)));
+            std::fflush(stdout);
+            return;
+        }
+    }
+}

@@ -1,0 +1,211 @@
+// The cost of redrawing the scene, next to the least that a full redraw can cost on the same
+// machine: one plain copy of an image of the canvas's size. Runs on the offscreen platform;
+// the repetitions of all benchmarks are interleaved at random, so that the figures and their
+// floor share whatever else the machine is doing.
+
+#include "RatioReporter.h"
+#include "draw/ImageCanvas.h"
+#include "draw/SceneRenderer.h"
+#include "scene/Aim.h"
+#include "ui/CanvasWidget.h"
+#include "ui/Commands.h"
+#include "ui/Form1.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The main window's canvas in logical pixels.
+constexpr int CanvasWidthPx = 641, CanvasHeightPx = 545;
+constexpr int Repetitions = 9;
+constexpr double SecondsPerRepetition = 0.1;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+SceneState StartScene()
+{
+    SceneState s;
+    s.MetresPerUnit = 0.01f;
+    s.CanvasWidth = 9615;
+    s.CanvasHeight = 8175;
+    s.TargetX = StartTargetX;
+    s.TargetY = StartTargetY;
+    ResetArrow(s);
+    return s;
+}
+
+// The floor: every pixel of an image of the canvas's size copied once into another one.
+void CopyImage(benchmark::State& state)
+{
+    const auto ratio = static_cast<qreal>(state.range(0));
+    QImage source(
+        qCeil(CanvasWidthPx * ratio), qCeil(CanvasHeightPx * ratio), QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QImage target(source.size(), source.format());
+    for (auto _ : state) {
+        std::memcpy(target.bits(), source.constBits(), static_cast<size_t>(source.sizeInBytes()));
+        benchmark::DoNotOptimize(target.bits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// DrawScene at start-up on the canvas of the main window, its change listener collecting what
+// changed as the window does, and the picture read as the window reads it to show it.
+void DrawSceneOnCanvas(benchmark::State& state)
+{
+    ImageCanvas canvas(CanvasWidthPx, CanvasHeightPx, static_cast<qreal>(state.range(0)));
+    std::vector<QRect> changed;
+    canvas.SetChangeListener([&changed](const QRect& area) { changed.push_back(area); });
+    SceneState s = StartScene();
+    canvas.SetUserScale(0, s.CanvasHeight, s.CanvasWidth, 0);
+    DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+    for (auto _ : state) {
+        changed.clear();
+        DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+        benchmark::DoNotOptimize(canvas.Image().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The main window on the offscreen screen, its flights unpaced.
+struct Window {
+    Form1 form;
+    Window()
+    {
+        form.PacedFlight = false;
+        form.show();
+        QApplication::processEvents();
+    }
+};
+
+// A whole default flight (45 degrees, 20 m/s) from SHOOT to its end, drawn every step with its
+// trail and shown by the window at each step; the time given is per step.
+void DefaultFlight(benchmark::State& state)
+{
+    Window w;
+    Form1& f = w.form;
+    for (auto _ : state) {
+        Command1Click(f);
+        Command4Click(f);
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        Command2Click(f);
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(Clock::now() - start) / f.S.StepCount);
+        state.counters["steps"] = f.S.StepCount;
+    }
+}
+
+void SendMouse(CanvasWidget* picture, QEvent::Type type, float x, float y, Qt::MouseButtons held)
+{
+    const UserScale& scale = picture->Scale();
+    const QPointF at(scale.ToPixelX(x), scale.ToPixelY(y));
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, picture->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(picture, &event);
+}
+
+// Moves of a dragged target around its start place, each a mouse move on the canvas. With
+// shown false the time is that of the move itself: the redraw, the two read-outs and the label
+// beside the target; with shown true it also holds the window's repaint of all that.
+void DragMoves(benchmark::State& state, bool shown)
+{
+    Window w;
+    Form1& f = w.form;
+    CanvasWidget* picture = f.Ui.Picture1;
+    SendMouse(picture, QEvent::MouseButtonPress, f.S.TargetX, f.S.TargetY, Qt::LeftButton);
+    QApplication::processEvents();
+    constexpr int Places = 64;
+    int place = 0;
+    for (auto _ : state) {
+        const double a = 2 * std::numbers::pi * place / Places;
+        place = (place + 1) % Places;
+        const auto start = Clock::now();
+        SendMouse(picture, QEvent::MouseMove, static_cast<float>(StartTargetX + 1500 * std::cos(a)),
+            static_cast<float>(StartTargetY + 1500 * std::sin(a)), Qt::LeftButton);
+        const auto moved = Clock::now();
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds((shown ? Clock::now() : moved) - start));
+    }
+    SendMouse(picture, QEvent::MouseButtonRelease, StartTargetX, StartTargetY, Qt::NoButton);
+}
+
+// The offscreen platform warns that it keeps no size hints; the benchmarks need none.
+void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    qt_message_output(type, context, message);
+}
+
+} // namespace
+
+BENCHMARK(CopyImage)
+    ->ArgName("dpr")
+    ->Arg(1)
+    ->Arg(2)
+    ->MinTime(SecondsPerRepetition)
+    ->Repetitions(Repetitions);
+BENCHMARK(DrawSceneOnCanvas)
+    ->ArgName("dpr")
+    ->Arg(1)
+    ->Arg(2)
+    ->MinTime(SecondsPerRepetition)
+    ->Repetitions(Repetitions);
+BENCHMARK(DefaultFlight)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragMoves, move, false)
+    ->UseManualTime()
+    ->MinTime(SecondsPerRepetition)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragMoves, shown, true)
+    ->UseManualTime()
+    ->MinTime(SecondsPerRepetition)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietPlatform);
+    QApplication app(argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter({
+        { "DrawScene, ratio 1 (copy at ratio 1)", "DrawSceneOnCanvas/dpr:1", "CopyImage/dpr:1",
+            "time", 1.5 },
+        { "DrawScene, ratio 2 (copy at ratio 2)", "DrawSceneOnCanvas/dpr:2", "CopyImage/dpr:2",
+            "time", 1.5 },
+        { "default flight, per step (copy at ratio 1)", "DefaultFlight", "CopyImage/dpr:1", "time",
+            1.5 },
+        { "one move of a dragged target (copy)", "DragMoves/move", "CopyImage/dpr:1", "time", 1.5 },
+        { "  the same, with the window's repaint (copy)", "DragMoves/shown", "CopyImage/dpr:1",
+            "time", 0 },
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.AllKept() ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+// The program's own start-up (the same as main.cpp) with the start-up probe: prints when the
+// first frame is shown, then fires a default shot (RESET, ADJUST, SHOOT, unpaced), prints the
+// peak resident memory and ends.
+
+#include "FirstFrame.h"
+#include "ui/Form1.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("bowshot"));
+    Form1 form;
+    FirstFrameProbe probe([&form] {
+        form.PacedFlight = false;
+        for (const char* name : { "Command1", "Command4", "Command2" })
+            form.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        QApplication::processEvents();
+        PrintPeakResidentMemory();
+        QApplication::exit(0);
+    });
+    form.show();
+    return QApplication::exec();
+}

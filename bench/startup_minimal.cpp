@@ -1,0 +1,26 @@
+// The floor for start-up and memory: the least Qt Widgets program, a window with a label and a
+// button, with the same start-up probe. Prints when its first frame is shown and its peak
+// resident memory, and ends.
+
+#include "FirstFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("A label"), &window));
+    layout->addWidget(new QPushButton(QStringLiteral("A button"), &window));
+    FirstFrameProbe probe([] {
+        PrintPeakResidentMemory();
+        QApplication::exit(0);
+    });
+    window.show();
+    return QApplication::exec();
+}

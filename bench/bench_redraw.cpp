@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -64,8 +65,10 @@ void CopyImage(benchmark::State& state)
     }
 }
 
-// DrawScene at start-up on the canvas of the main window, its change listener collecting what
-// changed as the window does, and the picture read as the window reads it to show it.
+// DrawScene on the canvas of the main window, its change listener collecting what changed as
+// the window does, and the picture read as the window reads it to show it. The aim changes at
+// every call (ADJUST at one angle after another), so that only the background repeats: a
+// redraw of the very same scene would cost next to nothing.
 void DrawSceneOnCanvas(benchmark::State& state)
 {
     ImageCanvas canvas(CanvasWidthPx, CanvasHeightPx, static_cast<qreal>(state.range(0)));
@@ -73,9 +76,15 @@ void DrawSceneOnCanvas(benchmark::State& state)
     canvas.SetChangeListener([&changed](const QRect& area) { changed.push_back(area); });
     SceneState s = StartScene();
     canvas.SetUserScale(0, s.CanvasHeight, s.CanvasWidth, 0);
-    DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+    const char* angles[] = { "45", "30", "60", "15", "75", "5" };
+    std::size_t next = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        ResetArrow(s);
+        ComputeAim(s, angles[next], "20");
+        next = (next + 1) % std::size(angles);
         changed.clear();
+        state.ResumeTiming();
         DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
         benchmark::DoNotOptimize(canvas.Image().constBits());
         benchmark::ClobberMemory();

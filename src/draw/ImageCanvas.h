@@ -1,7 +1,8 @@
 #pragma once
 
-#include "draw/BackgroundCache.h"
 #include "draw/Canvas.h"
+#include "draw/DrawCall.h"
+#include "draw/FrameCache.h"
 #include "draw/ReportedAreas.h"
 #include "draw/UserScale.h"
 
@@ -19,13 +20,13 @@ class QPainter;
 // aliased: a stroke drawn again in another colour covers exactly the same pixels, which is how
 // the program erases. Primitives with non-finite coordinates are skipped, and those reaching
 // far beyond the image are cut down to a margin around it before they are painted.
-// The background that each redraw lays down again (a clear and the same box fills) is kept and
-// only copied back where it was painted over (see BackgroundCache).
+// What a redraw repeats of the one before (the sky and the meadow, and more while the arrow
+// flies) is not painted again but copied back where it was painted over (see FrameCache).
 class ImageCanvas : public Canvas {
 public:
     ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio = 1);
 
-    // The picture as drawn so far.
+    // The picture as drawn so far; reading it lays down what was held back.
     const QImage& Image() const;
     const UserScale& Scale() const { return scale_; }
     QSize LogicalSize() const { return { widthPx_, heightPx_ }; }
@@ -35,8 +36,8 @@ public:
     // Told after drawing which part of the picture (logical pixels) may have changed; a part
     // within one told since the picture was last read is not told again.
     void SetChangeListener(std::function<void(const QRect&)> listener);
-    // Off, every clear and box fill is painted anew; the picture is the same either way.
-    void SetBackgroundCache(bool on);
+    // Off, every call is painted anew; the picture is the same either way.
+    void SetFrameCache(bool on);
 
     void SetUserScale(float left, float top, float right, float bottom) override;
     void ClearCanvas() override;
@@ -48,6 +49,22 @@ public:
     void SetPoint(float x, float y, Rgb colour) override;
 
 private:
+    // The calls (ImageCanvas.cpp).
+    CanvasSettings Settings() const;
+    void Submit(const DrawCall& call);
+    void Perform(const DrawCall& call);
+    void Settle();
+    FrameCache::Paint Painter();
+    FrameCache::Report Reporter() const;
+    void Report(const QRect& area) const;
+
+    // Painting them, in the settings of the call being performed (ImagePrimitives.cpp).
+    void PaintLine(float x1, float y1, float x2, float y2, Rgb colour);
+    void PaintBox(float x1, float y1, float x2, float y2, Rgb colour);
+    void PaintFillBox(float x1, float y1, float x2, float y2, Rgb colour);
+    void PaintEllipse(float x, float y, float r, Rgb colour, float aspect);
+    void PaintArc(float x, float y, float r, Rgb colour, float start, float end);
+    void PaintPoint(float x, float y, Rgb colour);
     int StrokeWidth() const;
     QPen StrokePen(Rgb colour) const;
     QPointF ToPixel(float x, float y) const;
@@ -57,16 +74,14 @@ private:
     void StrokeSegment(QLineF line, Rgb colour);
     void PaintRect(QRectF rect, const QPen& pen, const QBrush& brush);
     QRect ChangedArea(const QRectF& touched) const;
-    BackgroundCache::Report Reporter() const;
-    void Report(const QRect& area) const;
     void Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw);
     void Changed(const QRectF& touched);
 
     int widthPx_, heightPx_;
-    // Reading the picture ends a run of background fills that is not painted yet.
-    mutable QImage image_;
-    mutable BackgroundCache background_;
-    mutable ReportedAreas reported_;
+    QImage image_;
     UserScale scale_;
+    CanvasSettings active_;
+    FrameCache frame_;
+    mutable ReportedAreas reported_;
     std::function<void(const QRect&)> changed_;
 };

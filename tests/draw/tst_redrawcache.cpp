@@ -127,7 +127,7 @@ struct Twins {
         : fast(MainCanvas(ratio))
         , plain(MainCanvas(ratio))
     {
-        plain.SetBackgroundCache(false);
+        plain.SetFrameCache(false);
         fast.SetChangeListener([this](const QRect& area) { reported += area; });
         shown = fast.Image().copy();
     }
@@ -215,6 +215,9 @@ private slots:
     void backgroundsThatDepart();
     void strokesVanishAtTheNextRedraw();
     void manyStrokesOverTheBackground();
+    void repeatsOfWholeFrames();
+    void framesThatDifferInASetting();
+    void scaleChangedWithinAFrame();
     void dotIsTheSquareAPainterFills_data();
     void dotIsTheSquareAPainterFills();
 };
@@ -251,7 +254,11 @@ void TestRedrawCache::roadsOfTheProgram()
     QVERIFY(t.Same("the velocity diagram"));
     Aim(t, "45");
     QVERIFY(Shoot(t, 1));
+    // Aimed twice: the second frame repeats the first beyond what the flight repeated.
     Aim(t, "60", "25");
+    QVERIFY(t.Same("the aim after a flight"));
+    Aim(t, "60", "25");
+    QVERIFY(t.Same("the same aim again"));
     QVERIFY(Shoot(t, 7));
     QVERIFY(t.s.Hit);
     for (const QPointF& to : { QPointF(6100, 2300), QPointF(700, 1200), QPointF(505, 700),
@@ -409,6 +416,70 @@ void TestRedrawCache::manyStrokesOverTheBackground()
     }
     t.Redraw();
     QVERIFY(t.Same("the scene after them"));
+}
+
+// The same scene again and again is laid down from the kept picture; the next change still
+// shows, and a frame too long to remember in full is painted anew.
+void TestRedrawCache::repeatsOfWholeFrames()
+{
+    Twins t(1);
+    QVERIFY(StartUp(t));
+    for (int i = 0; i < 4; ++i) {
+        t.Redraw();
+        QVERIFY(t.Same("the same scene again"));
+    }
+    t.s.TargetX = 3000;
+    t.Redraw();
+    QVERIFY(t.Same("the target moved"));
+    for (int frame = 0; frame < 3; ++frame) {
+        t.Redraw();
+        for (int i = 0; i < 5000; ++i)
+            t.canvas.SetPoint(1.9f * i, 4000 + 2000 * std::sin(i / 200.0f), Black);
+        QVERIFY(t.Same("the scene and 5000 dots"));
+    }
+    t.Redraw();
+    QVERIFY(t.Same("the scene after them"));
+}
+
+// Frames whose calls differ only in a setting in force (fill colour, fill mode, pen width,
+// dashes) are not taken for repeats.
+void TestRedrawCache::framesThatDifferInASetting()
+{
+    Twins t(2);
+    QVERIFY(StartUp(t));
+    const auto frame = [&t](int variant) {
+        DrawBackground(t.canvas, t.s);
+        t.canvas.FillMode = variant == 1 ? Fill::Transparent : Fill::Solid;
+        t.canvas.FillColor = variant == 2 ? Magenta : TargetRed;
+        t.canvas.PenWidth = variant == 3 ? 3 : 1;
+        t.canvas.DashStyle = variant == 4 ? Dash::Dashed : Dash::Solid;
+        t.canvas.DrawCircle(3000, 4000, 600, Black);
+        t.canvas.DrawBox(5000, 5000, 7000, 3500, Black);
+        t.canvas.DrawLine(100, 100, 9000, 7000, BowBlue);
+        t.canvas.DashStyle = Dash::Solid;
+        t.canvas.PenWidth = 1;
+        t.canvas.DrawLine(9000, 100, 100, 7000, Black);
+    };
+    for (int variant : { 0, 0, 1, 0, 2, 2, 3, 0, 4, 4, 0 }) {
+        frame(variant);
+        QVERIFY(t.Same("a frame of one setting"));
+    }
+}
+
+// A new user scale within a frame: the calls before it are laid down in the old scale.
+void TestRedrawCache::scaleChangedWithinAFrame()
+{
+    Twins t(1);
+    QVERIFY(StartUp(t));
+    t.Redraw();
+    DrawBackground(t.canvas, t.s);
+    t.canvas.SetUserScale(0, 10000, 12000, 0);
+    t.canvas.DrawLine(0, 0, 12000, 10000, Black);
+    QVERIFY(t.Same("a background and a line in another scale"));
+    t.canvas.SetUserScale(0, t.s.CanvasHeight, t.s.CanvasWidth, 0);
+    t.Redraw();
+    t.Redraw();
+    QVERIFY(t.Same("the scene in the first scale again"));
 }
 
 void TestRedrawCache::dotIsTheSquareAPainterFills_data()

@@ -1,0 +1,157 @@
+#include "draw/FrameCache.h"
+
+namespace {
+
+// Beyond this many areas painted over the kept picture, or more than its whole size in all,
+// the whole kept picture is copied back at once.
+constexpr std::size_t MaxDirtyAreas = 256;
+// A picture of more runs of equal pixels than this per row, on average, is not kept.
+constexpr std::size_t MaxRunsPerRow = 16;
+// A frame's calls are remembered up to this many (the worked solutions draw long frames).
+constexpr std::size_t MaxCalls = 4096;
+
+QRect LogicalRect(const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return QRectF(0, 0, image.width() / ratio, image.height() / ratio).toAlignedRect();
+}
+
+// The device pixels of a logical area, within the image.
+QRect DeviceRect(const QImage& image, const QRect& area)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF scaled(
+        area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    return scaled.toAlignedRect() & image.rect();
+}
+
+} // namespace
+
+void FrameCache::Forget()
+{
+    last_.clear();
+    frame_.clear();
+    kept_.Clear();
+    keptLength_ = 0;
+    deferring_ = onKept_ = false;
+    ForgetDirty();
+}
+
+void FrameCache::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    Forget();
+}
+
+void FrameCache::Clear(QImage& image, const Report& report)
+{
+    // A frame cut short shows nowhere: the picture is still the last frame's.
+    if (!deferring_)
+        last_.swap(frame_);
+    frame_.clear();
+    deferring_ = enabled_;
+    if (!deferring_) {
+        image.fill(Qt::white);
+        report(LogicalRect(image));
+        return;
+    }
+    // Told at once, so that whoever shows the picture comes to read it: the areas painted
+    // over the kept picture if the frame repeats it, else the whole picture.
+    if (onKept_ && !dirty_.empty()) {
+        for (const QRect& area : dirty_)
+            report(area);
+    } else {
+        report(LogicalRect(image));
+    }
+}
+
+bool FrameCache::Defer(
+    const DrawCall& call, QImage& image, const Report& report, const Paint& paint)
+{
+    if (deferring_) {
+        const std::size_t n = frame_.size();
+        if (n < last_.size() && call == last_[n]) {
+            frame_.push_back(call);
+            return true;
+        }
+        Resolve(image, report, paint);
+    }
+    Record(call);
+    return false;
+}
+
+void FrameCache::Record(const DrawCall& call)
+{
+    if (enabled_ && frame_.size() < MaxCalls)
+        frame_.push_back(call);
+}
+
+void FrameCache::Painted(const QImage& image, const QRect& area)
+{
+    Track(image, area);
+}
+
+void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint)
+{
+    deferring_ = false;
+    const std::size_t repeated = frame_.size();
+    if (keptLength_ > 0 && repeated >= keptLength_) {
+        Restore(image, report);
+        for (std::size_t i = keptLength_; i < repeated; ++i)
+            paint(frame_[i]);
+        if (repeated > keptLength_)
+            Keep(image, repeated);
+        return;
+    }
+    // The frame departs before the kept picture: its calls so far are painted anew.
+    image.fill(Qt::white);
+    onKept_ = false;
+    ForgetDirty();
+    report(LogicalRect(image));
+    for (std::size_t i = 0; i < repeated; ++i)
+        paint(frame_[i]);
+    Keep(image, repeated);
+}
+
+void FrameCache::Keep(const QImage& image, std::size_t length)
+{
+    ForgetDirty();
+    onKept_
+        = length > 0 && kept_.Take(image, MaxRunsPerRow * static_cast<std::size_t>(image.height()));
+    keptLength_ = onKept_ ? length : 0;
+}
+
+void FrameCache::Restore(QImage& image, const Report& report)
+{
+    if (!onKept_) {
+        kept_.CopyInto(image, image.rect());
+        report(LogicalRect(image));
+    } else {
+        for (const QRect& area : dirty_) {
+            kept_.CopyInto(image, DeviceRect(image, area));
+            report(area);
+        }
+    }
+    onKept_ = true;
+    ForgetDirty();
+}
+
+void FrameCache::Track(const QImage& image, const QRect& area)
+{
+    if (!onKept_ || area.isEmpty())
+        return;
+    dirty_.push_back(area);
+    dirtyArea_ += qint64(area.width()) * area.height();
+    const QRect whole = LogicalRect(image);
+    if (dirty_.size() > MaxDirtyAreas || dirtyArea_ > qint64(whole.width()) * whole.height()) {
+        // Too much to track: the picture no longer counts as the kept one.
+        onKept_ = false;
+        ForgetDirty();
+    }
+}
+
+void FrameCache::ForgetDirty()
+{
+    dirty_.clear();
+    dirtyArea_ = 0;
+}

@@ -1,0 +1,254 @@
+// How the canvas paints each kind of call on its picture, in the settings of the call.
+
+#include "draw/ImageCanvas.h"
+
+#include "draw/PixelClip.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int MaxPenWidth = 64;
+// Shapes cut down to the image keep this margin, so that the cut edges never show.
+constexpr double ClipMargin = 2 * MaxPenWidth;
+// Shapes that stay within this distance of the image go to QPainter unchanged.
+constexpr double SafeMargin = 2000;
+// Dashes and gaps, in pen widths.
+constexpr double DashOn = 6, DashOff = 4;
+
+QColor ToQColor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+bool IsFinite(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+bool Inside(const QRectF& rect, const QRectF& box)
+{
+    return rect.left() >= box.left() && rect.right() <= box.right() && rect.top() >= box.top()
+        && rect.bottom() <= box.bottom();
+}
+
+} // namespace
+
+void ImageCanvas::PaintLine(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    StrokeSegment(QLineF(ToPixel(x1, y1), ToPixel(x2, y2)), colour);
+}
+
+void ImageCanvas::PaintBox(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    QPen pen = StrokePen(colour);
+    pen.setJoinStyle(Qt::MiterJoin);
+    const QBrush brush
+        = active_.FillMode == Fill::Solid ? QBrush(ToQColor(active_.FillColor)) : QBrush();
+    PaintRect(QRectF(ToPixel(x1, y1), ToPixel(x2, y2)), pen, brush);
+}
+
+void ImageCanvas::PaintFillBox(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    // The rectangle and the outline the pen would draw around it, all in one colour. A plain
+    // fill: the scene's background is 157 of these per redraw, and stroking each outline
+    // would cost twenty times as much.
+    QRectF rect(ToPixel(x1, y1), ToPixel(x2, y2));
+    if (!IsFinite(rect.topLeft()) || !IsFinite(rect.bottomRight()))
+        return;
+    const double half = StrokeWidth() / 2.0;
+    rect = rect.normalized().adjusted(-half, -half, half, half);
+    if (!ClipRect(rect, ClipBox()))
+        return;
+    Paint(rect, [&](QPainter& p) { p.fillRect(rect, ToQColor(colour)); });
+}
+
+void ImageCanvas::PaintEllipse(float x, float y, float r, Rgb colour, float aspect)
+{
+    // From an aspect of 1 up, r is the vertical half-axis; below 1 it is the horizontal one.
+    const double a = std::abs(aspect), radius = std::abs(r);
+    const double rx = (a >= 1 ? radius / a : radius) * std::abs(scale_.PixelsPerUnitX());
+    const double ry = (a >= 1 ? radius : radius * a) * std::abs(scale_.PixelsPerUnitY());
+    const QPointF c = ToPixel(x, y);
+    if (!IsFinite(c) || !std::isfinite(rx) || !std::isfinite(ry))
+        return;
+    const QPen pen = StrokePen(colour);
+    const QBrush brush
+        = active_.FillMode == Fill::Solid ? QBrush(ToQColor(active_.FillColor)) : QBrush();
+    const QRectF bounds(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    if (Inside(bounds, SafeBox())) {
+        Paint(bounds, [&](QPainter& p) {
+            p.setPen(pen);
+            p.setBrush(brush);
+            p.drawEllipse(bounds);
+        });
+        return;
+    }
+    const QPolygonF shape
+        = EllipseInBox({ c.x(), c.y(), rx, ry }, ClipBox(), 1 / DevicePixelRatio());
+    if (shape.isEmpty())
+        return;
+    Paint(shape.boundingRect(), [&](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        p.drawPolygon(shape);
+    });
+}
+
+void ImageCanvas::PaintArc(float x, float y, float r, Rgb colour, float start, float end)
+{
+    const double from = std::abs(start), to = std::abs(end), radius = std::abs(r);
+    const QPointF c = ToPixel(x, y);
+    const PixelEllipse circle { c.x(), c.y(), radius * scale_.PixelsPerUnitX(),
+        radius * scale_.PixelsPerUnitY() };
+    const bool finite = IsFinite(c) && std::isfinite(circle.Ax) && std::isfinite(circle.Ay)
+        && std::isfinite(from) && std::isfinite(to);
+    if (!finite)
+        return;
+    constexpr double TwoPi = 2 * std::numbers::pi;
+    double span = std::fmod(to - from, TwoPi);
+    if (span < 0)
+        span += TwoPi;
+    const QPen pen = StrokePen(colour);
+    const double rx = std::abs(circle.Ax), ry = std::abs(circle.Ay);
+    if (Inside(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), SafeBox())) {
+        const QPainterPath path = ArcPath(circle, from, span);
+        Paint(path.controlPointRect(), [&](QPainter& p) { p.strokePath(path, pen); });
+    } else {
+        for (const QPolygonF& piece : ArcInBox(circle, from, span, ClipBox())) {
+            Paint(piece.boundingRect(), [&](QPainter& p) {
+                p.setPen(pen);
+                p.drawPolyline(piece);
+            });
+        }
+    }
+    // A negative angle also draws the radius to the arc's point at that angle.
+    if (start < 0)
+        StrokeSegment(QLineF(c, circle.At(from)), colour);
+    if (end < 0)
+        StrokeSegment(QLineF(c, circle.At(to)), colour);
+}
+
+void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
+{
+    const QPointF p = ToPixel(x, y);
+    const int w = StrokeWidth();
+    if (!IsFinite(p) || !ImageRect().adjusted(-w, -w, w, w).contains(p))
+        return;
+    // A square of w by w pixels around the pixel that holds the point.
+    const QRectF dot(std::floor(p.x()) - (w - 1) / 2, std::floor(p.y()) - (w - 1) / 2, w, w);
+    const qreal ratio = DevicePixelRatio();
+    if (ratio != std::floor(ratio)) {
+        Paint(dot, [&](QPainter& painter) { painter.fillRect(dot, ToQColor(colour)); });
+        return;
+    }
+    // On whole device pixels the square is written directly into the RGB32 picture, the value
+    // a painter would write: a flight's trail is dozens of dots per step, and a painter for
+    // each would cost more than the dots.
+    const QRect pixels
+        = QRectF(dot.x() * ratio, dot.y() * ratio, w * ratio, w * ratio).toRect() & image_.rect();
+    const QRgb value = ToQColor(colour).rgb();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + pixels.left(), line + pixels.right() + 1, value);
+    }
+    Changed(dot);
+}
+
+int ImageCanvas::StrokeWidth() const
+{
+    return std::clamp(active_.PenWidth, 1, MaxPenWidth);
+}
+
+QPen ImageCanvas::StrokePen(Rgb colour) const
+{
+    QPen pen(ToQColor(colour), StrokeWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (active_.DashStyle == Dash::Dashed) {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({ DashOn, DashOff });
+    }
+    return pen;
+}
+
+QPointF ImageCanvas::ToPixel(float x, float y) const
+{
+    return { scale_.ToPixelX(x), scale_.ToPixelY(y) };
+}
+
+QRectF ImageCanvas::ImageRect() const
+{
+    return QRectF(0, 0, widthPx_, heightPx_);
+}
+
+QRectF ImageCanvas::ClipBox() const
+{
+    return ImageRect().adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
+}
+
+QRectF ImageCanvas::SafeBox() const
+{
+    return ImageRect().adjusted(-SafeMargin, -SafeMargin, SafeMargin, SafeMargin);
+}
+
+void ImageCanvas::StrokeSegment(QLineF line, Rgb colour)
+{
+    if (!IsFinite(line.p1()) || !IsFinite(line.p2()))
+        return;
+    QPen pen = StrokePen(colour);
+    if (!LineInside(line, SafeBox())) {
+        const QPointF from = line.p1();
+        if (!ClipSegment(line, ClipBox()))
+            return;
+        // The dashes stay where they lie on the whole line.
+        const double skipped = QLineF(from, line.p1()).length() / pen.widthF();
+        pen.setDashOffset(std::fmod(skipped, DashOn + DashOff));
+    }
+    Paint(QRectF(line.p1(), line.p2()).normalized(), [&](QPainter& p) {
+        p.setPen(pen);
+        p.drawLine(line);
+    });
+}
+
+void ImageCanvas::PaintRect(QRectF rect, const QPen& pen, const QBrush& brush)
+{
+    if (!IsFinite(rect.topLeft()) || !IsFinite(rect.bottomRight()))
+        return;
+    rect = rect.normalized();
+    if (!Inside(rect, SafeBox()) && !ClipRect(rect, ClipBox()))
+        return;
+    Paint(rect, [&](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        p.drawRect(rect);
+    });
+}
+
+// The part of the picture that a shape with these bounds may change, in logical pixels: its
+// pen reaches beyond them, and aliased edges round outwards.
+QRect ImageCanvas::ChangedArea(const QRectF& touched) const
+{
+    const double m = StrokeWidth() + 2;
+    return touched.adjusted(-m, -m, m, m).toAlignedRect() & QRect(0, 0, widthPx_, heightPx_);
+}
+
+void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw)
+{
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        draw(painter);
+    }
+    Changed(touched);
+}
+
+void ImageCanvas::Changed(const QRectF& touched)
+{
+    const QRect area = ChangedArea(touched);
+    frame_.Painted(image_, area);
+    Report(area);
+}

@@ -1,8 +1,8 @@
-// The canvas keeps the background of the scene and copies it back instead of painting it anew.
-// These tests drive two canvases with the same calls, one keeping the background and one
-// painting everything (the plain canvas), along the roads of the program, and compare the two
-// pictures byte for byte after every frame. They also check that the keeping canvas reports
-// every pixel that changed.
+// The canvas holds back the calls of a redraw that repeat the last one and lays down the picture
+// they leave from a kept one. These tests drive two canvases with the same calls, one holding
+// back and one painting everything (the plain canvas), along the roads of the program, and
+// compare the two pictures byte for byte after every frame. They also check that the first
+// canvas reports every pixel that changed.
 
 #include "Pixels.h"
 #include "Scenes.h"
@@ -135,7 +135,7 @@ struct Twins {
     void Redraw() { DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY); }
 
     // Both pictures are the same, and every pixel that changed since the last check was
-    // reported by the keeping canvas.
+    // reported by the first canvas.
     bool Same(const char* frame)
     {
         ++frames;

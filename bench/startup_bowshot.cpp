@@ -4,12 +4,14 @@
 
 #include "FirstFrame.h"
 #include "ui/Form1.h"
+#include "ui/Toolkit.h"
 
 #include <QApplication>
 #include <QPushButton>
 
 int main(int argc, char* argv[])
 {
+    PreferOpenTypeFaces();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bowshot"));
     Form1 form;

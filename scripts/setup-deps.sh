@@ -10,7 +10,7 @@ packages=(
     xvfb xauth x11-apps xdotool
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
-    fonts-urw-base35 fonts-liberation2 fontconfig
+    fonts-urw-base35 fonts-liberation2 fontconfig libfontconfig-dev
 )
 
 missing=()

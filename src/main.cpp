@@ -1,9 +1,11 @@
 #include "ui/Form1.h"
+#include "ui/Toolkit.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    PreferOpenTypeFaces();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bowshot"));
     Form1 form;

@@ -39,7 +39,6 @@ Form1::Form1()
     })
 {
     setObjectName(QStringLiteral("Form1"));
-    InstallFontSubstitutions();
     Ui = BuildForm1Controls(*this);
     WireCommands();
     WireMenus();

@@ -2,6 +2,7 @@
 
 #include "scene/ProblemText.h"
 #include "scene/SceneState.h"
+#include "ui/Toolkit.h"
 
 #include <QFont>
 #include <QLabel>
@@ -34,7 +35,7 @@ QWidget* CreateForm2()
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(QFont("Bookman Old Style", 12));
+    label->setFont(LayoutFont("Bookman Old Style", 12, false));
     label->setAutoFillBackground(true);
     QPalette labelPalette = label->palette();
     labelPalette.setColor(QPalette::Window, Qt::black);

@@ -17,10 +17,14 @@ int Px(int twips);
 // A rectangle of the layout (left, top, width, height in twips) in logical pixels.
 QRect PxRect(int left, int top, int width, int height);
 
-// The layout names "Bookman Old Style", "Arial" and "MS Sans Serif": maps them onto the
-// metric-compatible fonts that the system has. Safe to call more than once.
-void InstallFontSubstitutions();
-// A font of the layout by name and size in points.
+// The installed family for a font name of the layout: the name itself if the system has it,
+// else its metric-compatible stand-in ("Bookman Old Style" -> "URW Bookman", "Arial" and
+// "MS Sans Serif" -> "Liberation Sans") if that is installed, else the name unchanged.
+QString LayoutFamily(const QString& family);
+// Leaves the Type 1 copies of URW Bookman out of the fonts the program sees, so that its
+// OpenType faces, which open far faster, are used. Call before the QApplication is built.
+void PreferOpenTypeFaces();
+// A font of the layout by name and size in points, in the family LayoutFamily finds.
 QFont LayoutFont(const char* family, double points, bool bold);
 
 // A caption as a label shows it: a carriage return (character 13) starts a new line.

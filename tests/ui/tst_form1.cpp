@@ -1,4 +1,5 @@
 #include "Form1Driver.h"
+#include "ui/Toolkit.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -49,6 +50,8 @@ private slots:
     void controls();
     void fonts_data();
     void fonts();
+    void layoutFamilies_data();
+    void layoutFamilies();
     void readOutsAreRed();
     void layoutPlaces();
     void startUpState();
@@ -116,22 +119,19 @@ void TestForm1::fonts_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QString>("resolved");
-    const QString bookman = QStringLiteral("Bookman Old Style");
+    // The layout's "Bookman Old Style", "Arial" and "MS Sans Serif" as the fonts installed here.
     const QString urw = QStringLiteral("URW Bookman");
-    const QString arial = QStringLiteral("Arial");
     const QString liberation = QStringLiteral("Liberation Sans");
-    QTest::newRow("window") << "Form1" << bookman << 14.25 << true << urw;
-    QTest::newRow("frames") << "Frame1" << bookman << 8.25 << false << urw;
-    QTest::newRow("buttons as their frame") << "Command1" << bookman << 8.25 << false << urw;
-    QTest::newRow("coordinates frame") << "Frame2" << bookman << 9.75 << true << urw;
-    QTest::newRow("input") << "Text1(0)" << bookman << 12.0 << true << urw;
-    QTest::newRow("read-out") << "Label4" << bookman << 12.0 << true << urw;
-    QTest::newRow("canvas") << "Picture1"
-                            << "MS Sans Serif" << 8.25 << false << liberation;
-    QTest::newRow("message line") << "Label9" << arial << 9.75 << true << liberation;
-    QTest::newRow("construction label") << "Label7(3)" << arial << 8.25 << false << liberation;
-    QTest::newRow("pointer label") << "Label10" << arial << 8.25 << false << liberation;
+    QTest::newRow("window") << "Form1" << urw << 14.25 << true;
+    QTest::newRow("frames") << "Frame1" << urw << 8.25 << false;
+    QTest::newRow("buttons as their frame") << "Command1" << urw << 8.25 << false;
+    QTest::newRow("coordinates frame") << "Frame2" << urw << 9.75 << true;
+    QTest::newRow("input") << "Text1(0)" << urw << 12.0 << true;
+    QTest::newRow("read-out") << "Label4" << urw << 12.0 << true;
+    QTest::newRow("canvas") << "Picture1" << liberation << 8.25 << false;
+    QTest::newRow("message line") << "Label9" << liberation << 9.75 << true;
+    QTest::newRow("construction label") << "Label7(3)" << liberation << 8.25 << false;
+    QTest::newRow("pointer label") << "Label10" << liberation << 8.25 << false;
 }
 
 void TestForm1::fonts()
@@ -140,16 +140,41 @@ void TestForm1::fonts()
     QFETCH(QString, family);
     QFETCH(double, points);
     QFETCH(bool, bold);
-    QFETCH(QString, resolved);
     Form1 form;
     auto* control = name == "Form1" ? &form : form.findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->font().family(), family);
+    // One family, so that the font database does not look for a name it lacks first.
+    QCOMPARE(control->font().families(), QStringList { family });
     QCOMPARE(control->font().pointSizeF(), points);
     QCOMPARE(control->font().bold(), bold);
     // The family that the font database found, perhaps with its foundry: "URW Bookman [urw]".
     const QString found = QFontInfo(control->font()).family();
-    QVERIFY2(found.startsWith(resolved), qPrintable(found));
+    QVERIFY2(found.startsWith(family), qPrintable(found));
+}
+
+void TestForm1::layoutFamilies_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Bookman stands in") << "Bookman Old Style"
+                                       << "URW Bookman";
+    QTest::newRow("Arial stands in") << "Arial"
+                                     << "Liberation Sans";
+    QTest::newRow("MS Sans Serif stands in") << "MS Sans Serif"
+                                             << "Liberation Sans";
+    QTest::newRow("an installed name is kept") << "DejaVu Sans"
+                                               << "DejaVu Sans";
+    QTest::newRow("an unknown name is kept") << "No Such Typeface"
+                                             << "No Such Typeface";
+}
+
+void TestForm1::layoutFamilies()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QCOMPARE(LayoutFamily(name), family);
+    // A second look gives the same answer.
+    QCOMPARE(LayoutFamily(name), family);
 }
 
 void TestForm1::readOutsAreRed()

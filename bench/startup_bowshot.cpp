@@ -11,8 +11,9 @@
 
 int main(int argc, char* argv[])
 {
-    PreferOpenTypeFaces();
+    FontPreparation fonts;
     QApplication app(argc, argv);
+    fonts.Wait();
     QApplication::setApplicationName(QStringLiteral("bowshot"));
     Form1 form;
     FirstFrameProbe probe([&form] {

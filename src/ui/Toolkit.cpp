@@ -83,6 +83,21 @@ void PreferOpenTypeFaces()
     FcConfigDestroy(config);
 }
 
+FontPreparation::FontPreparation()
+    : worker_(PreferOpenTypeFaces)
+{ }
+
+FontPreparation::~FontPreparation()
+{
+    Wait();
+}
+
+void FontPreparation::Wait()
+{
+    if (worker_.joinable())
+        worker_.join();
+}
+
 QFont LayoutFont(const char* family, double points, bool bold)
 {
     // One family only: the font database then finds it at once, where a substitution would

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 
 class QLabel;
 class QFont;
@@ -24,6 +25,20 @@ QString LayoutFamily(const QString& family);
 // Leaves the Type 1 copies of URW Bookman out of the fonts the program sees, so that its
 // OpenType faces, which open far faster, are used. Call before the QApplication is built.
 void PreferOpenTypeFaces();
+// PreferOpenTypeFaces on a second thread: fontconfig reads its configuration and its font
+// caches while the QApplication connects to the display, which reads no font. Wait() before
+// the first font is used; the destructor waits too.
+class FontPreparation {
+public:
+    FontPreparation();
+    ~FontPreparation();
+    FontPreparation(const FontPreparation&) = delete;
+    FontPreparation& operator=(const FontPreparation&) = delete;
+    void Wait();
+
+private:
+    std::thread worker_;
+};
 // A font of the layout by name and size in points, in the family LayoutFamily finds.
 QFont LayoutFont(const char* family, double points, bool bold);
 

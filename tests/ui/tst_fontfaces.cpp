@@ -1,5 +1,6 @@
-// The program leaves the Type 1 copies of URW Bookman out before Qt reads the fonts: only its
-// OpenType faces remain, and the other fonts are untouched.
+// The program leaves the Type 1 copies of URW Bookman out before Qt reads the fonts, on a
+// second thread while the application connects: only its OpenType faces remain, and the other
+// fonts are untouched.
 
 #include "ui/Toolkit.h"
 
@@ -76,8 +77,10 @@ void TestFontFaces::qtSeesOneBookman()
 
 int main(int argc, char* argv[])
 {
-    PreferOpenTypeFaces();
+    // As the program starts: the fonts are prepared while the application connects.
+    FontPreparation fonts;
     QApplication app(argc, argv);
+    fonts.Wait();
     TestFontFaces test;
     return QTest::qExec(&test, argc, argv);
 }

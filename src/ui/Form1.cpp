@@ -8,6 +8,7 @@
 #include "ui/Commands.h"
 #include "ui/Form2.h"
 #include "ui/InputField.h"
+#include "ui/Style.h"
 #include "ui/TargetDrag.h"
 #include "ui/Toolkit.h"
 
@@ -39,6 +40,7 @@ Form1::Form1()
     })
 {
     setObjectName(QStringLiteral("Form1"));
+    UseProgramStyle();
     Ui = BuildForm1Controls(*this);
     WireCommands();
     WireMenus();

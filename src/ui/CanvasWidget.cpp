@@ -1,5 +1,7 @@
 #include "ui/CanvasWidget.h"
 
+#include "ui/Toolkit.h"
+
 #include <QLabel>
 
 #include <QMouseEvent>
@@ -64,8 +66,9 @@ float CanvasWidget::LabelWidth(const QLabel* label) const
     return static_cast<float>(Scale().FromPixelsW(label->width()));
 }
 
-float CanvasWidget::LabelHeight(const QLabel* label) const
+float CanvasWidget::LabelHeight(QLabel* label) const
 {
+    KeepOneLine(label);
     return static_cast<float>(Scale().FromPixelsH(label->height()));
 }
 

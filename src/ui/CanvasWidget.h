@@ -31,7 +31,8 @@ public:
     // A label on the canvas: (left, top) is its upper-left corner in user coordinates.
     void PlaceLabel(QLabel* label, float left, float top) const;
     float LabelWidth(const QLabel* label) const;
-    float LabelHeight(const QLabel* label) const;
+    // At least one line of the label's font.
+    float LabelHeight(QLabel* label) const;
 
     // Button down, move and button up, in user coordinates; any button.
     std::function<void(float x, float y)> MouseDown, MouseMove, MouseUp;

@@ -7,7 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -40,14 +40,11 @@ QGroupBox* MakeFrame(
     return frame;
 }
 
-QLabel* MakeLabel(
-    QWidget* parent, const char* name, QRect place, const char* caption, const QFont& font)
+QLabel* MakeLabelAt(
+    QWidget* parent, const QString& name, QRect place, const char* caption, const QFont& font)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    // The layout's heights were made for a coarser screen font: a label is never cut lower
-    // than one line of its font, so descenders stay visible.
-    place.setHeight(std::max(place.height(), QFontMetrics(font).height()));
+    label->setObjectName(name);
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -56,14 +53,44 @@ QLabel* MakeLabel(
     return label;
 }
 
-// A label on the canvas: hidden, transparent; the mouse goes through it to the canvas.
-QLabel* MakeCanvasLabel(
-    CanvasWidget* picture, const QString& name, int width, int height, const QFont& font)
+QLabel* MakeLabel(
+    QWidget* parent, const char* name, QRect place, const char* caption, const QFont& font)
 {
-    QLabel* label = MakeLabel(picture, "", PxRect(0, 0, width, height), "", font);
-    label->setObjectName(name);
+    QLabel* label = MakeLabelAt(parent, QString::fromLatin1(name), place, caption, font);
+    KeepOneLine(label);
+    return label;
+}
+
+// Gives a hidden label its line height when it is first shown, so that its font is loaded
+// then and not while the window is built.
+class OneLineWhenShown : public QObject {
+public:
+    explicit OneLineWhenShown(QLabel* label)
+        : QObject(label)
+        , label_(label)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Show)
+            KeepOneLine(label_);
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
+// A label on the canvas: hidden, transparent; the mouse goes through it to the canvas.
+QLabel* MakeCanvasLabel(CanvasWidget* picture, const QString& name, QRect place, const QFont& font)
+{
+    QLabel* label = MakeLabelAt(picture, name, place, "", font);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
+    new OneLineWhenShown(label);
     return label;
 }
 
@@ -131,19 +158,19 @@ void BuildPicture(Form1Controls& c)
     c.Picture1->setFont(LayoutFont(SansSerif, 8.25, false));
 
     const QFont small = LayoutFont(Arial, 8.25, false);
-    c.Label9 = MakeLabel(
-        c.Picture1, "Label9", PxRect(120, 120, 9255, 615), "", LayoutFont(Arial, 9.75, true));
-    c.Label9->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.Label9->hide();
+    c.Label9 = MakeCanvasLabel(c.Picture1, QStringLiteral("Label9"), PxRect(120, 120, 9255, 615),
+        LayoutFont(Arial, 9.75, true));
     for (int i = 0; i < 8; ++i) {
         const int width = i <= 2 ? 500 : i <= 4 ? 495 : 1095;
-        c.Label7[i]
-            = MakeCanvasLabel(c.Picture1, QStringLiteral("Label7(%1)").arg(i), width, 255, small);
+        c.Label7[i] = MakeCanvasLabel(
+            c.Picture1, QStringLiteral("Label7(%1)").arg(i), PxRect(0, 0, width, 255), small);
         if (i >= 5)
             PaintRed(c.Label7[i]);
     }
-    c.Label8 = MakeCanvasLabel(c.Picture1, QStringLiteral("Label8"), 1335, 255, small);
-    c.Label10 = MakeCanvasLabel(c.Picture1, QStringLiteral("Label10"), 1215, 210, small);
+    c.Label8
+        = MakeCanvasLabel(c.Picture1, QStringLiteral("Label8"), PxRect(0, 0, 1335, 255), small);
+    c.Label10
+        = MakeCanvasLabel(c.Picture1, QStringLiteral("Label10"), PxRect(0, 0, 1215, 210), small);
 }
 
 void BuildMenus(QMainWindow& form, Form1Controls& c)

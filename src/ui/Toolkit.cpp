@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QRect>
@@ -119,4 +120,11 @@ QString CaptionText(const std::string& caption)
 void SetCaption(QLabel* label, const std::string& caption)
 {
     label->setText(CaptionText(caption));
+}
+
+void KeepOneLine(QLabel* label)
+{
+    const int line = QFontMetrics(label->font()).height();
+    if (label->height() < line)
+        label->resize(label->width(), line);
 }

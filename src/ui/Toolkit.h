@@ -45,3 +45,6 @@ QFont LayoutFont(const char* family, double points, bool bold);
 // A caption as a label shows it: a carriage return (character 13) starts a new line.
 QString CaptionText(const std::string& caption);
 void SetCaption(QLabel* label, const std::string& caption);
+// The layout's label heights were made for a coarser screen font: a label is never cut lower
+// than one line of its font, so descenders stay visible. Measuring a font loads it.
+void KeepOneLine(QLabel* label);

@@ -2,6 +2,7 @@
 #include "ui/Toolkit.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -54,6 +55,7 @@ private slots:
     void layoutFamilies();
     void readOutsAreRed();
     void layoutPlaces();
+    void labelsKeepOneLine();
     void startUpState();
     void windowCoversScreenWithoutFrame();
     void pictureKeepsScreenPixelRatio();
@@ -185,6 +187,34 @@ void TestForm1::readOutsAreRed()
         QCOMPARE(Control<QLabel>(form, name)->palette().color(QPalette::WindowText), red);
     for (const char* name : { "Label1", "Label3", "Label7(0)", "Label8", "Label9" })
         QVERIFY(Control<QLabel>(form, name)->palette().color(QPalette::WindowText) != red);
+}
+
+void TestForm1::labelsKeepOneLine()
+{
+    Form1 form;
+    // The read-outs' 17-pixel layout height would cut the descenders of 12-point Bookman.
+    for (const char* name : { "Label5", "Label6", "Label2", "Label4" }) {
+        auto* label = Control<QLabel>(form, name);
+        QVERIFY2(label->height() >= QFontMetrics(label->font()).height(), name);
+    }
+    // A label on the canvas gets its line when it is shown or its height is asked for, not
+    // before: a font three times the layout's outgrows its 14 and 17 pixels.
+    auto* pointer = Control<QLabel>(form, "Label10");
+    pointer->setFont(LayoutFont("Arial", 24, false));
+    const int line = QFontMetrics(pointer->font()).height();
+    QVERIFY(line > 17);
+    QCOMPARE(pointer->height(), 14);
+    form.show();
+    pointer->show();
+    QCOMPARE(pointer->height(), line);
+
+    auto* diagram = Control<QLabel>(form, "Label7(5)");
+    diagram->setFont(LayoutFont("Arial", 24, false));
+    QCOMPARE(diagram->height(), 17);
+    const float height = form.Label7Height(5);
+    QCOMPARE(diagram->height(), line);
+    QCOMPARE(height,
+        static_cast<float>(Control<CanvasWidget>(form, "Picture1")->Scale().FromPixelsH(line)));
 }
 
 void TestForm1::layoutPlaces()

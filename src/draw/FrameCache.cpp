@@ -33,7 +33,7 @@ void FrameCache::Forget()
     frame_.clear();
     kept_.Clear();
     keptLength_ = 0;
-    deferring_ = onKept_ = false;
+    deferring_ = onKept_ = fromClear_ = showsLast_ = false;
     ForgetDirty();
 }
 
@@ -46,9 +46,12 @@ void FrameCache::SetEnabled(bool enabled)
 void FrameCache::Clear(QImage& image, const Report& report)
 {
     // A frame cut short shows nowhere: the picture is still the last frame's.
-    if (!deferring_)
+    if (!deferring_) {
         last_.swap(frame_);
+        showsLast_ = fromClear_;
+    }
     frame_.clear();
+    fromClear_ = true;
     deferring_ = enabled_;
     if (!deferring_) {
         image.fill(Qt::white);
@@ -82,8 +85,12 @@ bool FrameCache::Defer(
 
 void FrameCache::Record(const DrawCall& call)
 {
-    if (enabled_ && frame_.size() < MaxCalls)
+    if (!enabled_)
+        return;
+    if (frame_.size() < MaxCalls)
         frame_.push_back(call);
+    else
+        fromClear_ = false; // the frame is no longer known whole
 }
 
 void FrameCache::Painted(const QImage& image, const QRect& area)
@@ -101,6 +108,11 @@ void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint
             paint(frame_[i]);
         if (repeated > keptLength_)
             Keep(image, repeated);
+        return;
+    }
+    if (showsLast_ && repeated == last_.size()) {
+        // The frame has repeated the whole last frame, whose picture is still there.
+        Keep(image, repeated);
         return;
     }
     // The frame departs before the kept picture: its calls so far are painted anew.

@@ -15,7 +15,9 @@
 // that repeat those of the last one, from the clear on, are held back instead of painted; at
 // the first call that differs, or when the picture is read, the picture those calls leave is
 // laid down at once: copied back from a kept picture where the last frame painted over it,
-// with the calls beyond the kept ones painted for real. The picture of the longest repeat seen
+// with the calls beyond the kept ones painted for real; when the frame has repeated the whole
+// last frame, whose picture is still there, nothing needs laying down (the first redraw after
+// the background alone, at start-up). The picture of the longest repeat seen
 // is kept (as runs of equal pixels along each row, a few bytes per row) for the frames after.
 // A frame cut short by another clear is never painted at all. Every pixel ends as painting
 // all the calls anew would leave it.
@@ -61,6 +63,8 @@ private:
     RowRuns kept_; // the picture after the first keptLength_ calls of the last frame
     std::size_t keptLength_ = 0; // 0: nothing kept
     bool onKept_ = false; // the picture is the kept one outside the areas in dirty_
+    bool fromClear_ = false; // frame_ holds every call since a clear, all of them painted
+    bool showsLast_ = false; // the picture is exactly what the calls of last_ paint
     std::vector<QRect> dirty_; // logical pixels
     qint64 dirtyArea_ = 0;
 };

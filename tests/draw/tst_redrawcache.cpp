@@ -77,6 +77,8 @@ private slots:
     void strokesVanishAtTheNextRedraw();
     void manyStrokesOverTheBackground();
     void repeatsOfWholeFrames();
+    void repeatOfAFrameRememberedInPart();
+    void holdingBackTurnedOnAgain();
     void framesThatDifferInASetting();
     void scaleChangedWithinAFrame();
     void dotIsTheSquareAPainterFills_data();
@@ -300,6 +302,44 @@ void TestRedrawCache::repeatsOfWholeFrames()
     }
     t.Redraw();
     QVERIFY(t.Same("the scene after them"));
+}
+
+// Frames with nothing kept yet (as at start-up): one remembered only in part, then one that
+// repeats all that was remembered of it and goes elsewhere. The dots beyond the remembered part
+// must not stay.
+void TestRedrawCache::repeatOfAFrameRememberedInPart()
+{
+    Twins t(1);
+    t.canvas.SetUserScale(0, t.s.CanvasHeight, t.s.CanvasWidth, 0);
+    const auto frame = [&t](float phase) {
+        DrawBackground(t.canvas, t.s);
+        for (int i = 0; i < 5000; ++i)
+            t.canvas.SetPoint(
+                1.9f * i, 4000 + 2000 * std::sin(i / 200.0f + (i > 4500) * phase), Black);
+    };
+    frame(0);
+    QVERIFY(t.Same("the background and 5000 dots"));
+    frame(1);
+    QVERIFY(t.Same("the same, the last 500 dots elsewhere"));
+}
+
+// A canvas whose holding back was off and is on again knows nothing of the picture it has:
+// calls made since, repeated after a clear, are painted anew on white.
+void TestRedrawCache::holdingBackTurnedOnAgain()
+{
+    Twins t(1);
+    QVERIFY(StartUp(t));
+    t.fast.SetFrameCache(false);
+    t.Redraw();
+    QVERIFY(t.Same("a frame painted at once"));
+    t.fast.SetFrameCache(true);
+    t.canvas.DrawLine(0, 7000, 9000, 0, Black);
+    t.canvas.ClearCanvas();
+    t.canvas.DrawLine(0, 7000, 9000, 0, Black);
+    t.canvas.DrawLine(0, 3000, 9000, 3000, BowBlue);
+    QVERIFY(t.Same("a clear, the line again and another"));
+    t.Redraw();
+    QVERIFY(t.Same("the scene again"));
 }
 
 // Frames whose calls differ only in a setting in force (fill colour, fill mode, pen width,

@@ -117,14 +117,21 @@ void DrawFrameBox(QPainter& painter, const QRect& frame)
 
 } // namespace
 
-Style::Style() = default;
+Style::Style(QStyle* base)
+    : QProxyStyle(base)
+{ }
+
+bool Style::DrawsFrames() const
+{
+    return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
 
 void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
     QPainter* painter, const QWidget* widget) const
 {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || !box || !painter || !box->text.isEmpty()
-        || (box->subControls & SC_GroupBoxCheckBox)) {
+        || (box->subControls & SC_GroupBoxCheckBox) || !DrawsFrames()) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -141,7 +148,7 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
     const QWidget* widget) const
 {
-    if (element != PE_FrameGroupBox || !option || !painter) {
+    if (element != PE_FrameGroupBox || !option || !painter || !DrawsFrames()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }

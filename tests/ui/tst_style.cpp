@@ -52,6 +52,7 @@ private slots:
     void framesAsThePlatformDrawsThem_data();
     void framesAsThePlatformDrawsThem();
     void formFramesAsThePlatformDrawsThem();
+    void otherStylesDrawTheirOwnFrames();
     void tinyFrameIsLeftEmpty();
     void overflowIconIsThePlatformsIcon();
     void programStyleIsSetOnce();
@@ -93,6 +94,16 @@ void TestStyle::formFramesAsThePlatformDrawsThem()
         const auto [base, ours] = BothStyles(*frame);
         QVERIFY2(LargestDifference(base, ours) <= 3, name);
     }
+}
+
+void TestStyle::otherStylesDrawTheirOwnFrames()
+{
+    QGroupBox frame;
+    frame.resize(120, 80);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    const QImage base = frame.grab().toImage();
+    QApplication::setStyle(new Style(QStyleFactory::create(QStringLiteral("Windows"))));
+    QCOMPARE(LargestDifference(base, frame.grab().toImage()), 0);
 }
 
 void TestStyle::tinyFrameIsLeftEmpty()

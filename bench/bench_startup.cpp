@@ -88,7 +88,7 @@ void StartUp(benchmark::State& state, const char* program)
     }
 }
 
-constexpr int Runs = 31;
+constexpr int Runs = 61;
 
 } // namespace
 

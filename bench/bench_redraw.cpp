@@ -7,6 +7,7 @@
 #include "draw/ImageCanvas.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
+#include "support/StartState.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Commands.h"
 #include "ui/Form1.h"
@@ -38,18 +39,6 @@ double Seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-SceneState StartScene()
-{
-    SceneState s;
-    s.MetresPerUnit = 0.01f;
-    s.CanvasWidth = 9615;
-    s.CanvasHeight = 8175;
-    s.TargetX = StartTargetX;
-    s.TargetY = StartTargetY;
-    ResetArrow(s);
-    return s;
-}
-
 // The floor: every pixel of an image of the canvas's size copied once into another one.
 void CopyImage(benchmark::State& state)
 {
@@ -74,7 +63,7 @@ void DrawSceneOnCanvas(benchmark::State& state)
     ImageCanvas canvas(CanvasWidthPx, CanvasHeightPx, static_cast<qreal>(state.range(0)));
     std::vector<QRect> changed;
     canvas.SetChangeListener([&changed](const QRect& area) { changed.push_back(area); });
-    SceneState s = StartScene();
+    SceneState s = StartState();
     canvas.SetUserScale(0, s.CanvasHeight, s.CanvasWidth, 0);
     const char* angles[] = { "45", "30", "60", "15", "75", "5" };
     std::size_t next = 0;

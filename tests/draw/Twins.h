@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Pixels.h"
-#include "Scenes.h"
 #include "draw/ImageCanvas.h"
 #include "draw/SceneRenderer.h"
+#include "support/StartState.h"
 
 #include <QImage>
 #include <QRegion>

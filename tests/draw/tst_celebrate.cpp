@@ -1,10 +1,10 @@
 #include "Pixels.h"
-#include "Scenes.h"
 #include "draw/Celebrate.h"
 #include "draw/ImageCanvas.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
 #include "support/RecordingCanvas.h"
+#include "support/StartState.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "Pixels.h"
-#include "Scenes.h"
 #include "draw/ImageCanvas.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
+#include "support/StartState.h"
 
 #include <QTest>
 

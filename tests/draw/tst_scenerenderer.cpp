@@ -1,8 +1,8 @@
-#include "Scenes.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
 #include "support/RecordingCanvas.h"
+#include "support/StartState.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 #include "scene/Aim.h"
 #include "scene/Flight.h"
+#include "support/StartState.h"
 
 #include <QTest>
 
@@ -10,14 +11,8 @@ namespace {
 
 SceneState AimedState(const char* angle, const char* speed)
 {
-    SceneState s;
-    s.MetresPerUnit = 0.01f;
-    s.CanvasWidth = 9615;
-    s.CanvasHeight = 8175;
+    SceneState s = StartState();
     s.TimeStep = 0.15f;
-    s.TargetX = StartTargetX;
-    s.TargetY = StartTargetY;
-    ResetArrow(s);
     ComputeAim(s, angle, speed);
     ResetArrow(s); // SHOOT starts from the home position
     return s;
@@ -73,14 +68,22 @@ void TestFlight::shots_data()
     QTest::addColumn<QString>("angle");
     QTest::addColumn<QString>("speed");
     QTest::addColumn<bool>("hit");
-    QTest::newRow("default inputs miss") << "45" << "20" << false;
-    QTest::newRow("best angle just above least speed hits") << "51.19" << "24.43" << true;
-    QTest::newRow("sixty at twenty-five hits") << "60" << "25" << true;
-    QTest::newRow("Problem 1 answer at 45 hits") << "45" << "24.81" << true;
-    QTest::newRow("flat answer at thirty hits") << "29.85" << "30" << true;
-    QTest::newRow("steep answer at thirty hits") << "72.54" << "30" << true;
-    QTest::newRow("straight up falls back") << "90" << "20" << false;
-    QTest::newRow("backwards falls to the ground") << "135" << "20" << false;
+    QTest::newRow("default inputs miss") << "45"
+                                         << "20" << false;
+    QTest::newRow("best angle just above least speed hits") << "51.19"
+                                                            << "24.43" << true;
+    QTest::newRow("sixty at twenty-five hits") << "60"
+                                               << "25" << true;
+    QTest::newRow("Problem 1 answer at 45 hits") << "45"
+                                                 << "24.81" << true;
+    QTest::newRow("flat answer at thirty hits") << "29.85"
+                                                << "30" << true;
+    QTest::newRow("steep answer at thirty hits") << "72.54"
+                                                 << "30" << true;
+    QTest::newRow("straight up falls back") << "90"
+                                            << "20" << false;
+    QTest::newRow("backwards falls to the ground") << "135"
+                                                   << "20" << false;
 }
 
 void TestFlight::shots()

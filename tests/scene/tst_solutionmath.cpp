@@ -1,6 +1,7 @@
 #include "scene/SolutionMath.h"
 
 #include "scene/Aim.h"
+#include "support/StartState.h"
 
 #include <QTest>
 
@@ -16,12 +17,9 @@ namespace {
 SceneState Constructed(const char* angle, const char* speed, float targetX = StartTargetX,
     float targetY = StartTargetY)
 {
-    SceneState s;
-    s.MetresPerUnit = 0.01f;
-    s.CanvasWidth = 9615;
+    SceneState s = StartState();
     s.TargetX = targetX;
     s.TargetY = targetY;
-    ResetArrow(s);
     ComputeAim(s, angle, speed);
     ComputeSides(s);
     return s;

@@ -2,6 +2,7 @@
 
 #include "support/FakeSolutionWindow.h"
 #include "support/RecordingCanvas.h"
+#include "support/StartState.h"
 
 #include "scene/Aim.h"
 #include "scene/SceneState.h"
@@ -17,13 +18,9 @@
 inline SceneState AimedScene(const char* angle = "45", const char* speed = "20",
     float targetX = StartTargetX, float targetY = StartTargetY)
 {
-    SceneState s;
-    s.MetresPerUnit = 0.01f;
-    s.CanvasWidth = 9615;
-    s.CanvasHeight = 8175;
+    SceneState s = StartState();
     s.TargetX = targetX;
     s.TargetY = targetY;
-    ResetArrow(s);
     ComputeAim(s, angle, speed);
     return s;
 }

@@ -5,6 +5,19 @@
 #include <cstdio>
 #include <limits>
 
+int RunAgainstFloors(int argc, char** argv, std::vector<Budget> budgets)
+{
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter(std::move(budgets));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.AllKept() ? 0 : 1;
+}
+
 RatioReporter::RatioReporter(std::vector<Budget> budgets)
     : benchmark::ConsoleReporter(OO_Tabular)
     , budgets_(std::move(budgets))

@@ -37,3 +37,7 @@ private:
     std::map<std::string, std::map<std::string, std::vector<double>>> values_;
     bool allKept_ = true;
 };
+
+// Runs the benchmarks named on the command line, their repetitions taking turns in random
+// order, and reports them with the budgets; the exit status: 0 when every budget held, else 1.
+int RunAgainstFloors(int argc, char** argv, std::vector<Budget> budgets);

@@ -187,23 +187,17 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietPlatform);
     QApplication app(argc, argv);
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter({
-        { "DrawScene, ratio 1 (copy at ratio 1)", "DrawSceneOnCanvas/dpr:1", "CopyImage/dpr:1",
-            "time", 1.5 },
-        { "DrawScene, ratio 2 (copy at ratio 2)", "DrawSceneOnCanvas/dpr:2", "CopyImage/dpr:2",
-            "time", 1.5 },
-        { "default flight, per step (copy at ratio 1)", "DefaultFlight", "CopyImage/dpr:1", "time",
-            1.5 },
-        { "one move of a dragged target (copy)", "DragMoves/move", "CopyImage/dpr:1", "time", 1.5 },
-        { "  the same, with the window's repaint (copy)", "DragMoves/shown", "CopyImage/dpr:1",
-            "time", 0 },
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.AllKept() ? 0 : 1;
+    return RunAgainstFloors(argc, argv,
+        {
+            { "DrawScene, ratio 1 (copy at ratio 1)", "DrawSceneOnCanvas/dpr:1", "CopyImage/dpr:1",
+                "time", 1.5 },
+            { "DrawScene, ratio 2 (copy at ratio 2)", "DrawSceneOnCanvas/dpr:2", "CopyImage/dpr:2",
+                "time", 1.5 },
+            { "default flight, per step (copy at ratio 1)", "DefaultFlight", "CopyImage/dpr:1",
+                "time", 1.5 },
+            { "one move of a dragged target (copy)", "DragMoves/move", "CopyImage/dpr:1", "time",
+                1.5 },
+            { "  the same, with the window's repaint (copy)", "DragMoves/shown", "CopyImage/dpr:1",
+                "time", 0 },
+        });
 }

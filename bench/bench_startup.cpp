@@ -106,18 +106,11 @@ BENCHMARK_CAPTURE(StartUp, bowshot, STARTUP_BOWSHOT)
 int main(int argc, char** argv)
 {
     // The runs of the two programs take turns in random order.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter({
-        { "start-up to the first frame (minimal program)", "StartUp/bowshot", "StartUp/minimal",
-            "time", 1.3 },
-        { "peak resident memory after a flight (minimal)", "StartUp/bowshot", "StartUp/minimal",
-            "peak_rss_kb", 1.3 },
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.AllKept() ? 0 : 1;
+    return RunAgainstFloors(argc, argv,
+        {
+            { "start-up to the first frame (minimal program)", "StartUp/bowshot", "StartUp/minimal",
+                "time", 1.3 },
+            { "peak resident memory after a flight (minimal)", "StartUp/bowshot", "StartUp/minimal",
+                "peak_rss_kb", 1.3 },
+        });
 }

@@ -9,7 +9,7 @@
 #include "scene/Aim.h"
 #include "support/StartState.h"
 #include "ui/CanvasWidget.h"
-#include "ui/Commands.h"
+#include "commands/Commands.h"
 #include "ui/Form1.h"
 
 #include <QApplication>
@@ -85,7 +85,7 @@ struct Window {
     Form1 form;
     Window()
     {
-        form.PacedFlight = false;
+        form.Pump.SetFlightPacing(false);
         form.show();
         QApplication::processEvents();
     }
@@ -98,11 +98,11 @@ void DefaultFlight(benchmark::State& state)
     Window w;
     Form1& f = w.form;
     for (auto _ : state) {
-        Command1Click(f);
-        Command4Click(f);
+        Command1Click(f.S, f);
+        Command4Click(f.S, f);
         QApplication::processEvents();
         const auto start = Clock::now();
-        Command2Click(f);
+        Command2Click(f.S, f);
         QApplication::processEvents();
         state.SetIterationTime(Seconds(Clock::now() - start) / f.S.StepCount);
         state.counters["steps"] = f.S.StepCount;

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("bowshot"));
     Form1 form;
     FirstFrameProbe probe([&form] {
-        form.PacedFlight = false;
+        form.Pump.SetFlightPacing(false);
         for (const char* name : { "Command1", "Command4", "Command2" })
             form.findChild<QPushButton*>(QString::fromLatin1(name))->click();
         QApplication::processEvents();

@@ -2,14 +2,14 @@
 
 #include "scene/SolutionMath.h"
 
-void BestAngleClick(const SceneState& s, SolutionWindow& w)
+void ShowBestAngle(const SceneState& s, SolutionWindow& w)
 {
     const std::string message = BestAngleMessage(s);
     w.ShowMessage(true);
     w.SetMessage(message);
 }
 
-void AngleClick(const SceneState& s, SolutionWindow& w)
+void ShowPossibleAngles(const SceneState& s, SolutionWindow& w)
 {
     const AnglesAnswer answer = PossibleAngles(s, w.SpeedText());
     if (answer.TooSlow) {

@@ -21,9 +21,6 @@ void ConstructionLine(Canvas& canvas, float x1, float y1, float x2, float y2)
 
 void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w)
 {
-    w.EnableMenuItem("Motion", true);
-    w.EnableMenuItem("Angle", true);
-    w.EnableMenuItem("BestAngle", true);
     UpdateAimPoint(s);
 
     canvas.DashStyle = Dash::Dashed;
@@ -51,10 +48,4 @@ void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w)
     }
     w.SetMessage(std::string(GeometryNoAnswer(s)));
     w.ShowMessage(true);
-}
-
-void GeometryClick(Canvas& canvas, SceneState& s, SolutionWindow& w)
-{
-    s.GeometryOn = true;
-    ShowGeometry(canvas, s, w);
 }

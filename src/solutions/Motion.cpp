@@ -41,7 +41,7 @@ void FreeFall(Canvas& canvas, SceneState& s, SolutionWindow& w)
 
 } // namespace
 
-void MotionClick(Canvas& canvas, SceneState& s, SolutionWindow& w)
+void DemonstrateLaunchSpeed(Canvas& canvas, SceneState& s, SolutionWindow& w)
 {
     UpdateAimPoint(s);
     if (const MotionAnswer before = WorkOutMotion(s); !before.NoAnswer.empty()) {
@@ -70,5 +70,4 @@ void MotionClick(Canvas& canvas, SceneState& s, SolutionWindow& w)
         w.SetMessage(std::string(answer.NoAnswer));
     }
     w.SetBusyPointer(false);
-    w.FocusAdjust();
 }

@@ -22,9 +22,6 @@ public:
     virtual float Label7Width(int index) const = 0;
     virtual float Label7Height(int index) const = 0;
 
-    // Menu items by name: "Geometry", "Motion", "BestAngle", "Angle", "VelocityDiagram".
-    virtual void EnableMenuItem(const std::string& name, bool enabled) = 0;
-
     // The two input fields Text1(0) (angle, degrees) and Text1(1) (speed, m/s).
     virtual std::string AngleText() const = 0;
     virtual std::string SpeedText() const = 0;
@@ -35,6 +32,4 @@ public:
     virtual void WaitMs(std::int16_t ms) = 0;
     // Hourglass pointer over the main window, or the default one.
     virtual void SetBusyPointer(bool busy) = 0;
-    // Gives ADJUST (Command4) the input focus, if it can take it.
-    virtual void FocusAdjust() = 0;
 };

@@ -8,19 +8,17 @@
 // that the last ADJUST aimed and draws over the picture that the last redraw left.
 
 // The construction of the shot: four dashed grey lines from the head, the aim point's disc,
-// the five lengths into s.Sides and their labels; enables Motion, BestAngle and Angle.
+// the five lengths into s.Sides and their labels.
 void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w);
-// The Geometry menu item: the construction from now on follows every ADJUST.
-void GeometryClick(Canvas& canvas, SceneState& s, SolutionWindow& w);
 
 // Problem 1: the animated demonstration of the launch speed (about 12 s of timed waits).
-void MotionClick(Canvas& canvas, SceneState& s, SolutionWindow& w);
+void DemonstrateLaunchSpeed(Canvas& canvas, SceneState& s, SolutionWindow& w);
 
 // Problem 2: the best angle, as a message in the message line.
-void BestAngleClick(const SceneState& s, SolutionWindow& w);
+void ShowBestAngle(const SceneState& s, SolutionWindow& w);
 
 // Problem 3: the two angles for the typed speed, or a message box when it is too slow.
-void AngleClick(const SceneState& s, SolutionWindow& w);
+void ShowPossibleAngles(const SceneState& s, SolutionWindow& w);
 
 // The velocity diagram of the current inputs, drawn from the arrow head; re-aims the arrow in
 // the state (not on the canvas).

@@ -3,7 +3,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 #include "ui/InputField.h"
-#include "ui/SceneDescription.h"
+#include "scene/SceneDescription.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

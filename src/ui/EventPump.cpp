@@ -53,6 +53,14 @@ void EventPump::WaitMs(std::int16_t ms)
         tickSwitch_(false);
 }
 
+void EventPump::AwaitFlightStep(Clock::time_point due)
+{
+    if (pacedFlights_ && Clock::now() < due)
+        WaitUntil(due);
+    else
+        ProcessEvents();
+}
+
 void EventPump::WaitUntil(Clock::time_point moment)
 {
     QTimer wake;

@@ -39,6 +39,13 @@ public:
     // returns at once when that moment has passed.
     void WaitUntil(Clock::time_point moment);
 
+    // Between two steps of a flight: with paced flights (the default) each step is shown until
+    // the next one is due, and events are handled meanwhile; a step that took longer is
+    // followed at once. Unpaced, the events that have come are handled and the flight runs
+    // on as fast as stepping and drawing allow.
+    void AwaitFlightStep(Clock::time_point due);
+    void SetFlightPacing(bool paced) { pacedFlights_ = paced; }
+
     std::int64_t TickCount() const { return ticks_; }
     int PendingWaits() const { return pendingWaits_; }
 
@@ -47,4 +54,5 @@ private:
     TickSwitch tickSwitch_;
     std::int64_t ticks_ = 0;
     int pendingWaits_ = 0;
+    bool pacedFlights_ = true;
 };

@@ -1,15 +1,12 @@
 #include "ui/Form1.h"
 
-#include "draw/SceneRenderer.h"
-#include "scene/Aim.h"
-#include "solutions/Solutions.h"
+#include "commands/Commands.h"
+#include "commands/TargetDrag.h"
 #include "ui/Accessibility.h"
 #include "ui/CanvasWidget.h"
-#include "ui/Commands.h"
 #include "ui/Form2.h"
 #include "ui/InputField.h"
 #include "ui/Style.h"
-#include "ui/TargetDrag.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
@@ -20,6 +17,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -50,51 +50,39 @@ Form1::Form1()
 
 Form1::~Form1() = default;
 
-Canvas& Form1::Picture()
-{
-    return Ui.Picture1->Picture();
-}
-
 void Form1::FormLoad()
 {
-    S.MetresPerUnit = 0.01f;
-    S.CanvasHeight = static_cast<std::int16_t>(Ui.Picture1->height() * TwipsPerPixel);
-    S.CanvasWidth = static_cast<std::int16_t>(Ui.Picture1->width() * TwipsPerPixel);
     if (const QScreen* screen = this->screen())
         setGeometry(screen->geometry());
     // Centred across, one third of the spare height down.
     Ui.Frame3->move((width() - Ui.Frame3->width()) / 2, (height() - Ui.Frame3->height()) / 3);
-    Picture().SetUserScale(0, S.CanvasHeight, S.CanvasWidth, 0);
-    DrawBackground(Picture(), S);
-    ResetArrow(S);
-    S.TargetX = StartTargetX;
-    S.TargetY = StartTargetY;
-    DrawScene(Picture(), S, S.TailX, S.TailY, S.HeadX, S.HeadY);
+    StartScene(S, *this, static_cast<std::int16_t>(Ui.Picture1->width() * TwipsPerPixel),
+        static_cast<std::int16_t>(Ui.Picture1->height() * TwipsPerPixel));
 }
 
 void Form1::WireCommands()
 {
-    connect(Ui.Command1, &QPushButton::clicked, this, [this] { Command1Click(*this); });
-    connect(Ui.Command4, &QPushButton::clicked, this, [this] { Command4Click(*this); });
-    connect(Ui.Command2, &QPushButton::clicked, this, [this] { Command2Click(*this); });
-    connect(Ui.Command3, &QPushButton::clicked, this, [] { Command3Click(); });
+    connect(Ui.Command1, &QPushButton::clicked, this, [this] { Command1Click(S, *this); });
+    connect(Ui.Command4, &QPushButton::clicked, this, [this] { Command4Click(S, *this); });
+    connect(Ui.Command2, &QPushButton::clicked, this, [this] { Command2Click(S, *this); });
+    connect(Ui.Command3, &QPushButton::clicked, this, [this] { Command3Click(*this); });
     for (InputField* field : Ui.Text1)
         connect(field, &QLineEdit::textChanged, this, [this] { Text1Change(*this); });
     connect(Ui.Timer1, &QTimer::timeout, this, [this] { Pump.OnTick(); });
-    Ui.Picture1->MouseDown = [this](float x, float y) { Picture1MouseDown(*this, x, y); };
-    Ui.Picture1->MouseMove = [this](float x, float y) { Picture1MouseMove(*this, x, y); };
-    Ui.Picture1->MouseUp = [this](float x, float y) { Picture1MouseUp(*this, x, y); };
+    Ui.Picture1->MouseDown = [this](float x, float y) { Picture1MouseDown(S, *this, x, y); };
+    Ui.Picture1->MouseMove = [this](float x, float y) { Picture1MouseMove(S, *this, x, y); };
+    Ui.Picture1->MouseUp = [this](float x, float y) { Picture1MouseUp(S, *this, x, y); };
 }
 
 void Form1::WireMenus()
 {
     connect(Ui.Problem, &QAction::triggered, this, [] { ShowProblems(); });
-    connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(Picture(), S, *this); });
-    connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(Picture(), S, *this); });
+    connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(S, *this); });
+    connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(S, *this); });
     connect(Ui.BestAngle, &QAction::triggered, this, [this] { BestAngleClick(S, *this); });
     connect(Ui.Angle, &QAction::triggered, this, [this] { AngleClick(S, *this); });
-    connect(Ui.VelocityDiagram, &QAction::triggered, this,
-        [this] { ShowVelocityDiagram(Picture(), S, *this); });
+    connect(
+        Ui.VelocityDiagram, &QAction::triggered, this, [this] { VelocityDiagramClick(S, *this); });
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -102,7 +90,89 @@ void Form1::closeEvent(QCloseEvent* event)
     // The window has no close box; a close request from the window system ends the program
     // as QUIT does, whatever runs at the moment.
     event->accept();
-    Command3Click();
+    Command3Click(*this);
+}
+
+Canvas& Form1::Picture()
+{
+    return Ui.Picture1->Picture();
+}
+
+EnabledStates Form1::Enabled() const
+{
+    return enabled_;
+}
+
+void Form1::Enable(const EnabledStates& states)
+{
+    enabled_ = states;
+    for (Control control : AllControls) {
+        if (QPushButton* button = Ui.Button(control))
+            button->setEnabled(states.Of(control));
+        else if (QAction* item = Ui.MenuItem(control))
+            item->setEnabled(states.Of(control));
+    }
+}
+
+void Form1::Focus(Control control)
+{
+    if (QPushButton* button = Ui.Button(control))
+        button->setFocus();
+}
+
+QLabel* Form1::LabelOf(Readout label) const
+{
+    switch (label) {
+    case Readout::Label2:
+        return Ui.Label2;
+    case Readout::Label4:
+        return Ui.Label4;
+    case Readout::Label8:
+        return Ui.Label8;
+    case Readout::Label10:
+        return Ui.Label10;
+    }
+    return Ui.Label2;
+}
+
+void Form1::SetReadout(Readout label, const std::string& caption)
+{
+    SetCaption(LabelOf(label), caption);
+}
+
+void Form1::ShowReadout(Readout label, bool visible)
+{
+    LabelOf(label)->setVisible(visible);
+}
+
+void Form1::MoveReadout(Readout label, float left, float top)
+{
+    Ui.Picture1->PlaceLabel(LabelOf(label), left, top);
+}
+
+float Form1::ReadoutWidth(Readout label) const
+{
+    return Ui.Picture1->LabelWidth(LabelOf(label));
+}
+
+float Form1::ReadoutHeight(Readout label) const
+{
+    return Ui.Picture1->LabelHeight(LabelOf(label));
+}
+
+void Form1::AwaitFlightStep(Clock::time_point due)
+{
+    Pump.AwaitFlightStep(due);
+}
+
+void Form1::EndProgram()
+{
+    // Handlers below this one (a flight, a wait, the celebration) are never resumed, and no
+    // widget is destroyed on the way out. The program writes no files; only the standard
+    // streams need flushing.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
 }
 
 void Form1::SetMessage(const std::string& caption)
@@ -145,14 +215,6 @@ float Form1::Label7Height(int index) const
     return Ui.Picture1->LabelHeight(Ui.Label7.at(index));
 }
 
-void Form1::EnableMenuItem(const std::string& name, bool enabled)
-{
-    for (QAction* item : { Ui.Geometry, Ui.Motion, Ui.BestAngle, Ui.Angle, Ui.VelocityDiagram }) {
-        if (item->objectName().toStdString() == name)
-            item->setEnabled(enabled);
-    }
-}
-
 std::string Form1::AngleText() const
 {
     return Ui.Text1[0]->text().toStdString();
@@ -181,11 +243,4 @@ void Form1::SetBusyPointer(bool busy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
-}
-
-void Form1::FocusAdjust()
-{
-    // A command run meanwhile may have disabled ADJUST; it then keeps the focus where it is.
-    if (Ui.Command4->isEnabled())
-        Ui.Command4->setFocus();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/MainView.h"
 #include "scene/SceneState.h"
-#include "solutions/SolutionWindow.h"
 #include "ui/EventPump.h"
 #include "ui/Form1Controls.h"
 
@@ -10,9 +10,9 @@
 class Canvas;
 
 // The main window: owns the one scene state for the whole run, the controls and the event
-// pump, runs the start-up and wires each event to its procedure. It is also the window that
-// the worked solutions talk to.
-class Form1 : public QMainWindow, public SolutionWindow {
+// pump, runs the start-up and wires each event to its command. It is the view that the
+// commands and the worked solutions talk to; it holds no rules of its own.
+class Form1 : public QMainWindow, public MainView {
     Q_OBJECT
 public:
     Form1();
@@ -21,13 +21,21 @@ public:
     SceneState S;
     Form1Controls Ui;
     EventPump Pump;
-    // Each flight step is shown for its physical time (0.015 s); off, the flight runs as fast
-    // as stepping and drawing allow.
-    bool PacedFlight = true;
 
-    // The picture of the canvas Picture1.
-    Canvas& Picture();
+    // The view of the commands.
+    Canvas& Picture() override;
+    EnabledStates Enabled() const override;
+    void Enable(const EnabledStates& states) override;
+    void Focus(Control control) override;
+    void SetReadout(Readout label, const std::string& caption) override;
+    void ShowReadout(Readout label, bool visible) override;
+    void MoveReadout(Readout label, float left, float top) override;
+    float ReadoutWidth(Readout label) const override;
+    float ReadoutHeight(Readout label) const override;
+    void AwaitFlightStep(Clock::time_point due) override;
+    [[noreturn]] void EndProgram() override;
 
+    // The view of the worked solutions.
     void SetMessage(const std::string& caption) override;
     void ShowMessage(bool visible) override;
     bool MessageVisible() const override;
@@ -36,13 +44,11 @@ public:
     void MoveLabel7(int index, float left, float top) override;
     float Label7Width(int index) const override;
     float Label7Height(int index) const override;
-    void EnableMenuItem(const std::string& name, bool enabled) override;
     std::string AngleText() const override;
     std::string SpeedText() const override;
     void ShowError(const std::string& text) override;
     void WaitMs(std::int16_t ms) override;
     void SetBusyPointer(bool busy) override;
-    void FocusAdjust() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,4 +57,7 @@ private:
     void FormLoad();
     void WireCommands();
     void WireMenus();
+    QLabel* LabelOf(Readout label) const;
+
+    EnabledStates enabled_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/EnabledStates.h"
+
 #include <array>
 
 class CanvasWidget;
@@ -41,9 +43,13 @@ struct Form1Controls {
     QAction* BestAngle = nullptr;
     QAction* Angle = nullptr;
     QAction* VelocityDiagram = nullptr;
+
+    // A button or a menu item by its name; nullptr when the control is not of that kind.
+    QPushButton* Button(Control control) const;
+    QAction* MenuItem(Control control) const;
 };
 
 // Builds the controls and the menu bar of the main window at their designed places and sizes
-// (twips of the layout at 15 per logical pixel), with their names, captions, fonts, colours
-// and initial states.
+// (twips of the layout at 15 per logical pixel), with their names, captions, fonts and
+// colours. Every control starts enabled; the window then applies the states of start-up.
 Form1Controls BuildForm1Controls(QMainWindow& form);

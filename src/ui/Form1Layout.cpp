@@ -4,6 +4,8 @@
 #include "ui/Toolkit.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,33 @@
 #include <QTimer>
 
 namespace {
+
+// Which button and which menu item is which: its control, layout name and caption.
+struct ControlRow {
+    Control Id;
+    const char* Name;
+    const char* Caption;
+};
+
+constexpr std::array<ControlRow, 11> ControlTable { {
+    { Control::Command1, "Command1", "RESET" },
+    { Control::Command4, "Command4", "ADJUST" },
+    { Control::Command2, "Command2", "SHOOT" },
+    { Control::Command3, "Command3", "QUIT" },
+    { Control::Problem, "Problem", "Problems   " },
+    { Control::Solution, "Solution", "Solutions   " },
+    { Control::Geometry, "Geometry", "Geometry" },
+    { Control::Motion, "Motion", "Initial Velocity (Problem 1)" },
+    { Control::BestAngle, "BestAngle", "Best Angle (Problem 2)" },
+    { Control::Angle, "Angle", "Possible Angles (Problem 3)" },
+    { Control::VelocityDiagram, "VelocityDiagram", "Velocity Diagram   " },
+} };
+
+const ControlRow& RowOf(Control control)
+{
+    return *std::find_if(ControlTable.begin(), ControlTable.end(),
+        [control](const ControlRow& row) { return row.Id == control; });
+}
 
 constexpr const char* Bookman = "Bookman Old Style";
 constexpr const char* Arial = "Arial";
@@ -94,13 +123,12 @@ QLabel* MakeCanvasLabel(CanvasWidget* picture, const QString& name, QRect place,
     return label;
 }
 
-QPushButton* MakeButton(
-    QWidget* parent, const char* name, QRect place, const char* caption, bool enabled)
+QPushButton* MakeButton(QWidget* parent, Control control, QRect place)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
+    const ControlRow& row = RowOf(control);
+    auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
+    button->setObjectName(QString::fromLatin1(row.Name));
     button->setGeometry(place);
-    button->setEnabled(enabled);
     return button;
 }
 
@@ -114,10 +142,14 @@ InputField* MakeInput(QWidget* parent, const char* name, QRect place, const char
     return field;
 }
 
-QAction* NameAction(QAction* action, const char* name, bool enabled)
+QString CaptionOf(Control control)
 {
-    action->setObjectName(QString::fromLatin1(name));
-    action->setEnabled(enabled);
+    return QString::fromLatin1(RowOf(control).Caption);
+}
+
+QAction* NameAction(QAction* action, Control control)
+{
+    action->setObjectName(QString::fromLatin1(RowOf(control).Name));
     return action;
 }
 
@@ -126,14 +158,14 @@ void BuildCommands(Form1Controls& c)
     const QFont label = LayoutFont(Bookman, 12, true);
     c.Frame1 = MakeFrame(c.Frame3, "Frame1", PxRect(120, 120, 1875, 3855), QString(),
         LayoutFont(Bookman, 8.25, false));
-    c.Command1 = MakeButton(c.Frame1, "Command1", PxRect(120, 240, 1725, 495), "RESET", true);
+    c.Command1 = MakeButton(c.Frame1, Control::Command1, PxRect(120, 240, 1725, 495));
     c.Label5 = MakeLabel(c.Frame1, "Label5", PxRect(120, 930, 975, 255), "Angle ", label);
     c.Text1[0] = MakeInput(c.Frame1, "Text1(0)", PxRect(960, 840, 855, 405), "45");
     c.Label6 = MakeLabel(c.Frame1, "Label6", PxRect(120, 1440, 975, 255), "V [m/s]", label);
     c.Text1[1] = MakeInput(c.Frame1, "Text1(1)", PxRect(1080, 1320, 720, 405), "20");
-    c.Command4 = MakeButton(c.Frame1, "Command4", PxRect(120, 1920, 1725, 495), "ADJUST", false);
-    c.Command2 = MakeButton(c.Frame1, "Command2", PxRect(120, 2520, 1725, 495), "SHOOT", false);
-    c.Command3 = MakeButton(c.Frame1, "Command3", PxRect(120, 3240, 1725, 495), "QUIT", true);
+    c.Command4 = MakeButton(c.Frame1, Control::Command4, PxRect(120, 1920, 1725, 495));
+    c.Command2 = MakeButton(c.Frame1, Control::Command2, PxRect(120, 2520, 1725, 495));
+    c.Command3 = MakeButton(c.Frame1, Control::Command3, PxRect(120, 3240, 1725, 495));
 }
 
 void BuildReadOuts(Form1Controls& c)
@@ -182,21 +214,57 @@ void BuildMenus(QMainWindow& form, Form1Controls& c)
     menuFont.setPointSizeF(system.pointSizeF());
     menuFont.setWeight(system.weight());
     bar->setFont(menuFont);
-    c.Problem = NameAction(bar->addAction(QStringLiteral("Problems   ")), "Problem", true);
-    QMenu* solution = bar->addMenu(QStringLiteral("Solutions   "));
-    c.Solution = NameAction(solution->menuAction(), "Solution", true);
-    c.Geometry = NameAction(solution->addAction(QStringLiteral("Geometry")), "Geometry", false);
-    c.Motion = NameAction(
-        solution->addAction(QStringLiteral("Initial Velocity (Problem 1)")), "Motion", false);
-    c.BestAngle = NameAction(
-        solution->addAction(QStringLiteral("Best Angle (Problem 2)")), "BestAngle", false);
-    c.Angle = NameAction(
-        solution->addAction(QStringLiteral("Possible Angles (Problem 3)")), "Angle", false);
-    c.VelocityDiagram = NameAction(
-        bar->addAction(QStringLiteral("Velocity Diagram   ")), "VelocityDiagram", true);
+    c.Problem = NameAction(bar->addAction(CaptionOf(Control::Problem)), Control::Problem);
+    QMenu* solution = bar->addMenu(CaptionOf(Control::Solution));
+    c.Solution = NameAction(solution->menuAction(), Control::Solution);
+    for (auto [control, item] :
+        { std::pair { Control::Geometry, &c.Geometry }, std::pair { Control::Motion, &c.Motion },
+            std::pair { Control::BestAngle, &c.BestAngle },
+            std::pair { Control::Angle, &c.Angle } })
+        *item = NameAction(solution->addAction(CaptionOf(control)), control);
+    c.VelocityDiagram
+        = NameAction(bar->addAction(CaptionOf(Control::VelocityDiagram)), Control::VelocityDiagram);
 }
 
 } // namespace
+
+QPushButton* Form1Controls::Button(Control control) const
+{
+    switch (control) {
+    case Control::Command1:
+        return Command1;
+    case Control::Command2:
+        return Command2;
+    case Control::Command3:
+        return Command3;
+    case Control::Command4:
+        return Command4;
+    default:
+        return nullptr;
+    }
+}
+
+QAction* Form1Controls::MenuItem(Control control) const
+{
+    switch (control) {
+    case Control::Problem:
+        return Problem;
+    case Control::Solution:
+        return Solution;
+    case Control::Geometry:
+        return Geometry;
+    case Control::Motion:
+        return Motion;
+    case Control::BestAngle:
+        return BestAngle;
+    case Control::Angle:
+        return Angle;
+    case Control::VelocityDiagram:
+        return VelocityDiagram;
+    default:
+        return nullptr;
+    }
+}
 
 Form1Controls BuildForm1Controls(QMainWindow& form)
 {

@@ -5,11 +5,11 @@
 // canvas reports every pixel that changed.
 
 #include "Twins.h"
+#include "commands/Commands.h"
+#include "commands/TargetDrag.h"
 #include "draw/Celebrate.h"
 #include "draw/Palette.h"
-#include "scene/Flight.h"
-#include "solutions/Solutions.h"
-#include "support/FakeSolutionWindow.h"
+#include "support/FakeView.h"
 
 #include <QPainter>
 #include <QTest>
@@ -29,40 +29,29 @@ bool StartUp(Twins& t)
     return t.Same("the scene at start-up");
 }
 
-// RESET and ADJUST.
-void Aim(Twins& t, const char* angle, const char* speed = "20")
+// RESET and ADJUST, as the main window's commands give them.
+void Aim(Twins& t, FakeView& view, const char* angle, const char* speed = "20")
 {
-    t.s.TimeStep = 0.15f;
-    t.s.Shot = false;
-    t.s.Hit = false;
-    ResetArrow(t.s);
-    ComputeAim(t.s, angle, speed);
-    t.Redraw();
+    view.angleText = angle;
+    view.speedText = speed;
+    Command1Click(t.s, view);
+    Command4Click(t.s, view);
 }
 
-// A shot from home with the aim in the state, each step redrawn with its trail; a hit ends
-// with the celebration.
-bool Shoot(Twins& t, int checkEvery)
+// SHOOT: a shot from home with the last aim, each step redrawn with its trail and compared
+// every checkEvery steps; a hit ends with the celebration.
+bool Shoot(Twins& t, FakeView& view, int checkEvery)
 {
-    ResetArrow(t.s);
-    FlightProgress progress;
-    BeginFlight(t.s, progress);
     int step = 0;
-    do {
-        StepArrow(t.s);
-        t.Redraw();
-        RecordStep(t.s, progress);
-        for (std::int16_t i = 0; i < progress.TrailCount; ++i)
-            t.canvas.SetPoint(t.s.TrailX[i], t.s.TrailY[i], Black);
-        if (++step % checkEvery == 0 && !t.Same("a flight step"))
-            return false;
-        if (HeadHitsTarget(t.s)) {
-            t.s.Hit = true;
-            Celebrate(t.canvas, t.s, ShotBodyX, ShotBodyY, [](std::int16_t) {});
-            return t.Same("the celebration");
-        }
-    } while (FlightGoesOn(t.s));
-    return t.Same("the end of a flight");
+    bool same = true;
+    // Between two steps, where the window handles events, the last step has been drawn whole.
+    view.onFlightStep = [&] {
+        if (step++ > 0 && step % checkEvery == 0 && same)
+            same = t.Same("a flight step");
+    };
+    Command2Click(t.s, view);
+    view.onFlightStep = nullptr;
+    return same && t.Same(t.s.Hit ? "the celebration" : "the end of a flight");
 }
 
 } // namespace
@@ -100,37 +89,38 @@ void TestRedrawCache::roadsOfTheProgram()
     QFETCH(qreal, ratio);
     Twins t(ratio);
     QVERIFY(StartUp(t));
-    FakeSolutionWindow window;
+    FakeView view(t.canvas);
     for (const char* angle : { "45", "30", "-60", "120", "90.00023", "0", "45" }) {
-        Aim(t, angle);
+        Aim(t, view, angle);
         QVERIFY(t.Same(angle));
     }
-    GeometryClick(t.canvas, t.s, window);
+    GeometryClick(t.s, view);
     QVERIFY(t.Same("the geometry construction"));
-    Aim(t, "60", "25");
-    ShowGeometry(t.canvas, t.s, window);
+    Command4Click(t.s, view);
     QVERIFY(t.Same("the construction after an aim"));
-    MotionClick(t.canvas, t.s, window);
+    MotionClick(t.s, view);
     QVERIFY(t.Same("the launch speed demonstration"));
-    Aim(t, "60", "25");
-    ShowVelocityDiagram(t.canvas, t.s, window);
+    Aim(t, view, "60", "25");
+    VelocityDiagramClick(t.s, view);
     QVERIFY(t.Same("the velocity diagram"));
-    Aim(t, "45");
-    QVERIFY(Shoot(t, 1));
+    Aim(t, view, "45");
+    QVERIFY(Shoot(t, view, 1));
     // Aimed twice: the second frame repeats the first beyond what the flight repeated.
-    Aim(t, "60", "25");
+    Aim(t, view, "60", "25");
     QVERIFY(t.Same("the aim after a flight"));
-    Aim(t, "60", "25");
+    Command4Click(t.s, view);
     QVERIFY(t.Same("the same aim again"));
-    QVERIFY(Shoot(t, 7));
+    QVERIFY(Shoot(t, view, 7));
     QVERIFY(t.s.Hit);
+    // The target dragged about, each move redrawn.
+    Picture1MouseDown(t.s, view, t.s.TargetX, t.s.TargetY);
     for (const QPointF& to : { QPointF(6100, 2300), QPointF(700, 1200), QPointF(505, 700),
              QPointF(9600, 8100), QPointF(-50, 4000), QPointF(4000, 4000) }) {
-        t.s.TargetX = static_cast<float>(to.x());
-        t.s.TargetY = static_cast<float>(to.y());
-        t.Redraw();
+        Picture1MouseMove(t.s, view, static_cast<float>(to.x()), static_cast<float>(to.y()));
         QVERIFY(t.Same("a move of the target"));
     }
+    Picture1MouseUp(t.s, view, 4000, 4000);
+    QVERIFY(t.Same("the drop of the target"));
     QVERIFY(t.frames > 60);
 }
 
@@ -140,7 +130,8 @@ void TestRedrawCache::changedRatioAndScale()
 {
     Twins t(1);
     QVERIFY(StartUp(t));
-    Aim(t, "45");
+    FakeView view(t.canvas);
+    Aim(t, view, "45");
     QVERIFY(t.Same("the aim"));
     for (qreal ratio : { 2.0, 1.25, 1.0 }) {
         t.fast.SetDevicePixelRatio(ratio);

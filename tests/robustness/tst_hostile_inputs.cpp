@@ -1,13 +1,208 @@
-#include "robustness/WindowRoad.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/Commands.h"
+#include "draw/ImageCanvas.h"
+#include "scene/SceneState.h"
 #include "solutions/SolutionsFixture.h"
+#include "support/FakeView.h"
 
+#include <QColor>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
+
+namespace {
+
+// A canvas that hands every call on to another one and counts the calls that carry a
+// coordinate, radius or angle that is not a finite number.
+class ProbeCanvas : public Canvas {
+public:
+    explicit ProbeCanvas(Canvas& target)
+        : target_(target)
+    { }
+
+    int NonFinite = 0;
+
+    void SetUserScale(float left, float top, float right, float bottom) override
+    {
+        Note({ left, top, right, bottom });
+        target_.SetUserScale(left, top, right, bottom);
+    }
+    void ClearCanvas() override { target_.ClearCanvas(); }
+    void DrawLine(float x1, float y1, float x2, float y2, Rgb colour) override
+    {
+        Note({ x1, y1, x2, y2 });
+        target_.DrawLine(x1, y1, x2, y2, colour);
+    }
+    void DrawBox(float x1, float y1, float x2, float y2, Rgb colour) override
+    {
+        Note({ x1, y1, x2, y2 });
+        target_.DrawBox(x1, y1, x2, y2, colour);
+    }
+    void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override
+    {
+        Note({ x1, y1, x2, y2 });
+        target_.FillBox(x1, y1, x2, y2, colour);
+    }
+    void DrawEllipse(float x, float y, float r, Rgb colour, float aspect) override
+    {
+        Note({ x, y, r, aspect });
+        target_.DrawEllipse(x, y, r, colour, aspect);
+    }
+    void DrawArc(float x, float y, float r, Rgb colour, float start, float end) override
+    {
+        Note({ x, y, r, start, end });
+        target_.DrawArc(x, y, r, colour, start, end);
+    }
+    void SetPoint(float x, float y, Rgb colour) override
+    {
+        Note({ x, y });
+        target_.SetPoint(x, y, colour);
+    }
+
+private:
+    // Counts the call and passes the settings in force on to the target.
+    void Note(std::initializer_list<float> values)
+    {
+        if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); }))
+            ++NonFinite;
+        target_.PenWidth = PenWidth;
+        target_.DashStyle = DashStyle;
+        target_.FillMode = FillMode;
+        target_.FillColor = FillColor;
+    }
+
+    Canvas& target_;
+};
+
+// How a flight ended.
+enum class FlightEnd { Hit, Ground, PastRight, CounterFull, OffRange };
+
+// The main window's commands given on a QImage canvas with the scene units of the window's
+// canvas, through a fake view. Faults lists the first redraws that left an arrow of the wrong
+// length, let an undefined coordinate reach the canvas, or lost the background.
+//
+// The picture is a tenth of the window's width and height: clipping and skipping do not depend
+// on its size, and a flight of 32767 full redraws stays short.
+class HostileRoad {
+public:
+    static constexpr int WidthPx = 64, HeightPx = 54;
+
+    SceneState S;
+    ImageCanvas Image { WidthPx, HeightPx };
+    ProbeCanvas Picture { Image };
+    FakeView View { Picture };
+    std::vector<std::string> Faults;
+    int Steps = 0; // steps of the last flight
+    int UndrawableHeads = 0; // redraws whose head had left the range of numbers
+
+    HostileRoad(const std::string& angle, const std::string& speed)
+    {
+        View.angleText = angle;
+        View.speedText = speed;
+        StartScene(S, View, 9615, 8175);
+        CheckRedraw();
+    }
+
+    void Reset()
+    {
+        Command1Click(S, View);
+        CheckRedraw();
+    }
+
+    void Adjust()
+    {
+        Command4Click(S, View);
+        CheckRedraw();
+    }
+
+    // SHOOT, unpaced: every step is checked where the window would handle events, once the
+    // step before has been drawn.
+    FlightEnd Shoot()
+    {
+        Steps = 0;
+        View.onFlightStep = [this] {
+            if (Steps++ > 0)
+                CheckRedraw();
+        };
+        Command2Click(S, View);
+        View.onFlightStep = nullptr;
+        if (!S.Hit)
+            CheckRedraw();
+        if (S.Hit)
+            return FlightEnd::Hit;
+        if (!std::isfinite(S.HeadX) || !std::isfinite(S.HeadY))
+            return FlightEnd::OffRange;
+        if (S.StepCount == std::numeric_limits<std::int16_t>::max())
+            return FlightEnd::CounterFull;
+        return S.HeadY < 0 ? FlightEnd::Ground : FlightEnd::PastRight;
+    }
+
+    // Every item of the Solutions menu and the velocity diagram, on the scene that an ADJUST
+    // has just aimed.
+    void WorkSolutions()
+    {
+        GeometryClick(S, View);
+        MotionClick(S, View);
+        BestAngleClick(S, View);
+        AngleClick(S, View);
+        VelocityDiagramClick(S, View);
+    }
+
+    // The colour of a logical pixel of the picture.
+    QRgb PixelAt(int x, int y) const { return Image.Image().pixel(x, y); }
+
+private:
+    static constexpr std::size_t FaultsKept = 20;
+
+    void AddFault(const std::string& fault)
+    {
+        if (Faults.size() < FaultsKept)
+            Faults.push_back(fault);
+    }
+
+    // What every redraw must leave: an arrow of ArrowLength and no coordinate that is not a
+    // number handed to the canvas when its head is a place on the plane; when it is not, a
+    // picture whose background still stands.
+    void CheckRedraw()
+    {
+        const bool undefinedDrawn = Picture.NonFinite != nonFiniteSeen_;
+        nonFiniteSeen_ = Picture.NonFinite;
+        if (!std::isfinite(S.HeadX) || !std::isfinite(S.HeadY)) {
+            ++UndrawableHeads;
+            const QRgb sky = PixelAt(0, 0);
+            const bool skyStands = qRed(sky) == qGreen(sky) && qRed(sky) < 255 && qBlue(sky) == 255;
+            const bool meadowStands = PixelAt(WidthPx - 1, HeightPx - 1) == qRgb(0, 255, 155);
+            if (!skyStands || !meadowStands)
+                AddFault("the background was lost under an arrow out of range");
+            return;
+        }
+        if (undefinedDrawn)
+            AddFault("a coordinate that is not a number reached the canvas");
+        const double dx = static_cast<double>(S.TailX) - S.HeadX;
+        const double dy = static_cast<double>(S.TailY) - S.HeadY;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        // The tail is stored as float: near a far head its spacing limits the length.
+        const float far = std::max({ std::abs(S.HeadX), std::abs(S.HeadY), 1.0f });
+        const double spacing = std::nextafter(far, std::numeric_limits<float>::infinity()) - far;
+        if (!(std::abs(length - S.ArrowLength) <= 1e-3 + 2 * spacing)) {
+            AddFault("arrow of length " + std::to_string(length) + " with head at ("
+                + std::to_string(S.HeadX) + ", " + std::to_string(S.HeadY) + ")");
+        }
+    }
+
+    int nonFiniteSeen_ = 0;
+};
+
+} // namespace
 
 Q_DECLARE_METATYPE(FlightEnd)
 
-// Whatever a pupil types into the angle and speed fields, the program runs RESET, ADJUST,
+// Whatever a pupil types into the angle and speed fields, the commands run RESET, ADJUST,
 // SHOOT and every worked solution to their end, on a QImage canvas.
 class TestHostileInputs : public QObject {
     Q_OBJECT
@@ -102,7 +297,7 @@ void TestHostileInputs::road()
     QFETCH(QString, speed);
     QFETCH(FlightEnd, end);
 
-    WindowRoad road(angle.toStdString(), speed.toStdString());
+    HostileRoad road(angle.toStdString(), speed.toStdString());
     road.Reset();
     road.Adjust();
     const FlightEnd ended = road.Shoot();
@@ -124,8 +319,8 @@ void TestHostileInputs::road()
     QCOMPARE(road.Picture.NonFinite, undefinedBefore);
     QCOMPARE(penWidth, 1);
     QCOMPARE(dash, Dash::Solid);
-    QVERIFY(WindowShowsOnlyNumbers(road.W));
-    for (const std::string& readout : road.Readouts)
+    QVERIFY(WindowShowsOnlyNumbers(road.View));
+    for (const std::string& readout : road.View.readoutCaptions)
         QVERIFY2(!ShowsUndefined(readout), readout.c_str());
 }
 

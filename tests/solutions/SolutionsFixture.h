@@ -43,7 +43,8 @@ inline bool ShowsUndefined(const std::string& text)
 
 // No caption, message or error text of the window shows an undefined number, and every label
 // stands at a place that is a number.
-inline bool WindowShowsOnlyNumbers(const FakeSolutionWindow& w)
+template <typename Interface>
+bool WindowShowsOnlyNumbers(const RecordingSolutionWindow<Interface>& w)
 {
     auto clean = [](const std::string& text) { return !ShowsUndefined(text); };
     return std::all_of(w.messages.begin(), w.messages.end(), clean)

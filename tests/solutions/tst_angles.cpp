@@ -50,7 +50,7 @@ void TestAngles::bestAngle()
     QFETCH(QString, message);
     Constructed c(targetX);
     const SceneState before = c.s;
-    BestAngleClick(c.s, c.w);
+    ShowBestAngle(c.s, c.w);
 
     QCOMPARE(QString::fromStdString(c.w.message), message);
     QVERIFY(c.w.messageVisible);
@@ -86,7 +86,7 @@ void TestAngles::possibleAngles()
     QFETCH(QString, message);
     Constructed c(targetX);
     c.w.speedText = speed.toStdString();
-    AngleClick(c.s, c.w);
+    ShowPossibleAngles(c.s, c.w);
 
     if (error.isEmpty()) {
         QVERIFY(c.w.errors.empty());

@@ -24,7 +24,7 @@ class TestGeometry : public QObject {
     Q_OBJECT
 private slots:
     void drawsTheConstruction();
-    void labelsAndMenuItems();
+    void labelsAndMessage();
     void secondClickEmptiesTheMessage();
     void angleBeyondNumbersLeavesOutTheAimLine_data();
     void angleBeyondNumbersLeavesOutTheAimLine();
@@ -36,9 +36,8 @@ void TestGeometry::drawsTheConstruction()
     s.AimY = 0; // stale: the construction works the aim point out afresh
     RecordingCanvas canvas;
     FakeSolutionWindow w;
-    GeometryClick(canvas, s, w);
+    ShowGeometry(canvas, s, w);
 
-    QVERIFY(s.GeometryOn);
     QCOMPARE(canvas.calls.size(), std::size_t(5));
     CompareLine(canvas.calls[0], 1105, 1125, 6000, 2200); // direct line
     CompareLine(canvas.calls[1], 1105, 1125, 6000, 1125); // horizontal
@@ -61,20 +60,18 @@ void TestGeometry::drawsTheConstruction()
     QVERIFY(Near(s.AimY, 6019.97, 0.01));
 }
 
-void TestGeometry::labelsAndMenuItems()
+void TestGeometry::labelsAndMessage()
 {
     SceneState s = AimedScene();
     RecordingCanvas canvas;
     FakeSolutionWindow w;
     ShowGeometry(canvas, s, w);
 
-    const std::vector<std::string> expected { "Enable Motion 1", "Enable Angle 1",
-        "Enable BestAngle 1", "SetLabel7 0", "ShowLabel7 0 1", "SetLabel7 1", "ShowLabel7 1 1",
-        "SetLabel7 2", "ShowLabel7 2 1", "SetLabel7 3", "ShowLabel7 3 1", "SetLabel7 4",
-        "ShowLabel7 4 1", "MoveLabel7 0", "MoveLabel7 1", "MoveLabel7 2", "MoveLabel7 3",
-        "MoveLabel7 4", "SetMessage", "ShowMessage 1" };
+    const std::vector<std::string> expected { "SetLabel7 0", "ShowLabel7 0 1", "SetLabel7 1",
+        "ShowLabel7 1 1", "SetLabel7 2", "ShowLabel7 2 1", "SetLabel7 3", "ShowLabel7 3 1",
+        "SetLabel7 4", "ShowLabel7 4 1", "MoveLabel7 0", "MoveLabel7 1", "MoveLabel7 2",
+        "MoveLabel7 3", "MoveLabel7 4", "SetMessage", "ShowMessage 1" };
     QCOMPARE(w.events, expected);
-    QCOMPARE(w.menu.size(), std::size_t(3));
 
     const char* captions[] = { "48.95", "10.75", "38.20", "69.23", "50.12" };
     const float places[5][2] = { { 3552.5f, 1125 }, { 6000, 1662.5f }, { 6000, 4109.98f },
@@ -94,10 +91,10 @@ void TestGeometry::secondClickEmptiesTheMessage()
     SceneState s = AimedScene();
     RecordingCanvas canvas;
     FakeSolutionWindow w;
-    GeometryClick(canvas, s, w);
+    ShowGeometry(canvas, s, w);
     w.SetMessage("Possible angles: 29.85  and  72.54  degrees");
     w.label7[2] = "old";
-    GeometryClick(canvas, s, w);
+    ShowGeometry(canvas, s, w);
 
     QCOMPARE(canvas.Only("DrawLine").size(), std::size_t(8)); // drawn again, not cleared
     QCOMPARE(w.message, std::string());
@@ -131,7 +128,6 @@ void TestGeometry::angleBeyondNumbersLeavesOutTheAimLine()
     QCOMPARE(w.label7[4], std::string("50.12"));
     QCOMPARE(w.message, std::string(NoAnswerAngleTooLarge));
     QVERIFY(w.messageVisible);
-    QVERIFY(w.menu["Motion"] && w.menu["Angle"] && w.menu["BestAngle"]);
     QVERIFY(CallsFinite(canvas));
     QVERIFY(WindowShowsOnlyNumbers(w));
 }

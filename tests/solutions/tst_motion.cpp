@@ -44,7 +44,7 @@ void TestMotion::demonstration()
     s.AimY = 0; // the demonstration works the aim point out afresh
     RecordingCanvas canvas;
     FakeSolutionWindow w;
-    MotionClick(canvas, s, w);
+    DemonstrateLaunchSpeed(canvas, s, w);
 
     const std::vector<CanvasCall> dots = canvas.Only("SetPoint");
     QCOMPARE(dots.size(), canvas.calls.size());
@@ -72,8 +72,7 @@ void TestMotion::demonstration()
     QVERIFY(w.messageVisible);
     QCOMPARE(w.events.front(), std::string("Busy 1"));
     QCOMPARE(w.events[1], std::string("ShowMessage 1"));
-    QCOMPARE(w.events[w.events.size() - 2], std::string("Busy 0"));
-    QCOMPARE(w.events.back(), std::string("FocusAdjust"));
+    QCOMPARE(w.events.back(), std::string("Busy 0"));
     QVERIFY(!w.busy);
 }
 
@@ -88,7 +87,7 @@ void TestMotion::dotsAndPausesInterleave()
         dotsAtWait.push_back(canvas.calls.size());
         messageAtWait.push_back(w.message);
     };
-    MotionClick(canvas, s, w);
+    DemonstrateLaunchSpeed(canvas, s, w);
 
     QCOMPARE(dotsAtWait.size(), std::size_t(204));
     for (std::size_t i = 0; i <= 100; ++i) {
@@ -117,7 +116,7 @@ void TestMotion::dotsFollowNestedCommands()
             s.TargetX = 7000; // the target is dragged during the fall
         ++wait;
     };
-    MotionClick(canvas, s, w);
+    DemonstrateLaunchSpeed(canvas, s, w);
 
     const std::vector<CanvasCall> dots = canvas.Only("SetPoint");
     QCOMPARE(dots.size(), std::size_t(202));
@@ -130,7 +129,6 @@ void TestMotion::dotsFollowNestedCommands()
     // The captions go on, but stay hidden.
     QCOMPARE(w.message, SpeedMessage);
     QVERIFY(!w.messageVisible);
-    QCOMPARE(w.focusCount, 1);
 }
 
 void TestMotion::noAnswer_data()
@@ -150,7 +148,7 @@ void TestMotion::noAnswer()
     SceneState s = Constructed(angle.toUtf8().constData());
     RecordingCanvas canvas;
     FakeSolutionWindow w;
-    MotionClick(canvas, s, w);
+    DemonstrateLaunchSpeed(canvas, s, w);
 
     // Said at once, without an animation.
     QVERIFY(canvas.calls.empty());
@@ -172,13 +170,12 @@ void TestMotion::dropLostDuringTheDemonstration()
         if (wait++ == 120)
             s.Sides[2] = -300; // an ADJUST with a flat angle redoes the construction
     };
-    MotionClick(canvas, s, w);
+    DemonstrateLaunchSpeed(canvas, s, w);
 
     QCOMPARE(canvas.Only("SetPoint").size(), std::size_t(202));
     QCOMPARE(w.message, std::string(NoAnswerAimBelowTarget));
     QCOMPARE(w.waits.size(), std::size_t(203)); // no pause for a formula that is not shown
     QVERIFY(!w.busy);
-    QCOMPARE(w.events.back(), std::string("FocusAdjust"));
     QVERIFY(WindowShowsOnlyNumbers(w));
 }
 
@@ -192,7 +189,7 @@ void TestMotion::headUndefinedDuringTheDemonstration()
         if (wait++ == 30)
             s.HeadX = std::numeric_limits<float>::quiet_NaN();
     };
-    MotionClick(canvas, s, w);
+    DemonstrateLaunchSpeed(canvas, s, w);
 
     QCOMPARE(canvas.Only("SetPoint").size(), std::size_t(31 + 101));
     QVERIFY(CallsFinite(canvas));

@@ -85,7 +85,6 @@ void TestVelocityDiagram::diagramReadsTheInputsAnew()
     QVERIFY(Near(s.AimY, 6019.97, 0.01));
     QCOMPARE(s.HeadX, 1105.0f); // the arrow is re-aimed around its tip
     QCOMPARE(w.label7[5], std::string("Vi = 20.0 m/s"));
-    QVERIFY(w.menu.empty()); // the enabled states stay as they are
 }
 
 void TestVelocityDiagram::vectorOfLengthZero()

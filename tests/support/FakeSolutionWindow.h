@@ -5,16 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 // A main window for the worked solutions that records what they do to it. events lists every
 // call in order ("SetMessage", "ShowMessage 1", "SetLabel7 3", "ShowLabel7 3 1",
-// "MoveLabel7 3", "Enable Motion 1", "ShowError", "WaitMs 20", "Busy 1", "FocusAdjust"); the
-// fields hold the state that the calls leave. onWait runs inside each wait, where the real
-// window would handle other commands.
-class FakeSolutionWindow : public SolutionWindow {
+// "MoveLabel7 3", "ShowError", "WaitMs 20", "Busy 1"); the fields hold the state that the
+// calls leave. onWait runs inside each wait, where the real window would handle other
+// commands. Interface is SolutionWindow or an interface derived from it, whose other functions
+// a further fake adds.
+template <typename Interface> class RecordingSolutionWindow : public Interface {
 public:
     struct Place {
         float left = 0, top = 0;
@@ -27,11 +27,9 @@ public:
     std::array<std::string, 8> label7;
     std::array<bool, 8> label7Visible {};
     std::array<Place, 8> label7Place {};
-    std::map<std::string, bool> menu;
     std::vector<std::string> errors;
     std::vector<std::int16_t> waits;
     bool busy = false;
-    int focusCount = 0;
     std::string angleText = "45", speedText = "20";
     float labelWidth = 1500, labelHeight = 285; // every Label7, scene units
     std::function<void(std::int16_t ms)> onWait;
@@ -67,12 +65,6 @@ public:
     float Label7Width(int) const override { return labelWidth; }
     float Label7Height(int) const override { return labelHeight; }
 
-    void EnableMenuItem(const std::string& name, bool enabled) override
-    {
-        events.push_back("Enable " + name + (enabled ? " 1" : " 0"));
-        menu[name] = enabled;
-    }
-
     std::string AngleText() const override { return angleText; }
     std::string SpeedText() const override { return speedText; }
 
@@ -93,9 +85,6 @@ public:
         events.push_back(on ? "Busy 1" : "Busy 0");
         busy = on;
     }
-    void FocusAdjust() override
-    {
-        events.push_back("FocusAdjust");
-        ++focusCount;
-    }
 };
+
+using FakeSolutionWindow = RecordingSolutionWindow<SolutionWindow>;

@@ -31,7 +31,7 @@ struct Form1Driver {
 
     Form1Driver()
     {
-        form.PacedFlight = false;
+        form.Pump.SetFlightPacing(false);
         form.Pump.SetTickSwitch(ticks.Switch());
         form.show();
     }

@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     if (depth == "flight") {
         deepEnough = [&] { return form.S.Shot && form.S.StepCount >= 20; };
     } else if (depth == "celebration") {
-        form.PacedFlight = false;
+        form.Pump.SetFlightPacing(false);
         form.Ui.Text1[0]->setText(QStringLiteral("51.19"));
         form.Ui.Text1[1]->setText(QStringLiteral("24.43"));
         deepEnough = [&] { return form.S.Hit && form.Pump.PendingWaits() > 0; };

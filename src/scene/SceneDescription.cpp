@@ -1,4 +1,4 @@
-#include "ui/SceneDescription.h"
+#include "scene/SceneDescription.h"
 
 #include "scene/Number.h"
 

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "commands/MainView.h"
+#include "scene/SceneState.h"
+
+// Runs one shot to its end from the arrow and launch velocity in the state: step, full
+// redraw, trail dots, until the arrow hits (then the archer celebrates), falls below the
+// ground line or leaves the field. Between steps the view handles events, so other handlers
+// run nested and act on the same state (a dragged target is the one the hit test sees; RESET
+// sends the arrow home and the flight goes on from there). Each step stands for the physical
+// time it simulates, counted from the start of the step before; the view decides whether it
+// waits for it.
+void Fly(SceneState& s, MainView& v);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "commands/EnabledStates.h"
+#include "solutions/SolutionWindow.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+class Canvas;
+
+// The read-outs of the main window, by their layout names.
+enum class Readout : std::uint8_t {
+    Label2, // the arrow head
+    Label4, // the target
+    Label8, // beside the dragged target, on the canvas
+    Label10, // above the pointer, on the canvas
+};
+
+// What the commands need of the main window, beyond what the worked solutions need of it. The
+// window layer implements it; tests implement it with a recording fake. Label positions and
+// sizes are scene units.
+class MainView : public SolutionWindow {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The canvas Picture1.
+    virtual Canvas& Picture() = 0;
+
+    // The enabled states of the buttons and menu items, as last applied.
+    virtual EnabledStates Enabled() const = 0;
+    virtual void Enable(const EnabledStates& states) = 0;
+    // Gives a button the input focus.
+    virtual void Focus(Control control) = 0;
+
+    virtual void SetReadout(Readout label, const std::string& caption) = 0;
+    // Only the labels on the canvas (Label8, Label10) are ever hidden or moved.
+    virtual void ShowReadout(Readout label, bool visible) = 0;
+    virtual void MoveReadout(Readout label, float left, float top) = 0;
+    virtual float ReadoutWidth(Readout label) const = 0;
+    virtual float ReadoutHeight(Readout label) const = 0;
+
+    // Between two steps of a flight: handles the events that have come, and when flights are
+    // paced, goes on handling them until the moment given, when the next step is due.
+    virtual void AwaitFlightStep(Clock::time_point due) = 0;
+
+    // Ends the program at once, whatever runs at the moment.
+    virtual void EndProgram() = 0;
+};

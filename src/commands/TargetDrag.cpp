@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/TargetDrag.h"
+
+#include "commands/Commands.h"
+#include "scene/Readouts.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Label8 stands beside the target.
+void PlaceTargetLabel(const SceneState& s, MainView& v)
+{
+    v.MoveReadout(Readout::Label8, s.TargetX + v.ReadoutWidth(Readout::Label8) / 3, s.TargetY);
+}
+
+// Label10 sits just above the pointer.
+void PlacePointerLabel(MainView& v, float x, float y)
+{
+    v.MoveReadout(Readout::Label10, x, y + v.ReadoutHeight(Readout::Label10));
+}
+
+} // namespace
+
+void Picture1MouseDown(SceneState& s, MainView& v, float x, float y)
+{
+    const double dx = static_cast<double>(x) - s.TargetX;
+    const double dy = static_cast<double>(y) - s.TargetY;
+    if (std::sqrt(dx * dx + dy * dy) < PickRadius) {
+        s.Dragging = true;
+        v.SetReadout(Readout::Label8, TargetReadout(s, s.TargetX, s.TargetY, 1));
+        v.ShowReadout(Readout::Label8, true);
+        PlaceTargetLabel(s, v);
+        return;
+    }
+    PlacePointerLabel(v, x, y);
+    v.ShowReadout(Readout::Label10, true);
+    v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
+}
+
+void Picture1MouseMove(SceneState& s, MainView& v, float x, float y)
+{
+    if (!s.Dragging) {
+        PlacePointerLabel(v, x, y);
+        v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
+        return;
+    }
+    s.TargetX = x;
+    s.TargetY = y;
+    const std::string text = TargetReadout(s, x, y, 1);
+    v.SetReadout(Readout::Label4, text);
+    v.SetReadout(Readout::Label8, text);
+    PlaceTargetLabel(s, v);
+    RedrawScene(s, v);
+}
+
+void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
+{
+    if (s.Dragging) {
+        HideLabel7(v);
+        v.ShowMessage(false);
+        v.Enable(AfterDrop(v.Enabled()));
+        s.Dragging = false;
+        v.ShowReadout(Readout::Label8, false);
+        s.TargetX = x;
+        s.TargetY = y;
+        v.SetReadout(Readout::Label4, TargetReadout(s, x, y, 2));
+        RedrawScene(s, v);
+    } else {
+        v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
+    }
+    v.ShowReadout(Readout::Label10, false);
+}

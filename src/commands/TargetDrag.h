@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "commands/MainView.h"
+#include "scene/SceneState.h"
+
+// The mouse on the canvas, in scene units. Pressed near the target it picks the target up,
+// which then follows the pointer and is dropped where the button is released; pressed
+// anywhere else it shows the pointer's coordinates for as long as the button is held.
+void Picture1MouseDown(SceneState& s, MainView& v, float x, float y);
+void Picture1MouseMove(SceneState& s, MainView& v, float x, float y);
+void Picture1MouseUp(SceneState& s, MainView& v, float x, float y);

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene/Readouts.h"
+
+#include "scene/Number.h"
+
+namespace {
+
+std::string Metres(const SceneState& s, float value, int decimals)
+{
+    return FormatFixed(value * s.MetresPerUnit, decimals);
+}
+
+} // namespace
+
+std::string HeadReadout(const SceneState& s)
+{
+    return FormatGeneral(s.HeadX * s.MetresPerUnit) + "  "
+        + FormatGeneral(s.HeadY * s.MetresPerUnit);
+}
+
+std::string TargetReadout(const SceneState& s, float x, float y, int decimals)
+{
+    return Metres(s, x, decimals) + "  " + Metres(s, y, decimals);
+}
+
+std::string PointerReadout(const SceneState& s, float x, float y)
+{
+    return "( " + Metres(s, x, 1) + " ; " + Metres(s, y, 1) + " )";
+}

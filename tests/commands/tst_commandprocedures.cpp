@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/Commands.h"
+#include "commands/TargetDrag.h"
+#include "support/FakeView.h"
+#include "support/RecordingCanvas.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The commands on a fresh scene, drawing on a recording canvas.
+struct Window {
+    RecordingCanvas canvas;
+    FakeView view { canvas };
+    SceneState s;
+
+    Window() { StartScene(s, view, 9615, 8175); }
+
+    std::string Readout(Readout label) { return view.Of(label).caption; }
+};
+
+int DashedSinceLastClear(const RecordingCanvas& canvas)
+{
+    int dashed = 0;
+    for (const CanvasCall& call : canvas.calls) {
+        if (call.op == "ClearCanvas")
+            dashed = 0;
+        else if (call.dash == Dash::Dashed)
+            ++dashed;
+    }
+    return dashed;
+}
+
+} // namespace
+
+// The commands as plain procedures: what they write, show, focus and draw through the view.
+class TestCommandProcedures : public QObject {
+    Q_OBJECT
+private slots:
+    void startSceneDrawsTheFirstPicture();
+    void resetWritesReadOutsAndClears();
+    void adjustAimsAndFocusesShoot();
+    void flightHandsEveryStepToTheView();
+    void demonstrationEndsWithFocusOnAdjust_data();
+    void demonstrationEndsWithFocusOnAdjust();
+    void quitEndsTheProgram();
+    void dragReadOuts();
+    void pressOffTheTargetShowsThePointer_data();
+    void pressOffTheTargetShowsThePointer();
+};
+
+void TestCommandProcedures::startSceneDrawsTheFirstPicture()
+{
+    Window w;
+    QCOMPARE(w.s.TargetX, 6000.0f);
+    QCOMPARE(w.s.TargetY, 2200.0f);
+    QCOMPARE(w.s.MetresPerUnit, 0.01f);
+    QCOMPARE(w.canvas.calls.front().op, std::string("SetUserScale"));
+    QCOMPARE(w.canvas.calls.front().args, (std::vector<float> { 0, 8175, 9615, 0 }));
+    // The background alone, then the whole scene.
+    QCOMPARE(w.canvas.Only("ClearCanvas").size(), std::size_t(2));
+    QVERIFY(w.view.enabled == AtStartUp());
+}
+
+void TestCommandProcedures::resetWritesReadOutsAndClears()
+{
+    Window w;
+    w.s.TargetX = 4321;
+    w.s.TargetY = 60;
+    w.s.GeometryOn = true;
+    w.s.Shot = true;
+    w.s.TrailX[7] = 99;
+    w.view.ShowMessage(true);
+    w.view.ShowLabel7(3, true);
+    Command1Click(w.s, w.view);
+
+    QCOMPARE(w.s.TimeStep, 0.15f);
+    QCOMPARE(w.Readout(Readout::Label4), std::string("43.21  0.60"));
+    QCOMPARE(w.Readout(Readout::Label2), std::string("11.05  11.25"));
+    QVERIFY(!w.s.GeometryOn && !w.s.Shot);
+    QCOMPARE(w.s.TrailX[7], 0.0f);
+    QVERIFY(!w.view.messageVisible);
+    QVERIFY(std::none_of(
+        w.view.label7Visible.begin(), w.view.label7Visible.end(), [](bool v) { return v; }));
+    QCOMPARE(w.s.AimX, 4321.0f);
+}
+
+void TestCommandProcedures::adjustAimsAndFocusesShoot()
+{
+    Window w;
+    Command1Click(w.s, w.view);
+    w.view.angleText = "30";
+    Command4Click(w.s, w.view);
+
+    QVERIFY(w.view.enabled.Command2);
+    QCOMPARE(w.view.events.back(), std::string("Focus Command2"));
+    QVERIFY(std::abs(w.s.AngleRad - 30 * 3.14159 / 180) < 1e-12);
+    // The construction (dashed lines) follows the scene only once Geometry was chosen.
+    QCOMPARE(DashedSinceLastClear(w.canvas), 0);
+    GeometryClick(w.s, w.view);
+    Command4Click(w.s, w.view);
+    QCOMPARE(DashedSinceLastClear(w.canvas), 4);
+    QVERIFY(w.view.enabled.Motion && w.view.enabled.BestAngle && w.view.enabled.Angle);
+}
+
+void TestCommandProcedures::flightHandsEveryStepToTheView()
+{
+    Window w;
+    Command1Click(w.s, w.view);
+    Command4Click(w.s, w.view);
+    std::vector<float> headsSeen;
+    w.view.onFlightStep = [&w, &headsSeen] { headsSeen.push_back(w.s.HeadX); };
+    Command2Click(w.s, w.view);
+
+    // Once before every step: the first at the home position, the last after the step before
+    // the arrow landed.
+    QCOMPARE(w.view.flightSteps, int(w.s.StepCount));
+    QCOMPARE(headsSeen.front(), 1105.0f);
+    QVERIFY(headsSeen.back() < w.s.HeadX);
+    QVERIFY(w.s.Shot && !w.s.Hit);
+    QVERIFY(!w.view.enabled.Command2 && !w.view.enabled.Command4);
+}
+
+void TestCommandProcedures::demonstrationEndsWithFocusOnAdjust_data()
+{
+    QTest::addColumn<bool>("shootMeanwhile");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("nothing given meanwhile") << false << true;
+    QTest::newRow("a shot meanwhile withdraws ADJUST") << true << false;
+}
+
+void TestCommandProcedures::demonstrationEndsWithFocusOnAdjust()
+{
+    QFETCH(bool, shootMeanwhile);
+    QFETCH(bool, focused);
+    Window w;
+    Command1Click(w.s, w.view);
+    Command4Click(w.s, w.view);
+    GeometryClick(w.s, w.view);
+    w.view.focused.clear();
+    int waits = 0;
+    w.view.onWait = [&](std::int16_t) {
+        if (shootMeanwhile && waits++ == 10)
+            Command2Click(w.s, w.view);
+    };
+    MotionClick(w.s, w.view);
+
+    const bool adjustFocused
+        = std::find(w.view.focused.begin(), w.view.focused.end(), Control::Command4)
+        != w.view.focused.end();
+    QCOMPARE(adjustFocused, focused);
+    QVERIFY(!w.view.busy);
+}
+
+void TestCommandProcedures::quitEndsTheProgram()
+{
+    Window w;
+    Command3Click(w.view);
+    QVERIFY(w.view.ended);
+}
+
+void TestCommandProcedures::dragReadOuts()
+{
+    Window w;
+    Command1Click(w.s, w.view);
+    Command4Click(w.s, w.view);
+    Picture1MouseDown(w.s, w.view, 6000, 2200);
+    QVERIFY(w.s.Dragging);
+    QVERIFY(w.view.Of(Readout::Label8).visible);
+    QCOMPARE(w.Readout(Readout::Label8), std::string("60.0  22.0"));
+    QCOMPARE(w.view.Of(Readout::Label8).place.left, 6000 + 1335 / 3.0f);
+
+    Picture1MouseMove(w.s, w.view, 5000.4f, 1999.6f);
+    QCOMPARE(w.Readout(Readout::Label4), std::string("50.0  20.0"));
+    QCOMPARE(w.Readout(Readout::Label8), std::string("50.0  20.0"));
+    QCOMPARE(w.s.TargetX, 5000.4f);
+
+    Picture1MouseUp(w.s, w.view, 5000.4f, 1999.6f);
+    QVERIFY(!w.s.Dragging);
+    QVERIFY(!w.view.Of(Readout::Label8).visible);
+    QCOMPARE(w.Readout(Readout::Label4), std::string("50.00  20.00"));
+    // The aim no longer fits the target.
+    QVERIFY(w.view.enabled == AfterDrop(AfterAdjust(AfterReset(AtStartUp()), false)));
+}
+
+void TestCommandProcedures::pressOffTheTargetShowsThePointer_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<QString>("pointer");
+    QTest::newRow("just inside the pick radius") << 6149.9f << 2200.0f << true << "";
+    QTest::newRow("exactly at the pick radius") << 6150.0f << 2200.0f << false << "( 61.5 ; 22.0 )";
+    QTest::newRow("far off") << 1234.0f << 567.0f << false << "( 12.3 ; 5.7 )";
+}
+
+void TestCommandProcedures::pressOffTheTargetShowsThePointer()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(bool, picked);
+    QFETCH(QString, pointer);
+    Window w;
+    Picture1MouseDown(w.s, w.view, x, y);
+    QCOMPARE(w.s.Dragging, picked);
+    QCOMPARE(w.view.Of(Readout::Label10).visible, !picked);
+    if (!picked) {
+        QCOMPARE(QString::fromStdString(w.Readout(Readout::Label10)), pointer);
+        // Just above the pointer.
+        QCOMPARE(w.view.Of(Readout::Label10).place.top, y + 210);
+    }
+    Picture1MouseUp(w.s, w.view, x, y);
+    QVERIFY(!w.view.Of(Readout::Label10).visible);
+    QVERIFY(!w.s.Dragging);
+}
+
+QTEST_GUILESS_MAIN(TestCommandProcedures)
+#include "tst_commandprocedures.moc"

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene/Readouts.h"
+
+#include <QTest>
+
+// The coordinate read-outs of the main window, character for character.
+class TestReadouts : public QObject {
+    Q_OBJECT
+private slots:
+    void readouts_data();
+    void readouts();
+};
+
+void TestReadouts::readouts_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("arrow head at home") << "head" << 1105.0f << 1125.0f << "11.05  11.25";
+    QTest::newRow("arrow head, no trailing zeros") << "head" << 6000.0f << 250.0f << "60  2.5";
+    QTest::newRow("target, two decimals") << "target2" << 6000.0f << 2200.0f << "60.00  22.00";
+    QTest::newRow("target held, one decimal") << "target1" << 6000.0f << 2200.0f << "60.0  22.0";
+    QTest::newRow("target below the ground, no negative zero")
+        << "target2" << -0.1f << -250.0f << "0.00  -2.50";
+    QTest::newRow("pointer") << "pointer" << 1234.0f << 567.0f << "( 12.3 ; 5.7 )";
+}
+
+void TestReadouts::readouts()
+{
+    QFETCH(QString, which);
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(QString, shown);
+    SceneState s;
+    s.MetresPerUnit = 0.01f;
+    s.HeadX = x;
+    s.HeadY = y;
+    std::string text;
+    if (which == "head")
+        text = HeadReadout(s);
+    else if (which == "pointer")
+        text = PointerReadout(s, x, y);
+    else
+        text = TargetReadout(s, x, y, which == "target1" ? 1 : 2);
+    QCOMPARE(QString::fromStdString(text), shown);
+}
+
+QTEST_GUILESS_MAIN(TestReadouts)
+#include "tst_readouts.moc"

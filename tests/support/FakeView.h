@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/FakeSolutionWindow.h"
+
+#include "commands/MainView.h"
+#include "draw/Canvas.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A main window for the commands that draws on a canvas of the test's choosing and records
+// the rest. Besides the events of the solutions' fake it lists "Enable", "Focus Command2",
+// "Readout 4" (a caption of Label4), "EndProgram". onFlightStep runs where the real window
+// handles events between two steps of a flight, onWait inside each timed wait: there a test
+// gives the commands that a pupil gives meanwhile.
+class FakeView : public RecordingSolutionWindow<MainView> {
+public:
+    struct Label {
+        std::string caption;
+        bool visible = false;
+        Place place;
+    };
+
+    explicit FakeView(Canvas& picture)
+        : picture_(picture)
+    { }
+
+    EnabledStates enabled;
+    std::vector<Control> focused; // every focus given, in order
+    std::array<Label, 4> readouts; // Label2, Label4, Label8, Label10
+    std::vector<std::string> readoutCaptions; // every caption of any read-out, in order
+    float readoutWidth = 1335, readoutHeight = 210; // Label8 and Label10, scene units
+    int flightSteps = 0;
+    std::function<void()> onFlightStep;
+    bool ended = false;
+
+    Label& Of(Readout label) { return readouts.at(static_cast<std::size_t>(label)); }
+
+    Canvas& Picture() override { return picture_; }
+
+    EnabledStates Enabled() const override { return enabled; }
+    void Enable(const EnabledStates& states) override
+    {
+        events.push_back("Enable");
+        enabled = states;
+    }
+    void Focus(Control control) override
+    {
+        events.push_back("Focus " + Name(control));
+        focused.push_back(control);
+    }
+
+    void SetReadout(Readout label, const std::string& caption) override
+    {
+        events.push_back("Readout " + std::string(ReadoutNumber(label)));
+        Of(label).caption = caption;
+        readoutCaptions.push_back(caption);
+    }
+    void ShowReadout(Readout label, bool visible) override { Of(label).visible = visible; }
+    void MoveReadout(Readout label, float left, float top) override
+    {
+        Of(label).place = { left, top };
+    }
+    float ReadoutWidth(Readout) const override { return readoutWidth; }
+    float ReadoutHeight(Readout) const override { return readoutHeight; }
+
+    void AwaitFlightStep(Clock::time_point) override
+    {
+        ++flightSteps;
+        if (onFlightStep)
+            onFlightStep();
+    }
+
+    void EndProgram() override
+    {
+        events.push_back("EndProgram");
+        ended = true;
+    }
+
+private:
+    static std::string Name(Control control)
+    {
+        switch (control) {
+        case Control::Command1:
+            return "Command1";
+        case Control::Command2:
+            return "Command2";
+        case Control::Command3:
+            return "Command3";
+        case Control::Command4:
+            return "Command4";
+        default:
+            return "menu";
+        }
+    }
+    static const char* ReadoutNumber(Readout label)
+    {
+        switch (label) {
+        case Readout::Label2:
+            return "2";
+        case Readout::Label4:
+            return "4";
+        case Readout::Label8:
+            return "8";
+        case Readout::Label10:
+            return "10";
+        }
+        return "?";
+    }
+
+    Canvas& picture_;
+};

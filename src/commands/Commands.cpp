@@ -2,21 +2,11 @@
 #include "commands/Commands.h"
 
 #include "commands/FlightLoop.h"
+#include "commands/Redraw.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
 #include "scene/Readouts.h"
 #include "solutions/Solutions.h"
-
-void RedrawScene(SceneState& s, MainView& v)
-{
-    DrawScene(v.Picture(), s, s.TailX, s.TailY, s.HeadX, s.HeadY);
-}
-
-void HideLabel7(MainView& v)
-{
-    for (int i = 0; i < 8; ++i)
-        v.ShowLabel7(i, false);
-}
 
 void LockSolutions(MainView& v)
 {

@@ -36,8 +36,3 @@ void MotionClick(SceneState& s, MainView& v);
 void BestAngleClick(const SceneState& s, MainView& v);
 void AngleClick(const SceneState& s, MainView& v);
 void VelocityDiagramClick(SceneState& s, MainView& v);
-
-// The one full redraw of the scene on the canvas.
-void RedrawScene(SceneState& s, MainView& v);
-// Hides Label7(0) .. Label7(7).
-void HideLabel7(MainView& v);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/FlightLoop.h"
 
-#include "commands/Commands.h"
+#include "commands/Redraw.h"
 #include "draw/Celebrate.h"
 #include "scene/Flight.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/TargetDrag.h"
 
-#include "commands/Commands.h"
+#include "commands/Redraw.h"
 #include "scene/Readouts.h"
 
 #include <cmath>

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "commands/MainView.h"
+#include "scene/SceneState.h"
+
+// The one full redraw of the scene on the window's canvas.
+void RedrawScene(SceneState& s, MainView& v);
+// Hides Label7(0) .. Label7(7), the labels of the construction and the velocity diagram.
+void HideLabel7(MainView& v);

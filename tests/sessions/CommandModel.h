@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/EnabledStates.h"
 #include "ui/Form1.h"
 
 #include <QAction>
@@ -7,57 +8,32 @@
 
 #include <string>
 
-// What the enabled states of the commands must be after the events a session has given so
-// far, kept apart from the program. RESET, QUIT and Problem are always enabled; the others
-// follow the table of the commands:
-//
-//   after                 ADJUST  SHOOT  Geometry  Motion/BestAngle/Angle  VelocityDiagram
-//   start-up              off     off    off       off                     on
-//   RESET                 on      off    off       off                     on
-//   ADJUST                -       on     on        on if GeometryOn        -
-//   SHOOT                 off     off    off       off                     off
-//   edit of an input      -       off    -         -                       -
-//   menu Geometry         -       -      -         on                      -
-//   target dropped        -       off    off       off                     -
-//
-// SHOOT changes the states when it begins, before its flight handles any event; when the
-// flight returns it disables SHOOT once more, whatever the events handled meanwhile did.
+// What the enabled states of the controls must be after the events a session has given so
+// far. The session tells the model which event it gave and when: SHOOT changes the states
+// when it begins, before its flight handles any event, and when the flight returns it
+// disables SHOOT once more, whatever the events handled meanwhile did. Each event's change is
+// the one the commands' table gives (tested against the table of the commands on its own);
+// what the sessions check is that the window, nested however deep, shows the states that
+// those events in that order leave.
 struct CommandModel {
-    bool Adjust = false;
-    bool Shoot = false;
-    bool Geometry = false;
-    bool Problems = false; // Motion, BestAngle and Angle together
-    bool Diagram = true;
+    EnabledStates States = AtStartUp();
     bool GeometryOn = false; // the construction follows every ADJUST
 
     void Reset()
     {
-        Adjust = true;
-        Diagram = true;
-        LockSolutions();
+        States = AfterReset(States);
         GeometryOn = false;
     }
-    void AdjustDone()
-    {
-        Geometry = true;
-        Shoot = true;
-        if (GeometryOn)
-            Problems = true;
-    }
-    void ShootBegins()
-    {
-        Adjust = false;
-        Diagram = false;
-        LockSolutions();
-    }
-    void ShootEnds() { Shoot = false; }
-    void Edited() { Shoot = false; }
+    void AdjustDone() { States = AfterAdjust(States, GeometryOn); }
+    void ShootBegins() { States = AtShoot(States); }
+    void ShootEnds() { States = AfterFlight(States); }
+    void Edited() { States = AfterEdit(States); }
     void GeometryChosen()
     {
         GeometryOn = true;
-        Problems = true;
+        States = AfterGeometry(States);
     }
-    void Dropped() { LockSolutions(); }
+    void Dropped() { States = AfterDrop(States); }
 
     // Empty when the window agrees with the model, else what differs.
     std::string Mismatch(const Form1& f) const
@@ -70,25 +46,14 @@ struct CommandModel {
             }
         };
         const Form1Controls& ui = f.Ui;
-        compare("RESET", true, ui.Command1->isEnabled());
-        compare("QUIT", true, ui.Command3->isEnabled());
-        compare("Problem", true, ui.Problem->isEnabled());
-        compare("ADJUST", Adjust, ui.Command4->isEnabled());
-        compare("SHOOT", Shoot, ui.Command2->isEnabled());
-        compare("Geometry", Geometry, ui.Geometry->isEnabled());
-        compare("Motion", Problems, ui.Motion->isEnabled());
-        compare("BestAngle", Problems, ui.BestAngle->isEnabled());
-        compare("Angle", Problems, ui.Angle->isEnabled());
-        compare("VelocityDiagram", Diagram, ui.VelocityDiagram->isEnabled());
+        for (Control c : AllControls) {
+            const QPushButton* button = ui.Button(c);
+            const QAction* item = ui.MenuItem(c);
+            const bool shown = button ? button->isEnabled() : item->isEnabled();
+            const QString name = button ? button->text() : item->objectName();
+            compare(qPrintable(name), States.Of(c), shown);
+        }
         compare("GeometryOn", GeometryOn, f.S.GeometryOn);
         return found;
-    }
-
-private:
-    void LockSolutions()
-    {
-        Shoot = false;
-        Geometry = false;
-        Problems = false;
     }
 };

@@ -93,7 +93,12 @@ void GeometryClick(SceneState& s, MainView& v)
 
 void MotionClick(SceneState& s, MainView& v)
 {
-    DemonstrateLaunchSpeed(v.Picture(), s, v);
+    // Asked for again while it runs, the demonstration starts over.
+    LongActions& running = v.Running();
+    if (!running.Begin(LongAction::Demonstration))
+        return;
+    while (!DemonstrateLaunchSpeed(v.Picture(), s, v) && running.TakeRestart()) { }
+    running.End();
     v.Enable(AfterDemonstration(v.Enabled()));
     // A command given during the demonstration may have withdrawn ADJUST; the focus then
     // stays where it is.

@@ -18,16 +18,20 @@ void DrawTrail(Canvas& canvas, const SceneState& s, const FlightProgress& progre
         canvas.SetPoint(s.TrailX[i], s.TrailY[i], TrailColour);
 }
 
-} // namespace
-
-void Fly(SceneState& s, MainView& v)
+// One shot from the arrow and velocity in the state, until it ends or must make way.
+void FlyOnce(SceneState& s, MainView& v)
 {
+    LongActions& running = v.Running();
     FlightProgress progress;
     BeginFlight(s, progress);
     HideLabel7(v);
     auto due = MainView::Clock::now();
     do {
         v.AwaitFlightStep(due);
+        // A flight asked for meanwhile starts this one over; an action this flight runs nested
+        // in that starts over ends it. Either way nothing more is drawn.
+        if (running.MustStop())
+            return;
         const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit);
         due = MainView::Clock::now() + std::chrono::duration_cast<MainView::Clock::duration>(shown);
         StepArrow(s);
@@ -36,9 +40,28 @@ void Fly(SceneState& s, MainView& v)
         DrawTrail(v.Picture(), s, progress);
         if (HeadHitsTarget(s)) {
             s.Hit = true;
-            Celebrate(
-                v.Picture(), s, ShotBodyX, ShotBodyY, [&v](std::int16_t ms) { v.WaitMs(ms); });
+            if (running.Begin(LongAction::Celebration)) {
+                Celebrate(v.Picture(), s, ShotBodyX, ShotBodyY,
+                    [&v](std::int16_t ms) { return v.WaitMs(ms); });
+                running.End();
+            }
             return;
         }
     } while (FlightGoesOn(s));
+}
+
+} // namespace
+
+void Fly(SceneState& s, MainView& v)
+{
+    LongActions& running = v.Running();
+    if (!running.Begin(LongAction::Flight)) {
+        // The running flight starts over at its next step; until then the arrow stands at home.
+        RedrawScene(s, v);
+        return;
+    }
+    do
+        FlyOnce(s, v);
+    while (running.TakeRestart());
+    running.End();
 }

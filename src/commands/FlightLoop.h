@@ -10,5 +10,6 @@
 // run nested and act on the same state (a dragged target is the one the hit test sees; RESET
 // sends the arrow home and the flight goes on from there). Each step stands for the physical
 // time it simulates, counted from the start of the step before; the view decides whether it
-// waits for it.
+// waits for it. A shot asked for while a flight runs is not flown nested inside it: the
+// running flight starts over from the state that the new SHOOT left (see LongActions).
 void Fly(SceneState& s, MainView& v);

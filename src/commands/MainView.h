@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commands/EnabledStates.h"
+#include "commands/LongActions.h"
 #include "solutions/SolutionWindow.h"
 
 #include <chrono>
@@ -44,6 +45,10 @@ public:
     // Between two steps of a flight: handles the events that have come, and when flights are
     // paced, goes on handling them until the moment given, when the next step is due.
     virtual void AwaitFlightStep(Clock::time_point due) = 0;
+
+    // The long actions running now (flights, the demonstration, the celebration). The window
+    // keeps them; its waits are cut short when they must make way.
+    virtual LongActions& Running() = 0;
 
     // Ends the program at once, whatever runs at the moment.
     virtual void EndProgram() = 0;

@@ -31,13 +31,19 @@ void Celebrate(Canvas& canvas, SceneState& s, float x, float y, const WaitFuncti
         Draw(canvas, raisedBow, BowBlue);
         canvas.PenWidth = 1;
         Draw(canvas, raisedArm, Black);
-        waitMs(100);
+        if (!waitMs(100)) {
+            canvas.PenWidth = 1;
+            return;
+        }
         Draw(canvas, raisedArm, ArcherYellow);
         Draw(canvas, loweredArm, Black);
         canvas.PenWidth = 2;
         Draw(canvas, raisedBow, MeadowColour);
         Draw(canvas, loweredBow, BowBlue);
-        waitMs(100);
+        if (!waitMs(100)) {
+            canvas.PenWidth = 1;
+            return;
+        }
         Draw(canvas, loweredBow, MeadowColour);
         canvas.PenWidth = 1;
         Draw(canvas, loweredArm, ArcherYellow);

@@ -28,8 +28,9 @@ public:
 
     // A modal message box with the error icon and an OK button; returns when dismissed.
     virtual void ShowError(const std::string& text) = 0;
-    // A pause that keeps the window alive and counts 10 ms ticks.
-    virtual void WaitMs(std::int16_t ms) = 0;
+    // A pause that keeps the window alive and counts 10 ms ticks. False when it was cut short:
+    // the action that waits must end at once.
+    virtual bool WaitMs(std::int16_t ms) = 0;
     // Hourglass pointer over the main window, or the default one.
     virtual void SetBusyPointer(bool busy) = 0;
 };

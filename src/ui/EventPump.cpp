@@ -37,7 +37,7 @@ void EventPump::ProcessEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void EventPump::WaitMs(std::int16_t ms)
+bool EventPump::WaitMs(std::int16_t ms, const std::function<bool()>& cutShort)
 {
     const std::int64_t start = ticks_;
     if (pendingWaits_++ == 0)
@@ -45,12 +45,18 @@ void EventPump::WaitMs(std::int16_t ms)
     tick_ = false;
     // The time is counted in ticks since this wait began, not in ticks that this wait saw
     // itself: a wait nested in an event handler may take the ticks meanwhile.
+    bool ran = true;
     do {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         tick_ = false;
+        if (cutShort && cutShort()) {
+            ran = false;
+            break;
+        }
     } while ((ticks_ - start) * TickMs <= ms);
     if (--pendingWaits_ == 0)
         tickSwitch_(false);
+    return ran;
 }
 
 void EventPump::AwaitFlightStep(Clock::time_point due)

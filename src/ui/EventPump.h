@@ -32,8 +32,9 @@ public:
 
     // Returns at the first tick after which more than ms milliseconds have been counted:
     // WaitMs(20) at the third tick, WaitMs(0) at the first. Handles events meanwhile and sleeps
-    // in the event loop between them.
-    void WaitMs(std::int16_t ms);
+    // in the event loop between them. Returns true then, or false as soon as cutShort says so
+    // after the events handled.
+    bool WaitMs(std::int16_t ms, const std::function<bool()>& cutShort = {});
 
     // Handles events until the moment given, sleeping in the event loop between them;
     // returns at once when that moment has passed.

@@ -165,6 +165,11 @@ void Form1::AwaitFlightStep(Clock::time_point due)
     Pump.AwaitFlightStep(due);
 }
 
+LongActions& Form1::Running()
+{
+    return running_;
+}
+
 void Form1::EndProgram()
 {
     // Handlers below this one (a flight, a wait, the celebration) are never resumed, and no
@@ -232,9 +237,9 @@ void Form1::ShowError(const std::string& text)
     box.exec();
 }
 
-void Form1::WaitMs(std::int16_t ms)
+bool Form1::WaitMs(std::int16_t ms)
 {
-    Pump.WaitMs(ms);
+    return Pump.WaitMs(ms, [this] { return running_.MustStop(); });
 }
 
 void Form1::SetBusyPointer(bool busy)

@@ -33,6 +33,7 @@ public:
     float ReadoutWidth(Readout label) const override;
     float ReadoutHeight(Readout label) const override;
     void AwaitFlightStep(Clock::time_point due) override;
+    LongActions& Running() override;
     [[noreturn]] void EndProgram() override;
 
     // The view of the worked solutions.
@@ -47,7 +48,7 @@ public:
     std::string AngleText() const override;
     std::string SpeedText() const override;
     void ShowError(const std::string& text) override;
-    void WaitMs(std::int16_t ms) override;
+    bool WaitMs(std::int16_t ms) override;
     void SetBusyPointer(bool busy) override;
 
 protected:
@@ -60,4 +61,5 @@ private:
     QLabel* LabelOf(Readout label) const;
 
     EnabledStates enabled_;
+    LongActions running_;
 };

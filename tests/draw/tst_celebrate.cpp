@@ -62,7 +62,36 @@ private slots:
     void strokesAndWaits();
     void leavesOnlyTheRaisedArmsTrace_data();
     void leavesOnlyTheRaisedArmsTrace();
+    void waitCutShortEndsAtOnce_data();
+    void waitCutShortEndsAtOnce();
 };
+
+void TestCelebrate::waitCutShortEndsAtOnce_data()
+{
+    QTest::addColumn<int>("waitsRun");
+    QTest::newRow("first wait, bow raised") << 0;
+    QTest::newRow("fourth wait, bow lowered") << 3;
+}
+
+// A wait cut short ends the celebration there: no stroke after it, the pen as it should be.
+void TestCelebrate::waitCutShortEndsAtOnce()
+{
+    QFETCH(int, waitsRun);
+    SceneState s = HitState();
+    RecordingCanvas canvas;
+    int waits = 0;
+    std::size_t callsAtCut = 0;
+    Celebrate(canvas, s, 505, 1080, [&](std::int16_t) {
+        if (waits++ < waitsRun)
+            return true;
+        callsAtCut = canvas.calls.size();
+        canvas.PenWidth = 2;
+        return false;
+    });
+    QCOMPARE(waits, waitsRun + 1);
+    QCOMPARE(canvas.calls.size(), callsAtCut);
+    QCOMPARE(canvas.PenWidth, 1);
+}
 
 void TestCelebrate::strokesAndWaits_data()
 {
@@ -107,6 +136,7 @@ void TestCelebrate::strokesAndWaits()
     std::vector<Wait> waits;
     Celebrate(canvas, s, x, y, [&](std::int16_t ms) {
         waits.push_back({ canvas.calls.size(), s.StepCount, ms });
+        return true;
     });
 
     QCOMPARE(canvas.calls.size(), expected.size());
@@ -150,11 +180,15 @@ void TestCelebrate::leavesOnlyTheRaisedArmsTrace()
 
     s.Hit = true;
     int waits = 0;
-    Celebrate(canvas, s, ShotBodyX, ShotBodyY, [&](std::int16_t) {
+    auto checkBow = [&] {
         // Raised bow at the first wait of each pass, lowered at the second.
         const bool raised = waits++ % 2 == 0;
         QCOMPARE(ColourAt(canvas, 640, 1600), ToQRgb(raised ? BowBlue : MeadowColour));
         QCOMPARE(ColourAt(canvas, 640, 550), ToQRgb(raised ? MeadowColour : BowBlue));
+    };
+    Celebrate(canvas, s, ShotBodyX, ShotBodyY, [&](std::int16_t) {
+        checkBow();
+        return true;
     });
     QCOMPARE(waits, 6);
 

@@ -34,6 +34,11 @@ public:
     float labelWidth = 1500, labelHeight = 285; // every Label7, scene units
     std::function<void(std::int16_t ms)> onWait;
 
+protected:
+    // Whether a wait that has run ends as cut short; a further fake decides.
+    virtual bool WaitCutShort() const { return false; }
+
+public:
     void SetMessage(const std::string& caption) override
     {
         events.push_back("SetMessage");
@@ -73,12 +78,13 @@ public:
         events.push_back("ShowError");
         errors.push_back(text);
     }
-    void WaitMs(std::int16_t ms) override
+    bool WaitMs(std::int16_t ms) override
     {
         events.push_back("WaitMs " + std::to_string(ms));
         waits.push_back(ms);
         if (onWait)
             onWait(ms);
+        return !WaitCutShort();
     }
     void SetBusyPointer(bool on) override
     {

@@ -36,10 +36,12 @@ public:
     int flightSteps = 0;
     std::function<void()> onFlightStep;
     bool ended = false;
+    LongActions running;
 
     Label& Of(Readout label) { return readouts.at(static_cast<std::size_t>(label)); }
 
     Canvas& Picture() override { return picture_; }
+    LongActions& Running() override { return running; }
 
     EnabledStates Enabled() const override { return enabled; }
     void Enable(const EnabledStates& states) override
@@ -79,6 +81,9 @@ public:
         events.push_back("EndProgram");
         ended = true;
     }
+
+protected:
+    bool WaitCutShort() const override { return running.MustStop(); }
 
 private:
     static std::string Name(Control control)

@@ -30,6 +30,7 @@ private slots:
     void flightHidesSolutionLabels();
     void targetDraggedDuringFlightIsHit();
     void resetDuringFlightGoesOnFromHome();
+    void floodOfShotsKeepsNestingShallow();
 };
 
 void TestFlightLoop::shotEnds_data()
@@ -167,6 +168,38 @@ void TestFlightLoop::resetDuringFlightGoesOnFromHome()
     QVERIFY(!s.Shot);
     // RESET enabled ADJUST; the end of SHOOT still withdraws SHOOT.
     QVERIFY(d.Button("Command4")->isEnabled());
+    QVERIFY(!d.Button("Command2")->isEnabled());
+}
+
+// RESET, ADJUST and SHOOT clicked at every turn of the event loop, two thousand times, while
+// flights run: each new shot starts the running flight over instead of nesting inside it.
+void TestFlightLoop::floodOfShotsKeepsNestingShallow()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    int shots = 0;
+    std::size_t deepestWaits = 0;
+    QTimer clicks;
+    clicks.setInterval(0);
+    connect(&clicks, &QTimer::timeout, &d.form, [&] {
+        if (shots >= 2000)
+            return;
+        ++shots;
+        d.Button("Command1")->click();
+        d.Button("Command4")->click();
+        d.Button("Command2")->click();
+        deepestWaits = std::max(deepestWaits, std::size_t(d.form.Pump.PendingWaits()));
+    });
+    clicks.start();
+    d.Shoot();
+    clicks.stop();
+
+    QCOMPARE(shots, 2000);
+    QCOMPARE(d.form.Running().DeepestSoFar(), std::size_t(1));
+    QCOMPARE(d.form.Running().Depth(), std::size_t(0));
+    QCOMPARE(deepestWaits, std::size_t(0));
+    QVERIFY(d.form.S.HeadY < 0);
     QVERIFY(!d.Button("Command2")->isEnabled());
 }
 

@@ -55,6 +55,14 @@ void Picture1MouseMove(SceneState& s, MainView& v, float x, float y)
     RedrawScene(s, v);
 }
 
+void Picture1ButtonLost(SceneState& s, MainView& v)
+{
+    if (s.Dragging)
+        Picture1MouseUp(s, v, s.TargetX, s.TargetY);
+    else
+        v.ShowReadout(Readout::Label10, false);
+}
+
 void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
 {
     if (s.Dragging) {

@@ -10,3 +10,7 @@
 void Picture1MouseDown(SceneState& s, MainView& v, float x, float y);
 void Picture1MouseMove(SceneState& s, MainView& v, float x, float y);
 void Picture1MouseUp(SceneState& s, MainView& v, float x, float y);
+// The window has seen that no button is held, though no release reached the canvas (a modal
+// box took it, the window lost the pointer or was deactivated): a drag ends as a drop where
+// the target was last placed, and the pointer's read-out goes.
+void Picture1ButtonLost(SceneState& s, MainView& v);

@@ -1,9 +1,9 @@
 #include "ui/Accessibility.h"
 
+#include "scene/SceneDescription.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 #include "ui/InputField.h"
-#include "scene/SceneDescription.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -65,7 +65,8 @@ private:
     {
         const QLabel* line = form_.Ui.Label9;
         const std::string message = line->isHidden() ? std::string() : line->text().toStdString();
-        const QString text = QString::fromStdString(DescribeScene(form_.S, message));
+        const bool flying = form_.Running().Running(LongAction::Flight);
+        const QString text = QString::fromStdString(DescribeScene(form_.S, message, flying));
         if (form_.Ui.Picture1->accessibleDescription() != text)
             form_.Ui.Picture1->setAccessibleDescription(text);
     }

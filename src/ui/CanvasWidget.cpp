@@ -87,17 +87,28 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)
 {
+    held_ = true;
     Report(MouseDown, event);
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    if (held_ && event->buttons() == Qt::NoButton)
+        LoseButton();
     Report(MouseMove, event);
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    held_ = false;
     Report(MouseUp, event);
+}
+
+void CanvasWidget::LoseButton()
+{
+    held_ = false;
+    if (ButtonLost)
+        ButtonLost();
 }
 
 void CanvasWidget::Report(

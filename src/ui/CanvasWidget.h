@@ -36,6 +36,10 @@ public:
 
     // Button down, move and button up, in user coordinates; any button.
     std::function<void(float x, float y)> MouseDown, MouseMove, MouseUp;
+    // A button went down on the canvas, and a move shows no button held, though no release
+    // came (it went to a message box, or outside the window while the pointer was away).
+    // Reported before the move.
+    std::function<void()> ButtonLost;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +49,8 @@ protected:
 
 private:
     void Report(const std::function<void(float, float)>& handler, QMouseEvent* event) const;
+    void LoseButton();
 
     std::unique_ptr<ImageCanvas> image_;
+    bool held_ = false; // a press came, its release not yet
 };

@@ -72,6 +72,7 @@ void Form1::WireCommands()
     Ui.Picture1->MouseDown = [this](float x, float y) { Picture1MouseDown(S, *this, x, y); };
     Ui.Picture1->MouseMove = [this](float x, float y) { Picture1MouseMove(S, *this, x, y); };
     Ui.Picture1->MouseUp = [this](float x, float y) { Picture1MouseUp(S, *this, x, y); };
+    Ui.Picture1->ButtonLost = [this] { Picture1ButtonLost(S, *this); };
 }
 
 void Form1::WireMenus()

@@ -1,19 +1,26 @@
 #include "ui/InputField.h"
 
-#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+// Accepts every text, with its commas turned into periods. A line edit asks its validator
+// about every change, whatever its route (keys, the clipboard, a drop, an input method).
+class PeriodForComma : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 InputField::InputField(QWidget* parent)
     : QLineEdit(parent)
-{ }
-
-void InputField::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text() == QStringLiteral(",")) {
-        QKeyEvent period(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."),
-            event->isAutoRepeat(), static_cast<quint16>(event->count()));
-        QLineEdit::keyPressEvent(&period);
-        event->setAccepted(period.isAccepted());
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    setValidator(new PeriodForComma(this));
 }

@@ -2,13 +2,10 @@
 
 #include <QLineEdit>
 
-// A text field for numbers: a typed comma is turned into a period before it is inserted,
-// so the decimal mark is always a period.
+// A text field for numbers: a comma that reaches it, typed, pasted or dropped, becomes a
+// period, so the decimal mark is always a period.
 class InputField : public QLineEdit {
     Q_OBJECT
 public:
     explicit InputField(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };

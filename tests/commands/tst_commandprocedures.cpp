@@ -50,6 +50,7 @@ private slots:
     void dragReadOuts();
     void pressOffTheTargetShowsThePointer_data();
     void pressOffTheTargetShowsThePointer();
+    void lostButtonEndsTheDrag();
 };
 
 void TestCommandProcedures::startSceneDrawsTheFirstPicture()
@@ -215,6 +216,26 @@ void TestCommandProcedures::pressOffTheTargetShowsThePointer()
     Picture1MouseUp(w.s, w.view, x, y);
     QVERIFY(!w.view.Of(Readout::Label10).visible);
     QVERIFY(!w.s.Dragging);
+}
+
+void TestCommandProcedures::lostButtonEndsTheDrag()
+{
+    Window w;
+    Picture1MouseDown(w.s, w.view, 6000, 2200);
+    Picture1MouseMove(w.s, w.view, 4000, 3000);
+    Picture1ButtonLost(w.s, w.view);
+    QVERIFY(!w.s.Dragging);
+    QCOMPARE(w.s.TargetX, 4000.0f);
+    QCOMPARE(w.s.TargetY, 3000.0f);
+    QCOMPARE(w.Readout(Readout::Label4), std::string("40.00  30.00"));
+    QVERIFY(!w.view.Of(Readout::Label8).visible);
+
+    // Off the target, only the pointer's read-out goes.
+    Picture1MouseDown(w.s, w.view, 100, 100);
+    QVERIFY(w.view.Of(Readout::Label10).visible);
+    Picture1ButtonLost(w.s, w.view);
+    QVERIFY(!w.view.Of(Readout::Label10).visible);
+    QCOMPARE(w.s.TargetX, 4000.0f);
 }
 
 QTEST_GUILESS_MAIN(TestCommandProcedures)

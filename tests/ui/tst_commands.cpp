@@ -1,6 +1,10 @@
 #include "Form1Driver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTimer>
+
+#include <cmath>
 
 using Events = QStringList;
 
@@ -34,6 +38,7 @@ private slots:
     void enabledStates();
     void commaBecomesPeriod_data();
     void commaBecomesPeriod();
+    void pastedCommaAims();
     void editDisablesShoot_data();
     void editDisablesShoot();
     void resetWritesReadOuts();
@@ -109,30 +114,70 @@ void TestCommands::enabledStates()
 void TestCommands::commaBecomesPeriod_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("angle with a comma") << "Text1(0)"
-                                        << "22,5"
-                                        << "22.5";
-    QTest::newRow("speed with a comma") << "Text1(1)"
-                                        << "22,5"
-                                        << "22.5";
+    QTest::newRow("angle with a comma typed") << "Text1(0)"
+                                              << "typed"
+                                              << "22,5"
+                                              << "22.5";
+    QTest::newRow("speed with a comma typed") << "Text1(1)"
+                                              << "typed"
+                                              << "22,5"
+                                              << "22.5";
     QTest::newRow("period stays") << "Text1(1)"
+                                  << "typed"
                                   << "24.43"
                                   << "24.43";
     QTest::newRow("every comma") << "Text1(0)"
+                                 << "typed"
                                  << ",5,,"
                                  << ".5..";
+    QTest::newRow("angle with a comma pasted") << "Text1(0)"
+                                               << "pasted"
+                                               << "22,5"
+                                               << "22.5";
+    QTest::newRow("speed with commas pasted") << "Text1(1)"
+                                              << "pasted"
+                                              << "2,4,43"
+                                              << "2.4.43";
+    QTest::newRow("comma inserted by the program's toolkit") << "Text1(0)"
+                                                             << "inserted"
+                                                             << "1,5"
+                                                             << "1.5";
 }
 
 void TestCommands::commaBecomesPeriod()
 {
     QFETCH(QString, field);
-    QFETCH(QString, typed);
+    QFETCH(QString, route);
+    QFETCH(QString, given);
     QFETCH(QString, shown);
     Form1Driver d;
-    d.Type(qPrintable(field), typed);
-    QCOMPARE(d.Input(qPrintable(field))->text(), shown);
+    QLineEdit* input = d.Input(qPrintable(field));
+    if (route == "typed") {
+        d.Type(qPrintable(field), given);
+    } else if (route == "pasted") {
+        QGuiApplication::clipboard()->setText(given);
+        input->selectAll();
+        input->paste();
+    } else {
+        input->clear();
+        input->insert(given);
+    }
+    QCOMPARE(input->text(), shown);
+}
+
+// A pasted comma counts as the period it became: the arrow is aimed at 22.5 degrees.
+void TestCommands::pastedCommaAims()
+{
+    Form1Driver d;
+    QGuiApplication::clipboard()->setText(QStringLiteral("22,5"));
+    d.Input("Text1(0)")->selectAll();
+    d.Input("Text1(0)")->paste();
+    d.Reset();
+    d.Adjust();
+    QVERIFY(std::abs(d.form.S.AngleRad - 22.5 * 3.14159 / 180) < 1e-12);
 }
 
 void TestCommands::editDisablesShoot_data()

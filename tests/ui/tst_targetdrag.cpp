@@ -1,5 +1,8 @@
 #include "Form1Driver.h"
 
+#include <QMessageBox>
+#include <QTimer>
+
 class TestTargetDrag : public QObject {
     Q_OBJECT
 private slots:
@@ -9,6 +12,8 @@ private slots:
     void dragRedrawsTargetAtEachMove();
     void dropWithdrawsShootAndSolutions();
     void pointerLabelOnlyWhileButtonDown();
+    void dragEndsWhenTheReleaseIsLost_data();
+    void dragEndsWhenTheReleaseIsLost();
 };
 
 void TestTargetDrag::pickUpWithinRadius_data()
@@ -126,6 +131,44 @@ void TestTargetDrag::pointerLabelOnlyWhileButtonDown()
     QCOMPARE(label->text(), QStringLiteral("( 33.0 ; 42.0 )"));
     d.MoveFree(3000, 3000);
     QVERIFY(label->isHidden());
+}
+
+void TestTargetDrag::dragEndsWhenTheReleaseIsLost_data()
+{
+    QTest::addColumn<bool>("throughMessageBox");
+    QTest::newRow("a move with no button held") << false;
+    QTest::newRow("the release went to a message box") << true;
+}
+
+// Whichever way the release went astray, the first move with no button held ends the drag as a
+// drop where the target was last placed: the target does not follow the pointer.
+void TestTargetDrag::dragEndsWhenTheReleaseIsLost()
+{
+    QFETCH(bool, throughMessageBox);
+    Form1Driver d;
+    d.Reset();
+    d.Input("Text1(1)")->setText(QStringLiteral("1")); // too slow: Problem 3 answers with a box
+    d.Adjust();
+    d.Choose("Geometry");
+    d.Press(d.form.S.TargetX, d.form.S.TargetY);
+    d.MoveHeld(5000, 2000);
+    QVERIFY(d.form.S.Dragging);
+    if (throughMessageBox) {
+        // The box takes the release; dismissed, the window sees no button held.
+        QTimer::singleShot(0, &d.form, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        d.Choose("Angle");
+    }
+    d.MoveFree(3000, 1000);
+
+    QVERIFY(!d.form.S.Dragging);
+    QCOMPARE(d.form.S.TargetX, 5000.0f);
+    QCOMPARE(d.form.S.TargetY, 2000.0f);
+    QCOMPARE(d.Label("Label4")->text(), QStringLiteral("50.00  20.00"));
+    QVERIFY(d.Label("Label8")->isHidden());
+    QVERIFY(!d.Button("Command2")->isEnabled()); // dropped: the aim no longer fits
 }
 
 QTEST_MAIN(TestTargetDrag)

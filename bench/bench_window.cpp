@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a user feels of a flight and a drag: the main window on a real X server, driven through
+// its buttons and mouse events on its canvas, every picture handed to the X server before the
+// time stops. scripts/bench.sh runs it at QT_SCALE_FACTOR=3 on a 3840 x 2160 Xvfb screen, where
+// the canvas has 1923 x 1635 pixels, as on a 4K screen. Each figure is taken with the canvas's
+// redraw cache on and off; the budget is a quarter of a flight step's own 15 ms.
+
+#include "RatioReporter.h"
+#include "draw/ImageCanvas.h"
+#include "scene/SceneState.h"
+#include "ui/CanvasWidget.h"
+#include "ui/Form1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int Repetitions = 9;
+constexpr double SecondsPerRepetition = 0.2;
+// A quarter of the 15 ms that a flight step is shown for, in microseconds.
+constexpr double StepBudgetUs = 3750;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// The main window, shown and exposed, its canvas's redraw cache on or off.
+struct Window {
+    Form1 form;
+    CanvasWidget* picture = form.findChild<CanvasWidget*>(QStringLiteral("Picture1"));
+
+    explicit Window(bool cache)
+    {
+        // Flights run as fast as they can be drawn: the time measured is the step's own.
+        form.PacedFlight = false;
+        dynamic_cast<ImageCanvas&>(picture->Picture()).SetFrameCache(cache);
+        form.show();
+        while (!form.windowHandle() || !form.windowHandle()->isExposed())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+    }
+
+    void Click(const char* name)
+    {
+        auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+        if (button == nullptr || !button->isEnabled())
+            qFatal("%s cannot be clicked", name);
+        button->click();
+    }
+
+    void Mouse(QEvent::Type type, float x, float y, Qt::MouseButtons held)
+    {
+        const UserScale& scale = picture->Scale();
+        const QPointF at(scale.ToPixelX(x), scale.ToPixelY(y));
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, picture->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(picture, &event);
+    }
+};
+
+// A default flight (45 degrees, 20 m/s): RESET, ADJUST, then SHOOT, whose click returns when
+// the flight has ended. Each step is stepped, redrawn with its trail and shown by the window;
+// the time given is per step.
+void FlightStep(benchmark::State& state)
+{
+    Window w(state.range(0) != 0);
+    for (auto _ : state) {
+        w.Click("Command1");
+        w.Click("Command4");
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        w.Click("Command2");
+        QApplication::processEvents();
+        const int steps = w.form.S.StepCount;
+        state.SetIterationTime(Seconds(Clock::now() - start) / steps);
+        state.counters["steps"] = steps;
+    }
+}
+
+// Moves of a dragged target around its start place, each a mouse move on the canvas: the
+// redraw, the two read-outs, the label beside the target and the window's repaint of it all.
+void DragMove(benchmark::State& state)
+{
+    Window w(state.range(0) != 0);
+    const float homeX = w.form.S.TargetX, homeY = w.form.S.TargetY;
+    w.Mouse(QEvent::MouseButtonPress, homeX, homeY, Qt::LeftButton);
+    QApplication::processEvents();
+    constexpr int Places = 64;
+    int place = 0;
+    for (auto _ : state) {
+        const double a = 2 * std::numbers::pi * place / Places;
+        place = (place + 1) % Places;
+        const auto start = Clock::now();
+        w.Mouse(QEvent::MouseMove, static_cast<float>(homeX + 1500 * std::cos(a)),
+            static_cast<float>(homeY + 1500 * std::sin(a)), Qt::LeftButton);
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+    }
+    w.Mouse(QEvent::MouseButtonRelease, homeX, homeY, Qt::NoButton);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+BENCHMARK(FlightStep)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragMove)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->MinTime(SecondsPerRepetition)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return RunAgainstFloors(argc, argv,
+        {
+            { "flight step, shown (4K)", "FlightStep/cache:1", "", "time", StepBudgetUs },
+            { "drag move, shown (4K)", "DragMove/cache:1", "", "time", StepBudgetUs },
+            { "  flight step, redraw cache off", "FlightStep/cache:0", "", "time", 0 },
+            { "  drag move, redraw cache off", "DragMove/cache:0", "", "time", 0 },
+            { "  flight step: cache off over on", "FlightStep/cache:0", "FlightStep/cache:1",
+                "time", 0 },
+            { "  drag move: cache off over on", "DragMove/cache:0", "DragMove/cache:1", "time", 0 },
+        });
+}

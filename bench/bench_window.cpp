@@ -3,7 +3,8 @@
 // its buttons and mouse events on its canvas, every picture handed to the X server before the
 // time stops. scripts/bench.sh runs it at QT_SCALE_FACTOR=3 on a 3840 x 2160 Xvfb screen, where
 // the canvas has 1923 x 1635 pixels, as on a 4K screen. Each figure is taken with the canvas's
-// redraw cache on and off; the budget is a quarter of a flight step's own 15 ms.
+// redraw cache on and off; the budget is a quarter of a flight step's own 15 ms. Last, the
+// window is left alone after a flight and a drag: it must use under 1 % of a core.
 
 #include "RatioReporter.h"
 #include "draw/ImageCanvas.h"
@@ -13,13 +14,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -28,6 +34,9 @@ constexpr int Repetitions = 9;
 constexpr double SecondsPerRepetition = 0.2;
 // A quarter of the 15 ms that a flight step is shown for, in microseconds.
 constexpr double StepBudgetUs = 3750;
+// The window left alone for this long may use at most this share of a core, in per cent.
+constexpr int IdleSeconds = 10;
+constexpr double IdleBudgetPercent = 1;
 
 using Clock = std::chrono::steady_clock;
 
@@ -36,15 +45,24 @@ double Seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// The main window, shown and exposed, its canvas's redraw cache on or off.
+// The CPU time the process has used so far, all threads, user and system.
+double CpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The main window, shown and exposed, its canvas's redraw cache on or off. Unpaced, flights
+// run as fast as they can be drawn: the time measured is the step's own.
 struct Window {
     Form1 form;
     CanvasWidget* picture = form.findChild<CanvasWidget*>(QStringLiteral("Picture1"));
 
-    explicit Window(bool cache)
+    explicit Window(bool cache, bool paced = false)
     {
-        // Flights run as fast as they can be drawn: the time measured is the step's own.
-        form.PacedFlight = false;
+        form.PacedFlight = paced;
         dynamic_cast<ImageCanvas&>(picture->Picture()).SetFrameCache(cache);
         form.show();
         while (!form.windowHandle() || !form.windowHandle()->isExposed())
@@ -112,6 +130,29 @@ void DragMove(benchmark::State& state)
     QApplication::processEvents();
 }
 
+// A paced flight and a short drag, then the window left alone: the share of a core that the
+// process uses meanwhile, in per cent. A timer left running shows here.
+double IdleShareAfterUse()
+{
+    Window w(true, true);
+    w.Click("Command1");
+    w.Click("Command4");
+    w.Click("Command2");
+    const float homeX = w.form.S.TargetX, homeY = w.form.S.TargetY;
+    w.Mouse(QEvent::MouseButtonPress, homeX, homeY, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i) {
+        w.Mouse(QEvent::MouseMove, homeX + 100.0f * i, homeY, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    w.Mouse(QEvent::MouseButtonRelease, homeX + 1000, homeY, Qt::NoButton);
+    QApplication::processEvents();
+    QEventLoop alone;
+    QTimer::singleShot(std::chrono::seconds(IdleSeconds), &alone, &QEventLoop::quit);
+    const double before = CpuSeconds();
+    alone.exec();
+    return 100 * (CpuSeconds() - before) / IdleSeconds;
+}
+
 } // namespace
 
 BENCHMARK(FlightStep)
@@ -134,7 +175,7 @@ BENCHMARK(DragMove)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return RunAgainstFloors(argc, argv,
+    const int status = RunAgainstFloors(argc, argv,
         {
             { "flight step, shown (4K)", "FlightStep/cache:1", "", "time", StepBudgetUs },
             { "drag move, shown (4K)", "DragMove/cache:1", "", "time", StepBudgetUs },
@@ -144,4 +185,10 @@ int main(int argc, char** argv)
                 "time", 0 },
             { "  drag move: cache off over on", "DragMove/cache:0", "DragMove/cache:1", "time", 0 },
         });
+    const double idle = IdleShareAfterUse();
+    const bool kept = idle < IdleBudgetPercent;
+    std::printf("\nIdle after a flight and a drag: %.1f ms of CPU in %d s = %.3f %% of a core "
+                "(budget %g %%) %s\n",
+        idle * IdleSeconds * 10, IdleSeconds, idle, IdleBudgetPercent, kept ? "kept" : "EXCEEDED");
+    return kept ? status : 1;
 }

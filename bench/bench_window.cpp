@@ -6,18 +6,13 @@
 // redraw cache on and off; the budget is a quarter of a flight step's own 15 ms. Last, the
 // window is left alone after a flight and a drag: it must use under 1 % of a core.
 
+#include "DrivenWindow.h"
 #include "RatioReporter.h"
-#include "draw/ImageCanvas.h"
 #include "scene/SceneState.h"
-#include "ui/CanvasWidget.h"
-#include "ui/Form1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
-#include <QMouseEvent>
 #include <QTimer>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -54,46 +49,13 @@ double CpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The main window, shown and exposed, its canvas's redraw cache on or off. Unpaced, flights
-// run as fast as they can be drawn: the time measured is the step's own.
-struct Window {
-    Form1 form;
-    CanvasWidget* picture = form.findChild<CanvasWidget*>(QStringLiteral("Picture1"));
-
-    explicit Window(bool cache, bool paced = false)
-    {
-        form.PacedFlight = paced;
-        dynamic_cast<ImageCanvas&>(picture->Picture()).SetFrameCache(cache);
-        form.show();
-        while (!form.windowHandle() || !form.windowHandle()->isExposed())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::processEvents();
-    }
-
-    void Click(const char* name)
-    {
-        auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
-        if (button == nullptr || !button->isEnabled())
-            qFatal("%s cannot be clicked", name);
-        button->click();
-    }
-
-    void Mouse(QEvent::Type type, float x, float y, Qt::MouseButtons held)
-    {
-        const UserScale& scale = picture->Scale();
-        const QPointF at(scale.ToPixelX(x), scale.ToPixelY(y));
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, picture->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(picture, &event);
-    }
-};
-
 // A default flight (45 degrees, 20 m/s): RESET, ADJUST, then SHOOT, whose click returns when
 // the flight has ended. Each step is stepped, redrawn with its trail and shown by the window;
 // the time given is per step.
 void FlightStep(benchmark::State& state)
 {
-    Window w(state.range(0) != 0);
+    DrivenWindow w;
+    w.SetRedrawCache(state.range(0) != 0);
     for (auto _ : state) {
         w.Click("Command1");
         w.Click("Command4");
@@ -111,7 +73,8 @@ void FlightStep(benchmark::State& state)
 // redraw, the two read-outs, the label beside the target and the window's repaint of it all.
 void DragMove(benchmark::State& state)
 {
-    Window w(state.range(0) != 0);
+    DrivenWindow w;
+    w.SetRedrawCache(state.range(0) != 0);
     const float homeX = w.form.S.TargetX, homeY = w.form.S.TargetY;
     w.Mouse(QEvent::MouseButtonPress, homeX, homeY, Qt::LeftButton);
     QApplication::processEvents();
@@ -134,7 +97,7 @@ void DragMove(benchmark::State& state)
 // process uses meanwhile, in per cent. A timer left running shows here.
 double IdleShareAfterUse()
 {
-    Window w(true, true);
+    DrivenWindow w(true);
     w.Click("Command1");
     w.Click("Command4");
     w.Click("Command2");

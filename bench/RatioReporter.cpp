@@ -66,9 +66,21 @@ void RatioReporter::Finalize()
         "ratio", "budget");
     for (const Budget& b : budgets_) {
         const double figure = Median(b.Figure, b.Measure);
+        const char* unit = b.Measure == "time" ? "us" : "kB";
+        if (b.Floor.empty()) {
+            if (b.MaxRatio <= 0) {
+                std::fprintf(out, "%-44s %11.1f %11s %-6s %6s %6s  (shown, no budget)\n",
+                    b.Label.c_str(), figure, "-", unit, "-", "-");
+                continue;
+            }
+            const bool kept = std::isfinite(figure) && figure <= b.MaxRatio;
+            allKept_ = allKept_ && kept;
+            std::fprintf(out, "%-44s %11.1f %11s %-6s %6s %6.0f  %s\n", b.Label.c_str(), figure,
+                "-", unit, "-", b.MaxRatio, kept ? "kept" : "EXCEEDED");
+            continue;
+        }
         const double floor = Median(b.Floor, b.Measure);
         const double ratio = figure / floor;
-        const char* unit = b.Measure == "time" ? "us" : "kB";
         if (b.MaxRatio <= 0) {
             std::fprintf(out, "%-44s %11.1f %11.1f %-6s %6.2f %6s  (shown, no budget)\n",
                 b.Label.c_str(), figure, floor, unit, ratio, "-");

@@ -9,7 +9,8 @@
 // One figure of the program next to its floor, measured in the same run: the figure is the
 // median of the benchmark named figure, the floor that of the benchmark named floor. measure
 // is "time" for the real time per iteration, or the name of a user counter. A budget of 0
-// shows the ratio without holding it to one.
+// shows the ratio without holding it to one. A figure without a floor (Floor empty) is held to
+// MaxRatio as an absolute limit in the measure's unit (microseconds for "time").
 struct Budget {
     std::string Label;
     std::string Figure;

@@ -3,17 +3,14 @@
 // the repetitions of all benchmarks are interleaved at random, so that the figures and their
 // floor share whatever else the machine is doing.
 
+#include "DrivenWindow.h"
 #include "RatioReporter.h"
 #include "draw/ImageCanvas.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
 #include "support/StartState.h"
-#include "ui/CanvasWidget.h"
-#include "commands/Commands.h"
-#include "ui/Form1.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -80,42 +77,22 @@ void DrawSceneOnCanvas(benchmark::State& state)
     }
 }
 
-// The main window on the offscreen screen, its flights unpaced.
-struct Window {
-    Form1 form;
-    Window()
-    {
-        form.Pump.SetFlightPacing(false);
-        form.show();
-        QApplication::processEvents();
-    }
-};
-
 // A whole default flight (45 degrees, 20 m/s) from SHOOT to its end, drawn every step with its
 // trail and shown by the window at each step; the time given is per step.
 void DefaultFlight(benchmark::State& state)
 {
-    Window w;
-    Form1& f = w.form;
+    DrivenWindow w;
     for (auto _ : state) {
-        Command1Click(f.S, f);
-        Command4Click(f.S, f);
+        w.Click("Command1"); // RESET
+        w.Click("Command4"); // ADJUST
         QApplication::processEvents();
         const auto start = Clock::now();
-        Command2Click(f.S, f);
+        w.Click("Command2"); // SHOOT
         QApplication::processEvents();
-        state.SetIterationTime(Seconds(Clock::now() - start) / f.S.StepCount);
-        state.counters["steps"] = f.S.StepCount;
+        const int steps = w.form.S.StepCount;
+        state.SetIterationTime(Seconds(Clock::now() - start) / steps);
+        state.counters["steps"] = steps;
     }
-}
-
-void SendMouse(CanvasWidget* picture, QEvent::Type type, float x, float y, Qt::MouseButtons held)
-{
-    const UserScale& scale = picture->Scale();
-    const QPointF at(scale.ToPixelX(x), scale.ToPixelY(y));
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, picture->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(picture, &event);
 }
 
 // Moves of a dragged target around its start place, each a mouse move on the canvas. With
@@ -123,10 +100,8 @@ void SendMouse(CanvasWidget* picture, QEvent::Type type, float x, float y, Qt::M
 // beside the target; with shown true it also holds the window's repaint of all that.
 void DragMoves(benchmark::State& state, bool shown)
 {
-    Window w;
-    Form1& f = w.form;
-    CanvasWidget* picture = f.Ui.Picture1;
-    SendMouse(picture, QEvent::MouseButtonPress, f.S.TargetX, f.S.TargetY, Qt::LeftButton);
+    DrivenWindow w;
+    w.Mouse(QEvent::MouseButtonPress, StartTargetX, StartTargetY, Qt::LeftButton);
     QApplication::processEvents();
     constexpr int Places = 64;
     int place = 0;
@@ -134,13 +109,13 @@ void DragMoves(benchmark::State& state, bool shown)
         const double a = 2 * std::numbers::pi * place / Places;
         place = (place + 1) % Places;
         const auto start = Clock::now();
-        SendMouse(picture, QEvent::MouseMove, static_cast<float>(StartTargetX + 1500 * std::cos(a)),
+        w.Mouse(QEvent::MouseMove, static_cast<float>(StartTargetX + 1500 * std::cos(a)),
             static_cast<float>(StartTargetY + 1500 * std::sin(a)), Qt::LeftButton);
         const auto moved = Clock::now();
         QApplication::processEvents();
         state.SetIterationTime(Seconds((shown ? Clock::now() : moved) - start));
     }
-    SendMouse(picture, QEvent::MouseButtonRelease, StartTargetX, StartTargetY, Qt::NoButton);
+    w.Mouse(QEvent::MouseButtonRelease, StartTargetX, StartTargetY, Qt::NoButton);
 }
 
 // The offscreen platform warns that it keeps no size hints; the benchmarks need none.

@@ -1,15 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-// A colour as red, green and blue, each 0..255.
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-enum class Dash { Solid, Dashed };
-enum class Fill { Solid, Transparent };
+#include "draw/DrawCall.h"
 
 // The drawing surface the program paints on. Coordinates are user coordinates set by
 // SetUserScale (the program uses scene units, y up). What is drawn stays until ClearCanvas.
@@ -26,27 +17,54 @@ public:
 
     // User coordinates for all later calls: (left, top) is the upper-left corner of the
     // surface, (right, bottom) the lower-right one.
-    virtual void SetUserScale(float left, float top, float right, float bottom) = 0;
+    void SetUserScale(float left, float top, float right, float bottom)
+    {
+        Call(DrawCall::Op::Scale, { left, top, right, bottom }, {});
+    }
     // Erases the whole surface to white.
-    virtual void ClearCanvas() = 0;
+    void ClearCanvas() { Call(DrawCall::Op::Clear, {}, {}); }
     // A straight line in PenWidth and DashStyle.
-    virtual void DrawLine(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+    void DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
+    {
+        Call(DrawCall::Op::Line, { x1, y1, x2, y2 }, colour);
+    }
     // The axis-parallel rectangle with these corners, outlined in colour; its inside is
     // filled with FillColor when FillMode is solid.
-    virtual void DrawBox(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+    void DrawBox(float x1, float y1, float x2, float y2, Rgb colour)
+    {
+        Call(DrawCall::Op::Box, { x1, y1, x2, y2 }, colour);
+    }
     // That rectangle filled solid in colour, whatever FillMode and FillColor say.
-    virtual void FillBox(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+    void FillBox(float x1, float y1, float x2, float y2, Rgb colour)
+    {
+        Call(DrawCall::Op::FillBox, { x1, y1, x2, y2 }, colour);
+    }
     // An ellipse around (x, y) outlined in colour, filled like DrawBox. aspect 1 draws a
     // circle of radius r; aspect >= 1 makes r the vertical radius and r / aspect the
     // horizontal one.
-    virtual void DrawEllipse(float x, float y, float r, Rgb colour, float aspect) = 0;
+    void DrawEllipse(float x, float y, float r, Rgb colour, float aspect)
+    {
+        Call(DrawCall::Op::Ellipse, { x, y, r, aspect }, colour);
+    }
     // The arc of the circle of radius r around (x, y), counter-clockwise from start to end,
     // radians from the +x axis. A negative angle is taken by its absolute value, and a
     // radius is then drawn from the centre to the arc's point at that angle.
-    virtual void DrawArc(float x, float y, float r, Rgb colour, float start, float end) = 0;
+    void DrawArc(float x, float y, float r, Rgb colour, float start, float end)
+    {
+        Call(DrawCall::Op::Arc, { x, y, r, start, end }, colour);
+    }
     // A dot whose size follows PenWidth.
-    virtual void SetPoint(float x, float y, Rgb colour) = 0;
-
+    void SetPoint(float x, float y, Rgb colour) { Call(DrawCall::Op::Point, { x, y }, colour); }
     // A circle: DrawEllipse with aspect 1.
     void DrawCircle(float x, float y, float r, Rgb colour) { DrawEllipse(x, y, r, colour, 1.0f); }
+
+    // Every call above arrives here as one record, with the settings in force: a surface
+    // implements this alone.
+    virtual void Draw(const DrawCall& call) = 0;
+
+private:
+    void Call(DrawCall::Op what, std::array<float, 5> args, Rgb colour)
+    {
+        Draw({ what, args, colour, { PenWidth, DashStyle, FillMode, FillColor } });
+    }
 };

@@ -1,9 +1,16 @@
 #pragma once
 
-#include "draw/Canvas.h"
-
 #include <array>
 #include <cstdint>
+
+// A colour as red, green and blue, each 0..255.
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+enum class Dash { Solid, Dashed };
+enum class Fill { Solid, Transparent };
 
 // The settings of the canvas that a drawing call reads.
 struct CanvasSettings {
@@ -14,13 +21,23 @@ struct CanvasSettings {
     friend bool operator==(const CanvasSettings&, const CanvasSettings&) = default;
 };
 
-// One drawing call as the canvas received it: what to draw, its arguments in user coordinates
-// (unused ones 0), its colour and the settings in force. Two calls are equal when all of that
-// is: drawn on the same picture they leave the same pixels.
+// One call of the canvas as the canvas received it: what to do, its arguments in the order of
+// the canvas's method (unused ones 0), its colour (black where it has none) and the settings in
+// force. Two calls are equal when all of that is: made on the same picture they leave the same
+// pixels.
 struct DrawCall {
-    enum class Op : std::uint8_t { Line, Box, FillBox, Ellipse, Arc, Point };
+    enum class Op : std::uint8_t {
+        Scale, // SetUserScale: left top right bottom
+        Clear, // ClearCanvas
+        Line, // DrawLine: x1 y1 x2 y2
+        Box, // DrawBox: x1 y1 x2 y2
+        FillBox, // FillBox: x1 y1 x2 y2
+        Ellipse, // DrawEllipse: x y r aspect
+        Arc, // DrawArc: x y r start end
+        Point, // SetPoint: x y
+    };
     Op What = Op::Line;
-    std::array<float, 5> Args {}; // x1 y1 x2 y2; x y r aspect; x y r start end; x y
+    std::array<float, 5> Args {};
     Rgb Colour;
     CanvasSettings Settings;
     friend bool operator==(const DrawCall&, const DrawCall&) = default;

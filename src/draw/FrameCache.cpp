@@ -33,34 +33,37 @@ void FrameCache::Forget()
     frame_.clear();
     kept_.Clear();
     keptLength_ = 0;
-    deferring_ = onKept_ = fromClear_ = showsLast_ = false;
+    if (mode_ == Mode::HoldingBack)
+        mode_ = Mode::Painting;
+    lastCalls_ = frameCalls_ = Calls::Partial;
+    picture_ = Picture::Other;
     ForgetDirty();
 }
 
 void FrameCache::SetEnabled(bool enabled)
 {
-    enabled_ = enabled;
+    mode_ = enabled ? Mode::Painting : Mode::Off;
     Forget();
 }
 
 void FrameCache::Clear(QImage& image, const Report& report)
 {
     // A frame cut short shows nowhere: the picture is still the last frame's.
-    if (!deferring_) {
+    if (mode_ != Mode::HoldingBack) {
         last_.swap(frame_);
-        showsLast_ = fromClear_;
+        lastCalls_ = frameCalls_;
     }
     frame_.clear();
-    fromClear_ = true;
-    deferring_ = enabled_;
-    if (!deferring_) {
+    frameCalls_ = Calls::Whole;
+    if (mode_ == Mode::Off) {
         image.fill(Qt::white);
         report(LogicalRect(image));
         return;
     }
+    mode_ = Mode::HoldingBack;
     // Told at once, so that whoever shows the picture comes to read it: the areas painted
     // over the kept picture if the frame repeats it, else the whole picture.
-    if (onKept_ && !dirty_.empty()) {
+    if (picture_ == Picture::Kept && !dirty_.empty()) {
         for (const QRect& area : dirty_)
             report(area);
     } else {
@@ -71,7 +74,7 @@ void FrameCache::Clear(QImage& image, const Report& report)
 bool FrameCache::Defer(
     const DrawCall& call, QImage& image, const Report& report, const Paint& paint)
 {
-    if (deferring_) {
+    if (mode_ == Mode::HoldingBack) {
         const std::size_t n = frame_.size();
         if (n < last_.size() && call == last_[n]) {
             frame_.push_back(call);
@@ -85,12 +88,12 @@ bool FrameCache::Defer(
 
 void FrameCache::Record(const DrawCall& call)
 {
-    if (!enabled_)
+    if (mode_ == Mode::Off)
         return;
     if (frame_.size() < MaxCalls)
         frame_.push_back(call);
     else
-        fromClear_ = false; // the frame is no longer known whole
+        frameCalls_ = Calls::Partial;
 }
 
 void FrameCache::Painted(const QImage& image, const QRect& area)
@@ -100,7 +103,7 @@ void FrameCache::Painted(const QImage& image, const QRect& area)
 
 void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint)
 {
-    deferring_ = false;
+    mode_ = Mode::Painting;
     const std::size_t repeated = frame_.size();
     if (keptLength_ > 0 && repeated >= keptLength_) {
         Restore(image, report);
@@ -110,14 +113,14 @@ void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint
             Keep(image, repeated);
         return;
     }
-    if (showsLast_ && repeated == last_.size()) {
+    if (lastCalls_ == Calls::Whole && repeated == last_.size()) {
         // The frame has repeated the whole last frame, whose picture is still there.
         Keep(image, repeated);
         return;
     }
     // The frame departs before the kept picture: its calls so far are painted anew.
     image.fill(Qt::white);
-    onKept_ = false;
+    picture_ = Picture::Other;
     ForgetDirty();
     report(LogicalRect(image));
     for (std::size_t i = 0; i < repeated; ++i)
@@ -128,14 +131,15 @@ void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint
 void FrameCache::Keep(const QImage& image, std::size_t length)
 {
     ForgetDirty();
-    onKept_
+    const bool taken
         = length > 0 && kept_.Take(image, MaxRunsPerRow * static_cast<std::size_t>(image.height()));
-    keptLength_ = onKept_ ? length : 0;
+    picture_ = taken ? Picture::Kept : Picture::Other;
+    keptLength_ = taken ? length : 0;
 }
 
 void FrameCache::Restore(QImage& image, const Report& report)
 {
-    if (!onKept_) {
+    if (picture_ != Picture::Kept) {
         kept_.CopyInto(image, image.rect());
         report(LogicalRect(image));
     } else {
@@ -144,20 +148,20 @@ void FrameCache::Restore(QImage& image, const Report& report)
             report(area);
         }
     }
-    onKept_ = true;
+    picture_ = Picture::Kept;
     ForgetDirty();
 }
 
 void FrameCache::Track(const QImage& image, const QRect& area)
 {
-    if (!onKept_ || area.isEmpty())
+    if (picture_ != Picture::Kept || area.isEmpty())
         return;
     dirty_.push_back(area);
     dirtyArea_ += qint64(area.width()) * area.height();
     const QRect whole = LogicalRect(image);
     if (dirty_.size() > MaxDirtyAreas || dirtyArea_ > qint64(whole.width()) * whole.height()) {
         // Too much to track: the picture no longer counts as the kept one.
-        onKept_ = false;
+        picture_ = Picture::Other;
         ForgetDirty();
     }
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     // Lays down the calls held back, before the picture is read.
     void Settle(QImage& image, const Report& report, const Paint& paint)
     {
-        if (deferring_)
+        if (mode_ == Mode::HoldingBack)
             Resolve(image, report, paint);
     }
     // After painting: the part of the picture the call may have changed.
@@ -56,15 +57,33 @@ private:
     void Track(const QImage& image, const QRect& area);
     void ForgetDirty();
 
-    bool enabled_ = true;
-    bool deferring_ = false; // the frame has repeated the last one so far, and is not painted
-    std::vector<DrawCall> last_; // the calls of the last frame
+    // What the cache does with the calls it is given.
+    enum class Mode : std::uint8_t {
+        Off, // every clear and call is painted at once, nothing is remembered
+        Painting, // calls are painted as they come, and remembered
+        HoldingBack, // the frame has repeated the last one so far, and is not painted yet
+    };
+    // How much of a frame a list of calls holds.
+    enum class Calls : std::uint8_t {
+        Partial, // not every call since a clear (none seen since Forget, or more than MaxCalls)
+        Whole, // every call since the frame's clear
+    };
+    // What the picture is, next to the kept one.
+    enum class Picture : std::uint8_t {
+        Other, // anything else: laying the kept picture down means copying all of it
+        Kept, // the kept picture outside the areas in dirty_
+    };
+
+    Mode mode_ = Mode::Painting;
+    std::vector<DrawCall> last_; // the calls of the last frame, all of them painted
     std::vector<DrawCall> frame_; // the calls of this frame so far
+    // A last frame known whole, all of it painted, is what the picture shows while the next
+    // one is held back.
+    Calls lastCalls_ = Calls::Partial;
+    Calls frameCalls_ = Calls::Partial;
     RowRuns kept_; // the picture after the first keptLength_ calls of the last frame
     std::size_t keptLength_ = 0; // 0: nothing kept
-    bool onKept_ = false; // the picture is the kept one outside the areas in dirty_
-    bool fromClear_ = false; // frame_ holds every call since a clear, all of them painted
-    bool showsLast_ = false; // the picture is exactly what the calls of last_ paint
+    Picture picture_ = Picture::Other;
     std::vector<QRect> dirty_; // logical pixels
     qint64 dirtyArea_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "draw/ImageCanvas.h"
 
+#include "draw/FrameCache.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -14,18 +16,23 @@ constexpr qreal MaxDevicePixelRatio = 16;
 ImageCanvas::ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio)
     : widthPx_(std::max(widthPx, 1))
     , heightPx_(std::max(heightPx, 1))
+    , frame_(std::make_unique<FrameCache>())
 {
     scale_ = { 0, 0, static_cast<float>(widthPx_), static_cast<float>(heightPx_),
         static_cast<double>(widthPx_), static_cast<double>(heightPx_) };
     SetDevicePixelRatio(devicePixelRatio);
 }
 
+ImageCanvas::ImageCanvas(ImageCanvas&&) noexcept = default;
+ImageCanvas& ImageCanvas::operator=(ImageCanvas&&) noexcept = default;
+ImageCanvas::~ImageCanvas() = default;
+
 void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
 {
     const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio)
         ? std::min(devicePixelRatio, MaxDevicePixelRatio)
         : 1;
-    frame_.Forget();
+    frame_->Forget();
     image_ = QImage(qCeil(widthPx_ * ratio), qCeil(heightPx_ * ratio), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
@@ -44,12 +51,12 @@ const QImage& ImageCanvas::Image() const
 void ImageCanvas::SetFrameCache(bool on)
 {
     Settle();
-    frame_.SetEnabled(on);
+    frame_->SetEnabled(on);
 }
 
 void ImageCanvas::Settle()
 {
-    frame_.Settle(image_, Reporter(), Painter());
+    frame_->Settle(image_, Reporter(), Painter());
 }
 
 void ImageCanvas::SetChangeListener(std::function<void(const QRect&)> listener)
@@ -58,7 +65,24 @@ void ImageCanvas::SetChangeListener(std::function<void(const QRect&)> listener)
     reported_.Clear();
 }
 
-void ImageCanvas::SetUserScale(float left, float top, float right, float bottom)
+void ImageCanvas::Draw(const DrawCall& call)
+{
+    const auto& a = call.Args;
+    switch (call.What) {
+    case DrawCall::Op::Scale:
+        SetScale(a[0], a[1], a[2], a[3]);
+        break;
+    case DrawCall::Op::Clear:
+        frame_->Clear(image_, Reporter());
+        break;
+    default:
+        if (!frame_->Defer(call, image_, Reporter(), Painter()))
+            Perform(call);
+        break;
+    }
+}
+
+void ImageCanvas::SetScale(float left, float top, float right, float bottom)
 {
     const bool usable = std::isfinite(left) && std::isfinite(top) && std::isfinite(right)
         && std::isfinite(bottom) && left != right && top != bottom;
@@ -70,57 +94,11 @@ void ImageCanvas::SetUserScale(float left, float top, float right, float bottom)
     // Calls held back are laid down in the scale they were made in; then the remembered calls
     // no longer tell what they paint.
     Settle();
-    frame_.Forget();
+    frame_->Forget();
     scale_.Left = left;
     scale_.Top = top;
     scale_.Right = right;
     scale_.Bottom = bottom;
-}
-
-void ImageCanvas::ClearCanvas()
-{
-    frame_.Clear(image_, Reporter());
-}
-
-void ImageCanvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour)
-{
-    Submit({ DrawCall::Op::Line, { x1, y1, x2, y2 }, colour, Settings() });
-}
-
-void ImageCanvas::DrawBox(float x1, float y1, float x2, float y2, Rgb colour)
-{
-    Submit({ DrawCall::Op::Box, { x1, y1, x2, y2 }, colour, Settings() });
-}
-
-void ImageCanvas::FillBox(float x1, float y1, float x2, float y2, Rgb colour)
-{
-    Submit({ DrawCall::Op::FillBox, { x1, y1, x2, y2 }, colour, Settings() });
-}
-
-void ImageCanvas::DrawEllipse(float x, float y, float r, Rgb colour, float aspect)
-{
-    Submit({ DrawCall::Op::Ellipse, { x, y, r, aspect }, colour, Settings() });
-}
-
-void ImageCanvas::DrawArc(float x, float y, float r, Rgb colour, float start, float end)
-{
-    Submit({ DrawCall::Op::Arc, { x, y, r, start, end }, colour, Settings() });
-}
-
-void ImageCanvas::SetPoint(float x, float y, Rgb colour)
-{
-    Submit({ DrawCall::Op::Point, { x, y }, colour, Settings() });
-}
-
-CanvasSettings ImageCanvas::Settings() const
-{
-    return { PenWidth, DashStyle, FillMode, FillColor };
-}
-
-void ImageCanvas::Submit(const DrawCall& call)
-{
-    if (!frame_.Defer(call, image_, Reporter(), Painter()))
-        Perform(call);
 }
 
 void ImageCanvas::Perform(const DrawCall& call)
@@ -146,15 +124,18 @@ void ImageCanvas::Perform(const DrawCall& call)
     case DrawCall::Op::Point:
         PaintPoint(a[0], a[1], call.Colour);
         break;
+    case DrawCall::Op::Scale: // not painted: Draw takes them itself
+    case DrawCall::Op::Clear:
+        break;
     }
 }
 
-FrameCache::Paint ImageCanvas::Painter()
+std::function<void(const DrawCall&)> ImageCanvas::Painter()
 {
     return [this](const DrawCall& call) { Perform(call); };
 }
 
-FrameCache::Report ImageCanvas::Reporter() const
+std::function<void(const QRect&)> ImageCanvas::Reporter() const
 {
     return [this](const QRect& area) { Report(area); };
 }

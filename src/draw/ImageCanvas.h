@@ -1,8 +1,6 @@
 #pragma once
 
 #include "draw/Canvas.h"
-#include "draw/DrawCall.h"
-#include "draw/FrameCache.h"
 #include "draw/ReportedAreas.h"
 #include "draw/UserScale.h"
 
@@ -12,7 +10,9 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 
+class FrameCache;
 class QPainter;
 
 // The canvas on a QImage. The picture is kept at the logical size times the device pixel
@@ -25,6 +25,9 @@ class QPainter;
 class ImageCanvas : public Canvas {
 public:
     ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio = 1);
+    ImageCanvas(ImageCanvas&&) noexcept;
+    ImageCanvas& operator=(ImageCanvas&&) noexcept;
+    ~ImageCanvas() override;
 
     // The picture as drawn so far; reading it lays down what was held back.
     const QImage& Image() const;
@@ -39,23 +42,15 @@ public:
     // Off, every call is painted anew; the picture is the same either way.
     void SetFrameCache(bool on);
 
-    void SetUserScale(float left, float top, float right, float bottom) override;
-    void ClearCanvas() override;
-    void DrawLine(float x1, float y1, float x2, float y2, Rgb colour) override;
-    void DrawBox(float x1, float y1, float x2, float y2, Rgb colour) override;
-    void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
-    void DrawEllipse(float x, float y, float r, Rgb colour, float aspect) override;
-    void DrawArc(float x, float y, float r, Rgb colour, float start, float end) override;
-    void SetPoint(float x, float y, Rgb colour) override;
+    void Draw(const DrawCall& call) override;
 
 private:
     // The calls (ImageCanvas.cpp).
-    CanvasSettings Settings() const;
-    void Submit(const DrawCall& call);
+    void SetScale(float left, float top, float right, float bottom);
     void Perform(const DrawCall& call);
     void Settle();
-    FrameCache::Paint Painter();
-    FrameCache::Report Reporter() const;
+    std::function<void(const DrawCall&)> Painter();
+    std::function<void(const QRect&)> Reporter() const;
     void Report(const QRect& area) const;
 
     // Painting them, in the settings of the call being performed (ImagePrimitives.cpp).
@@ -81,7 +76,7 @@ private:
     QImage image_;
     UserScale scale_;
     CanvasSettings active_;
-    FrameCache frame_;
+    std::unique_ptr<FrameCache> frame_;
     mutable ReportedAreas reported_;
     std::function<void(const QRect&)> changed_;
 };

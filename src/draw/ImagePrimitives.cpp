@@ -2,6 +2,7 @@
 
 #include "draw/ImageCanvas.h"
 
+#include "draw/FrameCache.h"
 #include "draw/PixelClip.h"
 
 #include <QPainter>
@@ -249,6 +250,6 @@ void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter
 void ImageCanvas::Changed(const QRectF& touched)
 {
     const QRect area = ChangedArea(touched);
-    frame_.Painted(image_, area);
+    frame_->Painted(image_, area);
     Report(area);
 }

@@ -1,5 +1,6 @@
 #include "ui/CanvasWidget.h"
 
+#include "draw/ImageCanvas.h"
 #include "ui/Toolkit.h"
 
 #include <QLabel>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "draw/Canvas.h"
-#include "draw/ImageCanvas.h"
 #include "draw/UserScale.h"
 
 #include <QWidget>
@@ -9,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class ImageCanvas;
 class QLabel;
 
 // The canvas Picture1: keeps its picture in an image at the screen's device pixel ratio and

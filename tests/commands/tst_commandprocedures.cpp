@@ -25,10 +25,10 @@ struct Window {
 int DashedSinceLastClear(const RecordingCanvas& canvas)
 {
     int dashed = 0;
-    for (const CanvasCall& call : canvas.calls) {
-        if (call.op == "ClearCanvas")
+    for (const DrawCall& call : canvas.calls) {
+        if (call.What == DrawCall::Op::Clear)
             dashed = 0;
-        else if (call.dash == Dash::Dashed)
+        else if (call.Settings.DashStyle == Dash::Dashed)
             ++dashed;
     }
     return dashed;
@@ -59,10 +59,10 @@ void TestCommandProcedures::startSceneDrawsTheFirstPicture()
     QCOMPARE(w.s.TargetX, 6000.0f);
     QCOMPARE(w.s.TargetY, 2200.0f);
     QCOMPARE(w.s.MetresPerUnit, 0.01f);
-    QCOMPARE(w.canvas.calls.front().op, std::string("SetUserScale"));
-    QCOMPARE(w.canvas.calls.front().args, (std::vector<float> { 0, 8175, 9615, 0 }));
+    QVERIFY(w.canvas.calls.front().What == DrawCall::Op::Scale);
+    QCOMPARE(Arguments(w.canvas.calls.front()), (std::vector<float> { 0, 8175, 9615, 0 }));
     // The background alone, then the whole scene.
-    QCOMPARE(w.canvas.Only("ClearCanvas").size(), std::size_t(2));
+    QCOMPARE(w.canvas.Only(DrawCall::Op::Clear).size(), std::size_t(2));
     QVERIFY(w.view.enabled == AtStartUp());
 }
 

@@ -32,7 +32,7 @@ struct Window {
         Command2Click(s, view);
     }
 
-    std::size_t Dots() const { return canvas.Only("SetPoint").size(); }
+    std::size_t Dots() const { return canvas.Only(DrawCall::Op::Point).size(); }
 };
 
 } // namespace

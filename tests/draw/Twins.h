@@ -14,61 +14,23 @@
 // Two canvases of the main window driven by the same calls, the second painting everything
 // anew, and the checks that compare them.
 
-// Passes every call to both canvases, with the settings in force.
+// Hands every call, with the settings in force, to both canvases.
 class TwinCanvas : public Canvas {
 public:
-    TwinCanvas(ImageCanvas& a, ImageCanvas& b)
+    TwinCanvas(Canvas& a, Canvas& b)
         : a_(a)
         , b_(b)
     { }
 
-    void SetUserScale(float left, float top, float right, float bottom) override
+    void Draw(const DrawCall& call) override
     {
-        Each([&](Canvas& c) { c.SetUserScale(left, top, right, bottom); });
-    }
-    void ClearCanvas() override
-    {
-        Each([](Canvas& c) { c.ClearCanvas(); });
-    }
-    void DrawLine(float x1, float y1, float x2, float y2, Rgb colour) override
-    {
-        Each([&](Canvas& c) { c.DrawLine(x1, y1, x2, y2, colour); });
-    }
-    void DrawBox(float x1, float y1, float x2, float y2, Rgb colour) override
-    {
-        Each([&](Canvas& c) { c.DrawBox(x1, y1, x2, y2, colour); });
-    }
-    void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override
-    {
-        Each([&](Canvas& c) { c.FillBox(x1, y1, x2, y2, colour); });
-    }
-    void DrawEllipse(float x, float y, float r, Rgb colour, float aspect) override
-    {
-        Each([&](Canvas& c) { c.DrawEllipse(x, y, r, colour, aspect); });
-    }
-    void DrawArc(float x, float y, float r, Rgb colour, float start, float end) override
-    {
-        Each([&](Canvas& c) { c.DrawArc(x, y, r, colour, start, end); });
-    }
-    void SetPoint(float x, float y, Rgb colour) override
-    {
-        Each([&](Canvas& c) { c.SetPoint(x, y, colour); });
+        a_.Draw(call);
+        b_.Draw(call);
     }
 
 private:
-    template <typename Call> void Each(Call call)
-    {
-        for (Canvas* c : { static_cast<Canvas*>(&a_), static_cast<Canvas*>(&b_) }) {
-            c->PenWidth = PenWidth;
-            c->DashStyle = DashStyle;
-            c->FillMode = FillMode;
-            c->FillColor = FillColor;
-            call(*c);
-        }
-    }
-
-    ImageCanvas& a_;
-    ImageCanvas& b_;
+    Canvas& a_;
+    Canvas& b_;
 };
 
 inline bool SameBytes(const QImage& a, const QImage& b)

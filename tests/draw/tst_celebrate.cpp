@@ -141,12 +141,12 @@ void TestCelebrate::strokesAndWaits()
 
     QCOMPARE(canvas.calls.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const CanvasCall& c = canvas.calls[i];
+        const DrawCall& c = canvas.calls[i];
         const ExpectedStroke& e = expected[i];
-        QCOMPARE(c.op, std::string("DrawLine"));
-        QCOMPARE(c.args, (std::vector<float> { e.at.x1, e.at.y1, e.at.x2, e.at.y2 }));
-        QVERIFY2(c.colour == e.colour, qPrintable(QString("stroke %1").arg(i)));
-        QCOMPARE(c.penWidth, e.penWidth);
+        QCOMPARE(c.What, DrawCall::Op::Line);
+        QCOMPARE(Arguments(c), (std::vector<float> { e.at.x1, e.at.y1, e.at.x2, e.at.y2 }));
+        QVERIFY2(c.Colour == e.colour, qPrintable(QString("stroke %1").arg(i)));
+        QCOMPARE(c.Settings.PenWidth, e.penWidth);
     }
     // Up for one wait, down for the next, three times; the counter is the shared StepCount.
     QCOMPARE(waits.size(), std::size_t(6));

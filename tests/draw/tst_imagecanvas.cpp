@@ -42,6 +42,7 @@ private slots:
     void eraseByRedrawLeavesNoTrace_data();
     void eraseByRedrawLeavesNoTrace();
     void changeListenerCoversTheStroke();
+    void callPaintsInItsOwnSettings();
 };
 
 void TestImageCanvas::startsWhiteAndKeepsItsPicture()
@@ -356,6 +357,33 @@ void TestImageCanvas::changeListenerCoversTheStroke()
     QCOMPARE(changed.right(), 640);
     canvas.ClearCanvas();
     QCOMPARE(changed, QRect(0, 0, 641, 545));
+}
+
+// A call handed on from another canvas carries the settings in force there: it is painted in
+// those, whatever the receiving canvas's own settings say.
+void TestImageCanvas::callPaintsInItsOwnSettings()
+{
+    ImageCanvas direct = MainCanvas(2);
+    direct.PenWidth = 3;
+    direct.DashStyle = Dash::Dashed;
+    direct.FillMode = Fill::Solid;
+    direct.FillColor = Magenta;
+    direct.DrawBox(1000, 7000, 5000, 3000, Black);
+    direct.DrawLine(500, 500, 9000, 7500, BowBlue);
+    direct.FillMode = Fill::Transparent;
+    direct.DrawCircle(7000, 2000, 900, TargetRed);
+
+    ImageCanvas handedOn = MainCanvas(2);
+    handedOn.PenWidth = 1;
+    handedOn.DashStyle = Dash::Solid;
+    const CanvasSettings dashed { 3, Dash::Dashed, Fill::Solid, Magenta };
+    const CanvasSettings hollow { 3, Dash::Dashed, Fill::Transparent, Magenta };
+    handedOn.Draw({ DrawCall::Op::Box, { 1000, 7000, 5000, 3000 }, Black, dashed });
+    handedOn.Draw({ DrawCall::Op::Line, { 500, 500, 9000, 7500 }, BowBlue, dashed });
+    handedOn.Draw({ DrawCall::Op::Ellipse, { 7000, 2000, 900, 1 }, TargetRed, hollow });
+
+    QVERIFY(CountColour(direct.Image(), Magenta) > 0);
+    QCOMPARE(handedOn.Image(), direct.Image());
 }
 
 QTEST_MAIN(TestImageCanvas)

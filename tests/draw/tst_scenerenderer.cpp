@@ -12,9 +12,11 @@
 
 namespace {
 
+using Op = DrawCall::Op;
+
 // One call as the tables give it; coordinates compared with a tolerance.
 struct Expected {
-    const char* op;
+    Op op;
     std::vector<float> args;
     Rgb colour;
     int penWidth;
@@ -22,42 +24,43 @@ struct Expected {
     Rgb fillColor;
 };
 
-QString Describe(const CanvasCall& c)
+QString Describe(const DrawCall& c)
 {
     QStringList args;
-    for (float a : c.args)
+    for (float a : Arguments(c))
         args << QString::number(a, 'g', 7);
     return QString("%1(%2) colour %3,%4,%5 pen %6 fill %7 %8,%9,%10")
-        .arg(QString::fromStdString(c.op), args.join(", "))
-        .arg(c.colour.r)
-        .arg(c.colour.g)
-        .arg(c.colour.b)
-        .arg(c.penWidth)
-        .arg(c.fillMode == Fill::Solid ? "solid" : "transparent")
-        .arg(c.fillColor.r)
-        .arg(c.fillColor.g)
-        .arg(c.fillColor.b);
+        .arg(QString::fromLatin1(MethodName(c.What)), args.join(", "))
+        .arg(c.Colour.r)
+        .arg(c.Colour.g)
+        .arg(c.Colour.b)
+        .arg(c.Settings.PenWidth)
+        .arg(c.Settings.FillMode == Fill::Solid ? "solid" : "transparent")
+        .arg(c.Settings.FillColor.r)
+        .arg(c.Settings.FillColor.g)
+        .arg(c.Settings.FillColor.b);
 }
 
-bool Matches(const CanvasCall& c, const Expected& e, float tolerance)
+bool Matches(const DrawCall& c, const Expected& e, float tolerance)
 {
-    if (c.op != e.op || c.args.size() != e.args.size() || !(c.colour == e.colour)
-        || c.penWidth != e.penWidth || c.fillMode != e.fillMode || !(c.fillColor == e.fillColor))
+    if (c.What != e.op || ArgumentCount(c.What) != e.args.size() || !(c.Colour == e.colour)
+        || c.Settings.PenWidth != e.penWidth || c.Settings.FillMode != e.fillMode
+        || !(c.Settings.FillColor == e.fillColor))
         return false;
     for (std::size_t i = 0; i < e.args.size(); ++i) {
-        if (!(std::abs(c.args[i] - e.args[i]) <= tolerance))
+        if (!(std::abs(c.Args[i] - e.args[i]) <= tolerance))
             return false;
     }
     return true;
 }
 
 // Checks the calls from index first on against the expected ones, in order and complete.
-void CheckCalls(const std::vector<CanvasCall>& calls, std::size_t first,
+void CheckCalls(const std::vector<DrawCall>& calls, std::size_t first,
     const std::vector<Expected>& expected, float tolerance = 0.05f)
 {
     QCOMPARE(calls.size() - first, expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const CanvasCall& c = calls[first + i];
+        const DrawCall& c = calls[first + i];
         QVERIFY2(Matches(c, expected[i], tolerance),
             qPrintable(QString("call %1: %2").arg(first + i).arg(Describe(c))));
     }
@@ -77,10 +80,10 @@ void Draw(RecordingCanvas& canvas, SceneState& s)
     DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
 }
 
-CanvasCall Single(const RecordingCanvas& canvas, const char* op, std::size_t index = 0)
+DrawCall Single(const RecordingCanvas& canvas, Op op, std::size_t index = 0)
 {
-    const std::vector<CanvasCall> calls = canvas.Only(op);
-    return index < calls.size() ? calls[index] : CanvasCall {};
+    const std::vector<DrawCall> calls = canvas.Only(op);
+    return index < calls.size() ? calls[index] : DrawCall {};
 }
 
 constexpr Fill Solid = Fill::Solid;
@@ -115,21 +118,22 @@ void TestSceneRenderer::backgroundStripesAndMeadow()
     canvas.DashStyle = Dash::Dashed;
     DrawBackground(canvas, s);
     QCOMPARE(canvas.calls.size(), BackgroundCalls);
-    QCOMPARE(canvas.calls.front().op, std::string("ClearCanvas"));
-    QCOMPARE(canvas.Only("FillBox").size(), std::size_t(157));
+    QCOMPARE(canvas.calls.front().What, Op::Clear);
+    QCOMPARE(canvas.Only(Op::FillBox).size(), std::size_t(157));
     for (int k = 0; k < 156; ++k) {
-        const CanvasCall& c = canvas.calls[1 + k];
+        const DrawCall& c = canvas.calls[1 + k];
         const float top = 8175.0f - 35 * k;
         QVERIFY2(
             Matches(c,
-                { "FillBox", { 0, top, 9615, top - 35 }, SkyColour(k), 1, Clear, { 1, 2, 3 } }, 0),
+                { Op::FillBox, { 0, top, 9615, top - 35 }, SkyColour(k), 1, Clear, { 1, 2, 3 } },
+                0),
             qPrintable(Describe(c)));
     }
     QCOMPARE(SkyColour(0), (Rgb { 100, 100, 255 }));
     QCOMPARE(SkyColour(155), (Rgb { 255, 255, 255 }));
-    const CanvasCall& meadow = canvas.calls.back();
+    const DrawCall& meadow = canvas.calls.back();
     QVERIFY(Matches(
-        meadow, { "FillBox", { 0, 3000, 9615, 0 }, MeadowColour, 1, Clear, { 1, 2, 3 } }, 0));
+        meadow, { Op::FillBox, { 0, 3000, 9615, 0 }, MeadowColour, 1, Clear, { 1, 2, 3 } }, 0));
     // The background alone changes no setting.
     QCOMPARE(canvas.PenWidth, 1);
     QVERIFY(canvas.FillMode == Fill::Transparent);
@@ -147,26 +151,26 @@ void TestSceneRenderer::startUpPicture()
     QCOMPARE(s.TailY, 1125.0f);
     QCOMPARE(s.HeadX, 1105.0f);
     QCOMPARE(s.HeadY, 1125.0f);
-    QCOMPARE(canvas.calls.front().op, std::string("ClearCanvas"));
+    QCOMPARE(canvas.calls.front().What, Op::Clear);
     const Rgb y = ArcherYellow;
     CheckCalls(canvas.calls, BackgroundCalls,
         {
-            { "DrawEllipse", { 505, 1080, 300, 3.5f }, y, 1, Solid, y }, // body
-            { "DrawBox", { 475, 960, 520, 480 }, y, 1, Solid, y }, // legs
-            { "FillBox", { 475, 480, 550, 465 }, Black, 1, Solid, y }, // feet
-            { "DrawLine", { 225, 1125, 825, 1080 }, y, 3, Solid, y }, // arm
-            { "DrawEllipse", { 505, 1385, 80, 1 }, y, 1, Solid, SkinColour }, // head
-            { "DrawArc", { 305, 1125, 600, 5.4978f, 0.7854f }, BowBlue, 2, Clear, SkinColour },
-            { "DrawLine", { 305, 1125, 729.3f, 700.7f }, Magenta, 1, Clear, SkinColour },
-            { "DrawLine", { 305, 1125, 729.3f, 1549.3f }, Magenta, 1, Clear, SkinColour },
-            { "DrawEllipse", { 6000, 2200, 90, 1 }, TargetRed, 1, Solid, TargetRed },
-            { "DrawLine", { 6000, 2200, 6000, 0 }, TargetRed, 1, Solid, TargetRed }, // pole
-            { "DrawLine", { 305, 1125, 1105, 1125 }, Black, 1, Solid, TargetRed }, // arrow
-            { "DrawEllipse", { 945, 1125, 45, 1 }, Magenta, 1, Solid, Magenta }, // marker
+            { Op::Ellipse, { 505, 1080, 300, 3.5f }, y, 1, Solid, y }, // body
+            { Op::Box, { 475, 960, 520, 480 }, y, 1, Solid, y }, // legs
+            { Op::FillBox, { 475, 480, 550, 465 }, Black, 1, Solid, y }, // feet
+            { Op::Line, { 225, 1125, 825, 1080 }, y, 3, Solid, y }, // arm
+            { Op::Ellipse, { 505, 1385, 80, 1 }, y, 1, Solid, SkinColour }, // head
+            { Op::Arc, { 305, 1125, 600, 5.4978f, 0.7854f }, BowBlue, 2, Clear, SkinColour },
+            { Op::Line, { 305, 1125, 729.3f, 700.7f }, Magenta, 1, Clear, SkinColour },
+            { Op::Line, { 305, 1125, 729.3f, 1549.3f }, Magenta, 1, Clear, SkinColour },
+            { Op::Ellipse, { 6000, 2200, 90, 1 }, TargetRed, 1, Solid, TargetRed },
+            { Op::Line, { 6000, 2200, 6000, 0 }, TargetRed, 1, Solid, TargetRed }, // pole
+            { Op::Line, { 305, 1125, 1105, 1125 }, Black, 1, Solid, TargetRed }, // arrow
+            { Op::Ellipse, { 945, 1125, 45, 1 }, Magenta, 1, Solid, Magenta }, // marker
         });
-    const CanvasCall arc = Single(canvas, "DrawArc");
-    QVERIFY(std::abs(arc.args[3] - 5.4978f) < 1e-5f);
-    QVERIFY(std::abs(arc.args[4] - 0.7854f) < 1e-5f);
+    const DrawCall arc = Single(canvas, Op::Arc);
+    QVERIFY(std::abs(arc.Args[3] - 5.4978f) < 1e-5f);
+    QVERIFY(std::abs(arc.Args[4] - 0.7854f) < 1e-5f);
 }
 
 void TestSceneRenderer::afterShotPose_data()
@@ -190,23 +194,23 @@ void TestSceneRenderer::afterShotPose()
     Draw(canvas, s);
     const Rgb y = ArcherYellow;
     std::vector<Expected> expected {
-        { "DrawEllipse", { 505, 1080, 300, 3.5f }, y, 1, Solid, y },
-        { "DrawBox", { 475, 960, 520, 480 }, y, 1, Solid, y },
-        { "FillBox", { 475, 480, 550, 465 }, Black, 1, Solid, y },
-        { "DrawLine", { 505, 1080, 640, 1035 }, y, 3, Solid, y }, // arm, wide stroke
-        { "DrawLine", { 640, 1380, 640, 465 }, BowBlue, 2, Solid, y }, // bow
-        { "DrawLine", { 505, 1080, 640, 1035 }, Black, 1, Solid, y }, // arm, centre line
-        { "DrawEllipse", { 505, 1385, 80, 1 }, y, 1, Solid, SkinColour }, // head
-        { "DrawEllipse", { 6000, 2200, 90, 1 }, TargetRed, 1, Solid, TargetRed },
-        { "DrawLine", { 6000, 2200, 6000, 0 }, TargetRed, 1, Solid, TargetRed },
-        { "DrawLine", { s.TailX, s.TailY, 5950, 2180 }, Black, 1, Solid, TargetRed },
-        { "DrawEllipse", { 0.2f * s.TailX + 0.8f * 5950, 0.2f * s.TailY + 0.8f * 2180, 45, 1 },
+        { Op::Ellipse, { 505, 1080, 300, 3.5f }, y, 1, Solid, y },
+        { Op::Box, { 475, 960, 520, 480 }, y, 1, Solid, y },
+        { Op::FillBox, { 475, 480, 550, 465 }, Black, 1, Solid, y },
+        { Op::Line, { 505, 1080, 640, 1035 }, y, 3, Solid, y }, // arm, wide stroke
+        { Op::Line, { 640, 1380, 640, 465 }, BowBlue, 2, Solid, y }, // bow
+        { Op::Line, { 505, 1080, 640, 1035 }, Black, 1, Solid, y }, // arm, centre line
+        { Op::Ellipse, { 505, 1385, 80, 1 }, y, 1, Solid, SkinColour }, // head
+        { Op::Ellipse, { 6000, 2200, 90, 1 }, TargetRed, 1, Solid, TargetRed },
+        { Op::Line, { 6000, 2200, 6000, 0 }, TargetRed, 1, Solid, TargetRed },
+        { Op::Line, { s.TailX, s.TailY, 5950, 2180 }, Black, 1, Solid, TargetRed },
+        { Op::Ellipse, { 0.2f * s.TailX + 0.8f * 5950, 0.2f * s.TailY + 0.8f * 2180, 45, 1 },
             Magenta, 1, Solid, Magenta },
     };
     if (hit)
         expected.erase(expected.begin() + 4);
     CheckCalls(canvas.calls, BackgroundCalls, expected);
-    QVERIFY(canvas.Only("DrawArc").empty());
+    QVERIFY(canvas.Only(Op::Arc).empty());
     // The tail still follows the head at the arrow's length.
     QVERIFY(std::abs(std::hypot(s.HeadX - s.TailX, s.HeadY - s.TailY) - 800) < 1e-3f);
 }
@@ -237,8 +241,8 @@ void TestSceneRenderer::settingsLeftBehind()
     QCOMPARE(canvas.FillColor, Magenta);
     // Dashes are left to whoever set them.
     QVERIFY(canvas.DashStyle == Dash::Dashed);
-    for (const CanvasCall& c : canvas.calls)
-        QVERIFY(c.dash == Dash::Dashed);
+    for (const DrawCall& c : canvas.calls)
+        QVERIFY(c.Settings.DashStyle == Dash::Dashed);
 }
 
 void TestSceneRenderer::bowFollowsTheAim_data()
@@ -263,24 +267,24 @@ void TestSceneRenderer::bowFollowsTheAim()
     SceneState s = AimedState(angle.toLatin1().constData());
     RecordingCanvas canvas;
     Draw(canvas, s);
-    const CanvasCall arc = Single(canvas, "DrawArc");
-    QCOMPARE(arc.op, std::string("DrawArc"));
-    QVERIFY2(std::abs(arc.args[3] - start) < 5e-5f, qPrintable(Describe(arc)));
-    QVERIFY2(std::abs(arc.args[4] - end) < 5e-5f, qPrintable(Describe(arc)));
-    QCOMPARE(arc.args[0], s.TailX);
-    QCOMPARE(arc.args[1], s.TailY);
+    const DrawCall arc = Single(canvas, Op::Arc);
+    QCOMPARE(arc.What, Op::Arc);
+    QVERIFY2(std::abs(arc.Args[3] - start) < 5e-5f, qPrintable(Describe(arc)));
+    QVERIFY2(std::abs(arc.Args[4] - end) < 5e-5f, qPrintable(Describe(arc)));
+    QCOMPARE(arc.Args[0], s.TailX);
+    QCOMPARE(arc.Args[1], s.TailY);
     // The strings go from the tail to the tips at the angles passed, a negative one included.
-    const CanvasCall first = Single(canvas, "DrawLine", 1);
-    const CanvasCall second = Single(canvas, "DrawLine", 2);
-    for (const auto& [string, a] : { std::pair { first, arc.args[3] }, { second, arc.args[4] } }) {
-        QCOMPARE(string.colour, Magenta);
-        QVERIFY(std::abs(string.args[2] - (s.TailX + 600 * std::cos(a))) < 0.01f);
-        QVERIFY(std::abs(string.args[3] - (s.TailY + 600 * std::sin(a))) < 0.01f);
+    const DrawCall first = Single(canvas, Op::Line, 1);
+    const DrawCall second = Single(canvas, Op::Line, 2);
+    for (const auto& [string, a] : { std::pair { first, arc.Args[3] }, { second, arc.Args[4] } }) {
+        QCOMPARE(string.Colour, Magenta);
+        QVERIFY(std::abs(string.Args[2] - (s.TailX + 600 * std::cos(a))) < 0.01f);
+        QVERIFY(std::abs(string.Args[3] - (s.TailY + 600 * std::sin(a))) < 0.01f);
     }
     // The bow bulges along the arrow's line: towards the head, or away from it when the
     // arrow points left.
-    const double bulgeX = first.args[2] + second.args[2] - 2.0 * s.TailX;
-    const double bulgeY = first.args[3] + second.args[3] - 2.0 * s.TailY;
+    const double bulgeX = first.Args[2] + second.Args[2] - 2.0 * s.TailX;
+    const double bulgeY = first.Args[3] + second.Args[3] - 2.0 * s.TailY;
     const double along = bulgeX * (s.HeadX - s.TailX) + bulgeY * (s.HeadY - s.TailY);
     QCOMPARE(along > 0, facesHead);
 }
@@ -290,13 +294,13 @@ void TestSceneRenderer::aimAt45DegreesMovesTheArcher()
     SceneState s = AimedState("45");
     RecordingCanvas canvas;
     Draw(canvas, s);
-    const CanvasCall body = Single(canvas, "DrawEllipse");
-    QVERIFY2(std::abs(body.args[0] - 680.73f) < 0.01f && std::abs(body.args[1] - 514.32f) < 0.01f,
+    const DrawCall body = Single(canvas, Op::Ellipse);
+    QVERIFY2(std::abs(body.Args[0] - 680.73f) < 0.01f && std::abs(body.Args[1] - 514.32f) < 0.01f,
         qPrintable(Describe(body)));
     // Nothing keeps the feet above the ground line.
-    const CanvasCall feet = canvas.calls[BackgroundCalls + 2];
-    QCOMPARE(feet.op, std::string("FillBox"));
-    QVERIFY2(std::abs(feet.args[3] - -100.68f) < 0.01f, qPrintable(Describe(feet)));
+    const DrawCall feet = canvas.calls[BackgroundCalls + 2];
+    QCOMPARE(feet.What, Op::FillBox);
+    QVERIFY2(std::abs(feet.Args[3] - -100.68f) < 0.01f, qPrintable(Describe(feet)));
 }
 
 void TestSceneRenderer::secondDrawChangesNothing()
@@ -310,8 +314,9 @@ void TestSceneRenderer::secondDrawChangesNothing()
     QVERIFY(std::abs(s.TailY - tailY) <= 1e-3f);
     QCOMPARE(second.calls.size(), first.calls.size());
     for (std::size_t i = 0; i < first.calls.size(); ++i) {
-        const CanvasCall& a = first.calls[i];
-        const Expected e { a.op.c_str(), a.args, a.colour, a.penWidth, a.fillMode, a.fillColor };
+        const DrawCall& a = first.calls[i];
+        const Expected e { a.What, Arguments(a), a.Colour, a.Settings.PenWidth, a.Settings.FillMode,
+            a.Settings.FillColor };
         QVERIFY2(Matches(second.calls[i], e, 1e-3f), qPrintable(Describe(second.calls[i])));
     }
 }
@@ -352,12 +357,12 @@ void TestSceneRenderer::degenerateArrows()
     QCOMPARE(s.TailX, newTailX);
     QCOMPARE(s.TailY, newTailY);
     QCOMPARE(canvas.calls.size(), BackgroundCalls + 12);
-    for (const CanvasCall& c : canvas.calls) {
-        for (float a : c.args)
+    for (const DrawCall& c : canvas.calls) {
+        for (float a : Arguments(c))
             QVERIFY2(std::isfinite(a), qPrintable(Describe(c)));
     }
-    const CanvasCall arc = Single(canvas, "DrawArc");
-    QVERIFY2(std::abs(arc.args[3] - start) < 1e-4f && std::abs(arc.args[4] - end) < 1e-4f,
+    const DrawCall arc = Single(canvas, Op::Arc);
+    QVERIFY2(std::abs(arc.Args[3] - start) < 1e-4f && std::abs(arc.Args[4] - end) < 1e-4f,
         qPrintable(Describe(arc)));
 }
 

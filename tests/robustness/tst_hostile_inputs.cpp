@@ -4,6 +4,7 @@
 #include "scene/SceneState.h"
 #include "solutions/SolutionsFixture.h"
 #include "support/FakeView.h"
+#include "support/RecordingCanvas.h"
 
 #include <QColor>
 #include <QtTest>
@@ -27,55 +28,15 @@ public:
 
     int NonFinite = 0;
 
-    void SetUserScale(float left, float top, float right, float bottom) override
+    void Draw(const DrawCall& call) override
     {
-        Note({ left, top, right, bottom });
-        target_.SetUserScale(left, top, right, bottom);
-    }
-    void ClearCanvas() override { target_.ClearCanvas(); }
-    void DrawLine(float x1, float y1, float x2, float y2, Rgb colour) override
-    {
-        Note({ x1, y1, x2, y2 });
-        target_.DrawLine(x1, y1, x2, y2, colour);
-    }
-    void DrawBox(float x1, float y1, float x2, float y2, Rgb colour) override
-    {
-        Note({ x1, y1, x2, y2 });
-        target_.DrawBox(x1, y1, x2, y2, colour);
-    }
-    void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override
-    {
-        Note({ x1, y1, x2, y2 });
-        target_.FillBox(x1, y1, x2, y2, colour);
-    }
-    void DrawEllipse(float x, float y, float r, Rgb colour, float aspect) override
-    {
-        Note({ x, y, r, aspect });
-        target_.DrawEllipse(x, y, r, colour, aspect);
-    }
-    void DrawArc(float x, float y, float r, Rgb colour, float start, float end) override
-    {
-        Note({ x, y, r, start, end });
-        target_.DrawArc(x, y, r, colour, start, end);
-    }
-    void SetPoint(float x, float y, Rgb colour) override
-    {
-        Note({ x, y });
-        target_.SetPoint(x, y, colour);
+        const std::vector<float> args = Arguments(call);
+        if (!std::all_of(args.begin(), args.end(), [](float v) { return std::isfinite(v); }))
+            ++NonFinite;
+        target_.Draw(call);
     }
 
 private:
-    // Counts the call and passes the settings in force on to the target.
-    void Note(std::initializer_list<float> values)
-    {
-        if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); }))
-            ++NonFinite;
-        target_.PenWidth = PenWidth;
-        target_.DashStyle = DashStyle;
-        target_.FillMode = FillMode;
-        target_.FillColor = FillColor;
-    }
-
     Canvas& target_;
 };
 

@@ -28,8 +28,9 @@ inline SceneState AimedScene(const char* angle = "45", const char* speed = "20",
 // Every coordinate that reached the canvas is a number.
 inline bool CallsFinite(const RecordingCanvas& canvas)
 {
-    return std::all_of(canvas.calls.begin(), canvas.calls.end(), [](const CanvasCall& c) {
-        return std::all_of(c.args.begin(), c.args.end(), [](float v) { return std::isfinite(v); });
+    return std::all_of(canvas.calls.begin(), canvas.calls.end(), [](const DrawCall& c) {
+        const std::vector<float> args = Arguments(c);
+        return std::all_of(args.begin(), args.end(), [](float v) { return std::isfinite(v); });
     });
 }
 

@@ -8,14 +8,14 @@ namespace {
 
 constexpr Rgb Grey { 190, 190, 190 };
 
-void CompareLine(const CanvasCall& c, float x1, float y1, float x2, float y2)
+void CompareLine(const DrawCall& c, float x1, float y1, float x2, float y2)
 {
-    QCOMPARE(c.op, std::string("DrawLine"));
-    QVERIFY(Near(c.args[0], x1, 0.01) && Near(c.args[1], y1, 0.01));
-    QVERIFY(Near(c.args[2], x2, 0.01) && Near(c.args[3], y2, 0.01));
-    QVERIFY(c.colour == Grey);
-    QVERIFY(c.dash == Dash::Dashed);
-    QCOMPARE(c.penWidth, 1);
+    QCOMPARE(c.What, DrawCall::Op::Line);
+    QVERIFY(Near(c.Args[0], x1, 0.01) && Near(c.Args[1], y1, 0.01));
+    QVERIFY(Near(c.Args[2], x2, 0.01) && Near(c.Args[3], y2, 0.01));
+    QVERIFY(c.Colour == Grey);
+    QVERIFY(c.Settings.DashStyle == Dash::Dashed);
+    QCOMPARE(c.Settings.PenWidth, 1);
 }
 
 } // namespace
@@ -44,15 +44,15 @@ void TestGeometry::drawsTheConstruction()
     CompareLine(canvas.calls[2], 1105, 1125, 6000, 6019.97f); // aim line
     CompareLine(canvas.calls[3], 6000, 6019.97f, 6000, 2200); // drop
 
-    const CanvasCall& disc = canvas.calls[4];
-    QCOMPARE(disc.op, std::string("DrawEllipse"));
-    QVERIFY(Near(disc.args[0], 6000, 0.01) && Near(disc.args[1], 6019.97, 0.01));
-    QCOMPARE(disc.args[2], 20.0f);
-    QCOMPARE(disc.args[3], 1.0f);
-    QVERIFY(disc.colour == (Rgb { 0, 0, 0 }));
-    QVERIFY(disc.fillColor == (Rgb { 255, 0, 255 }));
-    QVERIFY(disc.dash == Dash::Solid);
-    QVERIFY(disc.fillMode == Fill::Solid);
+    const DrawCall& disc = canvas.calls[4];
+    QCOMPARE(disc.What, DrawCall::Op::Ellipse);
+    QVERIFY(Near(disc.Args[0], 6000, 0.01) && Near(disc.Args[1], 6019.97, 0.01));
+    QCOMPARE(disc.Args[2], 20.0f);
+    QCOMPARE(disc.Args[3], 1.0f);
+    QVERIFY(disc.Colour == (Rgb { 0, 0, 0 }));
+    QVERIFY(disc.Settings.FillColor == (Rgb { 255, 0, 255 }));
+    QVERIFY(disc.Settings.DashStyle == Dash::Solid);
+    QVERIFY(disc.Settings.FillMode == Fill::Solid);
     QVERIFY(canvas.DashStyle == Dash::Solid);
     QCOMPARE(canvas.PenWidth, 1);
 
@@ -96,7 +96,7 @@ void TestGeometry::secondClickEmptiesTheMessage()
     w.label7[2] = "old";
     ShowGeometry(canvas, s, w);
 
-    QCOMPARE(canvas.Only("DrawLine").size(), std::size_t(8)); // drawn again, not cleared
+    QCOMPARE(canvas.Only(DrawCall::Op::Line).size(), std::size_t(8)); // drawn again, not cleared
     QCOMPARE(w.message, std::string());
     QVERIFY(w.messageVisible);
     QCOMPARE(w.label7[2], std::string("38.20"));

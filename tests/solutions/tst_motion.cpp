@@ -46,18 +46,18 @@ void TestMotion::demonstration()
     FakeSolutionWindow w;
     DemonstrateLaunchSpeed(canvas, s, w);
 
-    const std::vector<CanvasCall> dots = canvas.Only("SetPoint");
+    const std::vector<DrawCall> dots = canvas.Only(DrawCall::Op::Point);
     QCOMPARE(dots.size(), canvas.calls.size());
     QCOMPARE(dots.size(), std::size_t(202));
-    for (const CanvasCall& dot : dots) {
-        QVERIFY(dot.colour == Red);
-        QCOMPARE(dot.penWidth, 2);
+    for (const DrawCall& dot : dots) {
+        QVERIFY(dot.Colour == Red);
+        QCOMPARE(dot.Settings.PenWidth, 2);
     }
-    QCOMPARE(dots[0].args, (std::vector<float> { 1105, 1125 }));
-    QVERIFY(Near(dots[100].args[0], 6000, 0.01) && Near(dots[100].args[1], 6019.97, 0.01));
-    QCOMPARE(dots[101].args[0], 6000.0f);
-    QVERIFY(Near(dots[101].args[1], 6019.97, 0.01));
-    QVERIFY(Near(dots[201].args[0], 6000, 0.01) && Near(dots[201].args[1], 2200, 0.01));
+    QCOMPARE(Arguments(dots[0]), (std::vector<float> { 1105, 1125 }));
+    QVERIFY(Near(dots[100].Args[0], 6000, 0.01) && Near(dots[100].Args[1], 6019.97, 0.01));
+    QCOMPARE(dots[101].Args[0], 6000.0f);
+    QVERIFY(Near(dots[101].Args[1], 6019.97, 0.01));
+    QVERIFY(Near(dots[201].Args[0], 6000, 0.01) && Near(dots[201].Args[1], 2200, 0.01));
     QCOMPARE(canvas.PenWidth, 1);
 
     std::vector<std::int16_t> waits(101, 20);
@@ -118,14 +118,14 @@ void TestMotion::dotsFollowNestedCommands()
     };
     DemonstrateLaunchSpeed(canvas, s, w);
 
-    const std::vector<CanvasCall> dots = canvas.Only("SetPoint");
+    const std::vector<DrawCall> dots = canvas.Only(DrawCall::Op::Point);
     QCOMPARE(dots.size(), std::size_t(202));
     const float dx = (6000.0f - 1105) / 100;
-    QVERIFY(Near(dots[50].args[0], 1105 + 50 * dx, 0.01));
-    QVERIFY(Near(dots[51].args[0], 1605 + 51 * dx, 0.01));
-    QCOMPARE(dots[149].args[0], 6000.0f); // the wait after this dot moves the target
-    QCOMPARE(dots[150].args[0], 7000.0f);
-    QCOMPARE(dots[201].args[0], 7000.0f);
+    QVERIFY(Near(dots[50].Args[0], 1105 + 50 * dx, 0.01));
+    QVERIFY(Near(dots[51].Args[0], 1605 + 51 * dx, 0.01));
+    QCOMPARE(dots[149].Args[0], 6000.0f); // the wait after this dot moves the target
+    QCOMPARE(dots[150].Args[0], 7000.0f);
+    QCOMPARE(dots[201].Args[0], 7000.0f);
     // The captions go on, but stay hidden.
     QCOMPARE(w.message, SpeedMessage);
     QVERIFY(!w.messageVisible);
@@ -172,7 +172,7 @@ void TestMotion::dropLostDuringTheDemonstration()
     };
     DemonstrateLaunchSpeed(canvas, s, w);
 
-    QCOMPARE(canvas.Only("SetPoint").size(), std::size_t(202));
+    QCOMPARE(canvas.Only(DrawCall::Op::Point).size(), std::size_t(202));
     QCOMPARE(w.message, std::string(NoAnswerAimBelowTarget));
     QCOMPARE(w.waits.size(), std::size_t(203)); // no pause for a formula that is not shown
     QVERIFY(!w.busy);
@@ -191,7 +191,7 @@ void TestMotion::headUndefinedDuringTheDemonstration()
     };
     DemonstrateLaunchSpeed(canvas, s, w);
 
-    QCOMPARE(canvas.Only("SetPoint").size(), std::size_t(31 + 101));
+    QCOMPARE(canvas.Only(DrawCall::Op::Point).size(), std::size_t(31 + 101));
     QVERIFY(CallsFinite(canvas));
     QCOMPARE(w.waits.size(), std::size_t(204));
     QCOMPARE(w.message, SpeedMessage);

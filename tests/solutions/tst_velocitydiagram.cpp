@@ -13,21 +13,21 @@ constexpr Rgb Grey { 120, 120, 120 };
 // Checks one vector drawn by DrawVector at calls[first..first+2]: the shaft, then two barbs of
 // 192.3 units that end at the tip.
 void CompareVector(
-    const std::vector<CanvasCall>& calls, std::size_t first, float x1, float y1, float x2, float y2)
+    const std::vector<DrawCall>& calls, std::size_t first, float x1, float y1, float x2, float y2)
 {
-    const CanvasCall& shaft = calls.at(first);
-    QVERIFY(Near(shaft.args[0], x1, 0.01) && Near(shaft.args[1], y1, 0.01));
-    QVERIFY(Near(shaft.args[2], x2, 0.01) && Near(shaft.args[3], y2, 0.01));
+    const DrawCall& shaft = calls.at(first);
+    QVERIFY(Near(shaft.Args[0], x1, 0.01) && Near(shaft.Args[1], y1, 0.01));
+    QVERIFY(Near(shaft.Args[2], x2, 0.01) && Near(shaft.Args[3], y2, 0.01));
     for (std::size_t k = 0; k < 3; ++k) {
-        const CanvasCall& c = calls.at(first + k);
-        QCOMPARE(c.op, std::string("DrawLine"));
-        QVERIFY(c.colour == Grey);
-        QCOMPARE(c.penWidth, 1);
-        QVERIFY(c.dash == Dash::Solid);
+        const DrawCall& c = calls.at(first + k);
+        QCOMPARE(c.What, DrawCall::Op::Line);
+        QVERIFY(c.Colour == Grey);
+        QCOMPARE(c.Settings.PenWidth, 1);
+        QVERIFY(c.Settings.DashStyle == Dash::Solid);
         if (k > 0) {
-            QCOMPARE(c.args[2], shaft.args[2]);
-            QCOMPARE(c.args[3], shaft.args[3]);
-            QVERIFY(Near(std::hypot(c.args[0] - c.args[2], c.args[1] - c.args[3]), 192.3, 0.01));
+            QCOMPARE(c.Args[2], shaft.Args[2]);
+            QCOMPARE(c.Args[3], shaft.Args[3]);
+            QVERIFY(Near(std::hypot(c.Args[0] - c.Args[2], c.Args[1] - c.Args[3]), 192.3, 0.01));
         }
     }
 }

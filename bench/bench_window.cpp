@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a user feels of a flight and a drag: the main window on a real X server, driven through
+// its buttons and mouse events on its canvas, every picture handed to the X server before the
+// time stops. scripts/bench.sh runs it at QT_SCALE_FACTOR=3 on a 3840 x 2160 Xvfb screen, where
+// the canvas has 1923 x 1635 pixels, as on a 4K screen. Each figure is taken with the canvas's
+// redraw cache on and off; the budget is a quarter of a flight step's own 15 ms. Last, the
+// window is left alone after a flight and a drag: it must use under 1 % of a core.
+
+#include "DrivenWindow.h"
+#include "RatioReporter.h"
+#include "scene/SceneState.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+constexpr int Repetitions = 9;
+constexpr double SecondsPerRepetition = 0.2;
+// A quarter of the 15 ms that a flight step is shown for, in microseconds.
+constexpr double StepBudgetUs = 3750;
+// The window left alone for this long may use at most this share of a core, in per cent.
+constexpr int IdleSeconds = 10;
+constexpr double IdleBudgetPercent = 1;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// The CPU time the process has used so far, all threads, user and system.
+double CpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A default flight (45 degrees, 20 m/s): RESET, ADJUST, then SHOOT, whose click returns when
+// the flight has ended. Each step is stepped, redrawn with its trail and shown by the window;
+// the time given is per step.
+void FlightStep(benchmark::State& state)
+{
+    DrivenWindow w;
+    w.SetRedrawCache(state.range(0) != 0);
+    for (auto _ : state) {
+        w.Click("Command1");
+        w.Click("Command4");
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        w.Click("Command2");
+        QApplication::processEvents();
+        const int steps = w.form.S.StepCount;
+        state.SetIterationTime(Seconds(Clock::now() - start) / steps);
+        state.counters["steps"] = steps;
+    }
+}
+
+// Moves of a dragged target around its start place, each a mouse move on the canvas: the
+// redraw, the two read-outs, the label beside the target and the window's repaint of it all.
+void DragMove(benchmark::State& state)
+{
+    DrivenWindow w;
+    w.SetRedrawCache(state.range(0) != 0);
+    const float homeX = w.form.S.TargetX, homeY = w.form.S.TargetY;
+    w.Mouse(QEvent::MouseButtonPress, homeX, homeY, Qt::LeftButton);
+    QApplication::processEvents();
+    constexpr int Places = 64;
+    int place = 0;
+    for (auto _ : state) {
+        const double a = 2 * std::numbers::pi * place / Places;
+        place = (place + 1) % Places;
+        const auto start = Clock::now();
+        w.Mouse(QEvent::MouseMove, static_cast<float>(homeX + 1500 * std::cos(a)),
+            static_cast<float>(homeY + 1500 * std::sin(a)), Qt::LeftButton);
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+    }
+    w.Mouse(QEvent::MouseButtonRelease, homeX, homeY, Qt::NoButton);
+    QApplication::processEvents();
+}
+
+// A paced flight and a short drag, then the window left alone: the share of a core that the
+// process uses meanwhile, in per cent. A timer left running shows here.
+double IdleShareAfterUse()
+{
+    DrivenWindow w(true);
+    w.Click("Command1");
+    w.Click("Command4");
+    w.Click("Command2");
+    const float homeX = w.form.S.TargetX, homeY = w.form.S.TargetY;
+    w.Mouse(QEvent::MouseButtonPress, homeX, homeY, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i) {
+        w.Mouse(QEvent::MouseMove, homeX + 100.0f * i, homeY, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    w.Mouse(QEvent::MouseButtonRelease, homeX + 1000, homeY, Qt::NoButton);
+    QApplication::processEvents();
+    QEventLoop alone;
+    QTimer::singleShot(std::chrono::seconds(IdleSeconds), &alone, &QEventLoop::quit);
+    const double before = CpuSeconds();
+    alone.exec();
+    return 100 * (CpuSeconds() - before) / IdleSeconds;
+}
+
+} // namespace
+
+BENCHMARK(FlightStep)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragMove)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->MinTime(SecondsPerRepetition)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int status = RunAgainstFloors(argc, argv,
+        {
+            { "flight step, shown (4K)", "FlightStep/cache:1", "", "time", StepBudgetUs },
+            { "drag move, shown (4K)", "DragMove/cache:1", "", "time", StepBudgetUs },
+            { "  flight step, redraw cache off", "FlightStep/cache:0", "", "time", 0 },
+            { "  drag move, redraw cache off", "DragMove/cache:0", "", "time", 0 },
+            { "  flight step: cache off over on", "FlightStep/cache:0", "FlightStep/cache:1",
+                "time", 0 },
+            { "  drag move: cache off over on", "DragMove/cache:0", "DragMove/cache:1", "time", 0 },
+        });
+    const double idle = IdleShareAfterUse();
+    const bool kept = idle < IdleBudgetPercent;
+    std::printf("\nIdle after a flight and a drag: %.1f ms of CPU in %d s = %.3f %% of a core "
+                "(budget %g %%) %s\n",
+        idle * IdleSeconds * 10, IdleSeconds, idle, IdleBudgetPercent, kept ? "kept" : "EXCEEDED");
+    return kept ? status : 1;
+}

@@ -7,7 +7,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The longest prefix of text that reads as a number: sign, digits with at most one period,
 // and an exponent that is taken only when at least one digit follows it.
@@ -44,9 +47,8 @@ std::string_view NumberPrefix(std::string_view text)
     return text.substr(0, mantissaEnd);
 }
 
-} // namespace
-
-double ToNumber(std::string_view text)
+// The text without its blanks, tabs and line feeds.
+std::string Packed(std::string_view text)
 {
     std::string packed;
     packed.reserve(text.size());
@@ -54,6 +56,20 @@ double ToNumber(std::string_view text)
         if (c != ' ' && c != '\t' && c != '\n')
             packed.push_back(c);
     }
+    return packed;
+}
+
+} // namespace
+
+bool ReadsWhole(std::string_view text)
+{
+    const std::string packed = Packed(text);
+    return !packed.empty() && NumberPrefix(packed).size() == packed.size();
+}
+
+double ToNumber(std::string_view text)
+{
+    const std::string packed = Packed(text);
     std::string_view number = NumberPrefix(packed);
     if (number.empty())
         return 0;
@@ -63,8 +79,8 @@ double ToNumber(std::string_view text)
         number.remove_prefix(1);
 
     double value = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-        std::chars_format::general);
+    auto [end, error] = std::from_chars(
+        number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         // Too large or too small for a double: tell the two apart by the decimal exponent.
         std::size_t e = number.find_first_of("eE");
@@ -88,9 +104,8 @@ double ToNumber(std::string_view text)
         std::size_t firstNonZero = mantissa.find_first_not_of("0.");
         long magnitude = 0;
         if (firstNonZero != std::string_view::npos) {
-            magnitude = firstNonZero < intDigits
-                ? static_cast<long>(intDigits - firstNonZero)
-                : -static_cast<long>(firstNonZero - intDigits) + 1;
+            magnitude = firstNonZero < intDigits ? static_cast<long>(intDigits - firstNonZero)
+                                                 : -static_cast<long>(firstNonZero - intDigits) + 1;
         }
         value = magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }

@@ -285,6 +285,7 @@ Form1Controls BuildForm1Controls(QMainWindow& form)
     c.StatusLine = new QLabel(form.statusBar());
     c.StatusLine->setObjectName(QStringLiteral("StatusLine"));
     c.StatusLine->setTextFormat(Qt::PlainText);
+    c.StatusLine->setContentsMargins(Px(120), 0, Px(120), Px(60));
     form.statusBar()->addWidget(c.StatusLine, 1);
     form.statusBar()->setSizeGripEnabled(false);
 

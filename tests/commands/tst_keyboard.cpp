@@ -53,7 +53,36 @@ private slots:
     void arrowKeysMoveTheTargetExactly();
     void pauseAndStepKeepThePath();
     void statusLineFollowsTheCommands();
+    void resetDuringAPause();
 };
+
+// RESET answers as in a running flight: the paused flight goes on from home, still paused,
+// until P resumes it; it then lands as a shot from home does.
+void TestKeyboard::resetDuringAPause()
+{
+    Window w;
+    w.Aim();
+    w.view.onFlightStep = [&] {
+        if (w.view.flightSteps == 30)
+            PauseKey(w.view);
+    };
+    int waits = 0;
+    float headAfterReset = 0;
+    w.view.onEvents = [&] {
+        if (++waits == 1) {
+            Command1Click(w.s, w.view);
+            headAfterReset = w.s.HeadX;
+        } else {
+            PauseKey(w.view);
+        }
+    };
+    Command2Click(w.s, w.view);
+    QCOMPARE(waits, 2);
+    QCOMPARE(headAfterReset, 1105.0f);
+    QVERIFY(w.s.HeadY < 0);
+    QVERIFY(w.view.enabled.Command4); // RESET offered ADJUST again
+    QVERIFY(!w.view.running.Pace.Paused);
+}
 
 void TestKeyboard::focusMovesOnFromAWithdrawnButton_data()
 {

@@ -21,7 +21,7 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/bench_redraw "$@" || status=1
 
 # Start-up is measured on a real X server: Xvfb picks a free display and names it.
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" \
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display_file" \
     >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT

@@ -8,7 +8,6 @@
 #include "ui/Commands.h"
 #include "ui/Form2.h"
 #include "ui/InputField.h"
-#include "ui/Style.h"
 #include "ui/TargetDrag.h"
 #include "ui/Toolkit.h"
 
@@ -40,7 +39,6 @@ Form1::Form1()
     })
 {
     setObjectName(QStringLiteral("Form1"));
-    UseProgramStyle();
     Ui = BuildForm1Controls(*this);
     WireCommands();
     WireMenus();

@@ -7,7 +7,6 @@
 #include "ui/CanvasWidget.h"
 #include "ui/Form2.h"
 #include "ui/InputField.h"
-#include "ui/Style.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
@@ -44,7 +43,6 @@ Form1::Form1()
     })
 {
     setObjectName(QStringLiteral("Form1"));
-    UseProgramStyle();
     Ui = BuildForm1Controls(*this);
     WireCommands();
     WireMenus();

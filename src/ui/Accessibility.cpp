@@ -142,6 +142,13 @@ void SetFocusOrder(Form1Controls& c)
 
 } // namespace
 
+void NameEmptyReadout(QLabel* label)
+{
+    const QString name = label->text().isEmpty() ? QStringLiteral("not yet shown") : QString();
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
+}
+
 void MakeAccessible(Form1& f)
 {
     QAccessible::installFactory(AccessibleByRole);
@@ -150,6 +157,7 @@ void MakeAccessible(Form1& f)
     c.Picture1->setAccessibleName(QStringLiteral("Scene"));
     NameInputs(c);
     DescribeLabels(c);
+    NameEmptyReadout(c.Label4);
     SetFocusOrder(c);
     new SceneNarrator(f);
 }

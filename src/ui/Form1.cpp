@@ -194,7 +194,9 @@ QLabel* Form1::LabelOf(Readout label) const
 
 void Form1::SetReadout(Readout label, const std::string& caption)
 {
-    SetCaption(LabelOf(label), caption);
+    QLabel* shown = LabelOf(label);
+    SetCaption(shown, caption);
+    NameEmptyReadout(shown);
 }
 
 void Form1::ShowReadout(Readout label, bool visible)

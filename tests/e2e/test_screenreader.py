@@ -39,6 +39,9 @@ def every_control_named(session):
     expect(all(node.description for node in on_canvas), "a label on the canvas is not described")
     expect(session.role(session.canvas) == "canvas", "the scene is not announced as a canvas")
     expect(session.description() == START, f"the scene reads {session.description()!r}")
+    # The empty target read-out is not read by the title of its frame.
+    target = session.control(role_name="label", description="Target position in metres")
+    expect(target.name == "not yet shown", f"the empty target read-out reads {target.name!r}")
 
 
 def focus_order(session):

@@ -4,6 +4,7 @@
 #include "commands/Redraw.h"
 #include "scene/Readouts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,14 @@ void PlaceTargetLabel(const SceneState& s, MainView& v)
 void PlacePointerLabel(MainView& v, float x, float y)
 {
     v.MoveReadout(Readout::Label10, x, y + v.ReadoutHeight(Readout::Label10));
+}
+
+// A dragged target is held on the canvas: its centre goes no further than the edges, however
+// far the pointer goes, so that it can always be picked up again.
+void HoldOnCanvas(const SceneState& s, float& x, float& y)
+{
+    x = std::clamp(x, 0.0f, static_cast<float>(s.CanvasWidth));
+    y = std::clamp(y, 0.0f, static_cast<float>(s.CanvasHeight));
 }
 
 } // namespace
@@ -46,6 +55,7 @@ void Picture1MouseMove(SceneState& s, MainView& v, float x, float y)
         v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
         return;
     }
+    HoldOnCanvas(s, x, y);
     s.TargetX = x;
     s.TargetY = y;
     const std::string text = TargetReadout(s, x, y, 1);
@@ -71,6 +81,7 @@ void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
         v.Enable(AfterDrop(v.Enabled()));
         s.Dragging = false;
         v.ShowReadout(Readout::Label8, false);
+        HoldOnCanvas(s, x, y);
         s.TargetX = x;
         s.TargetY = y;
         v.SetReadout(Readout::Label4, TargetReadout(s, x, y, 2));

@@ -168,11 +168,10 @@ void TestForm2::textReflowsWhenResized()
     auto* label = form->findChild<QLabel*>("Label1");
     const int designedHeight = label->heightForWidth(585);
     form->resize(size);
-    QApplication::processEvents();
 
     // The label keeps its margins (16 left and top, 19 right, 15 below) and wraps its lines
     // to its new width: the whole text fits in it.
-    QCOMPARE(label->geometry(), QRect(16, 16, size.width() - 35, size.height() - 31));
+    QTRY_COMPARE(label->geometry(), QRect(16, 16, size.width() - 35, size.height() - 31));
     const int needed = label->heightForWidth(label->width());
     QVERIFY(needed <= label->height());
     QCOMPARE(needed > designedHeight, size.width() < 620);

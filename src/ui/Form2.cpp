@@ -99,6 +99,8 @@ void PlaceOverSky(QWidget& form, const QWidget& canvas)
     area.setLeft(area.left() + Px(SkyInset));
     if (const QScreen* screen = canvas.screen())
         area = area.intersected(screen->availableGeometry());
+    if (area.isEmpty()) // the canvas is off the screen: the window system places it
+        return;
 
     const QSize frame = form.frameGeometry().size() - form.size();
     form.resize(std::min(form.width(), area.width() - frame.width()),

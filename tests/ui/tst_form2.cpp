@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -150,8 +151,10 @@ void TestForm2::opensOverTheSky()
     QVERIFY(!window.intersects(GlobalRect(driver.form.menuBar())));
     for (const char* frame : { "Frame1", "Frame2" })
         QVERIFY2(!window.intersects(GlobalRect(Control<QGroupBox>(driver.form, frame))), frame);
-    // At its designed size, which the canvas has room for.
-    QCOMPARE(form->size(), QSize(620, 424));
+    // At its designed size where the canvas leaves room for it on the screen.
+    const QRect room = canvas.intersected(form->screen()->availableGeometry());
+    if (room.bottom() - window.top() >= 424 && room.right() - window.left() >= 620)
+        QCOMPARE(form->size(), QSize(620, 424));
 }
 
 void TestForm2::textReflowsWhenResized_data()

@@ -4,6 +4,7 @@
 #include "commands/Redraw.h"
 #include "draw/Celebrate.h"
 #include "scene/Flight.h"
+#include "scene/StatusText.h"
 
 #include <chrono>
 
@@ -11,11 +12,24 @@ namespace {
 
 constexpr Rgb TrailColour { 0, 0, 0 };
 constexpr double SecondsPerTimeUnit = 0.1; // physical time of one simulation time unit
+constexpr double SlowMotion = 4; // a slowed flight takes four times its physical time
 
 void DrawTrail(Canvas& canvas, const SceneState& s, const FlightProgress& progress)
 {
     for (std::int16_t i = 0; i < progress.TrailCount; ++i)
         canvas.SetPoint(s.TrailX[i], s.TrailY[i], TrailColour);
+}
+
+// A paused flight waits here, handling events, until it is resumed, a step is asked for, or
+// it must make way. False when it must make way.
+bool WaitWhilePaused(MainView& v)
+{
+    LongActions& running = v.Running();
+    FlightPace& pace = running.Pace;
+    while (pace.Paused && !pace.StepWanted && !running.MustStop())
+        v.AwaitEvents();
+    pace.StepWanted = false;
+    return !running.MustStop();
 }
 
 // One shot from the arrow and velocity in the state, until it ends or must make way.
@@ -30,9 +44,10 @@ void FlyOnce(SceneState& s, MainView& v)
         v.AwaitFlightStep(due);
         // A flight asked for meanwhile starts this one over; an action this flight runs nested
         // in that starts over ends it. Either way nothing more is drawn.
-        if (running.MustStop())
+        if (running.MustStop() || !WaitWhilePaused(v))
             return;
-        const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit);
+        const double slowness = running.Pace.Slow ? SlowMotion : 1;
+        const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit * slowness);
         due = MainView::Clock::now() + std::chrono::duration_cast<MainView::Clock::duration>(shown);
         StepArrow(s);
         RedrawScene(s, v);
@@ -40,6 +55,7 @@ void FlyOnce(SceneState& s, MainView& v)
         DrawTrail(v.Picture(), s, progress);
         if (HeadHitsTarget(s)) {
             s.Hit = true;
+            v.SetStatus(StatusAfterFlight(s, progress));
             if (running.Begin(LongAction::Celebration)) {
                 Celebrate(v.Picture(), s, ShotBodyX, ShotBodyY,
                     [&v](std::int16_t ms) { return v.WaitMs(ms); });
@@ -48,6 +64,7 @@ void FlyOnce(SceneState& s, MainView& v)
             return;
         }
     } while (FlightGoesOn(s));
+    v.SetStatus(StatusAfterFlight(s, progress));
 }
 
 } // namespace
@@ -64,4 +81,34 @@ void Fly(SceneState& s, MainView& v)
         FlyOnce(s, v);
     while (running.TakeRestart());
     running.End();
+    running.Pace.Paused = false;
+    running.Pace.StepWanted = false;
+}
+
+void PauseKey(MainView& v)
+{
+    LongActions& running = v.Running();
+    FlightPace& pace = running.Pace;
+    if (!running.Running(LongAction::Flight))
+        return;
+    pace.Paused = !pace.Paused;
+    if (pace.Paused) {
+        pace.StatusBefore = v.Status();
+        v.SetStatus(StatusPaused());
+    } else {
+        v.SetStatus(pace.StatusBefore);
+    }
+}
+
+void StepKey(MainView& v)
+{
+    FlightPace& pace = v.Running().Pace;
+    if (pace.Paused)
+        pace.StepWanted = true;
+}
+
+void SlowMotionKey(MainView& v)
+{
+    FlightPace& pace = v.Running().Pace;
+    pace.Slow = !pace.Slow;
 }

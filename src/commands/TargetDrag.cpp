@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/TargetDrag.h"
 
+#include "commands/Commands.h"
 #include "commands/Redraw.h"
 #include "scene/Readouts.h"
+#include "scene/StatusText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +80,9 @@ void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
     if (s.Dragging) {
         HideLabel7(v);
         v.ShowMessage(false);
-        v.Enable(AfterDrop(v.Enabled()));
+        const EnabledStates dropped = AfterDrop(v.Enabled());
+        EnableKeepingFocus(v, dropped, dropped.Command4 ? Control::Command4 : Control::Command1);
+        v.SetStatus(StatusAfterDrop());
         s.Dragging = false;
         v.ShowReadout(Readout::Label8, false);
         HoldOnCanvas(s, x, y);
@@ -90,4 +94,14 @@ void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
         v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
     }
     v.ShowReadout(Readout::Label10, false);
+}
+
+void Picture1KeyMove(SceneState& s, MainView& v, float dx, float dy)
+{
+    if (s.Dragging || !std::isfinite(s.TargetX) || !std::isfinite(s.TargetY))
+        return;
+    const float x = s.TargetX + dx, y = s.TargetY + dy;
+    Picture1MouseDown(s, v, s.TargetX, s.TargetY);
+    Picture1MouseMove(s, v, x, y);
+    Picture1MouseUp(s, v, x, y);
 }

@@ -15,3 +15,6 @@ void Picture1MouseUp(SceneState& s, MainView& v, float x, float y);
 // box took it, the window lost the pointer or was deactivated): a drag ends as a drop where
 // the target was last placed, and the pointer's read-out goes.
 void Picture1ButtonLost(SceneState& s, MainView& v);
+// An arrow key on the canvas: the target moves by (dx, dy) scene units, as if dragged there
+// and dropped. Nothing while the mouse holds the target.
+void Picture1KeyMove(SceneState& s, MainView& v, float dx, float dy);

@@ -74,9 +74,8 @@ void DropTheFiveAndRoundUp(std::string& text)
     ++text.back();
 }
 
-} // namespace
-
-double ToNumber(std::string_view text)
+// The text without its blanks, tabs and line feeds.
+std::string Packed(std::string_view text)
 {
     std::string packed;
     packed.reserve(text.size());
@@ -84,6 +83,20 @@ double ToNumber(std::string_view text)
         if (c != ' ' && c != '\t' && c != '\n')
             packed.push_back(c);
     }
+    return packed;
+}
+
+} // namespace
+
+bool ReadsWhole(std::string_view text)
+{
+    const std::string packed = Packed(text);
+    return !packed.empty() && NumberPrefix(packed).size() == packed.size();
+}
+
+double ToNumber(std::string_view text)
+{
+    const std::string packed = Packed(text);
     std::string_view number = NumberPrefix(packed);
     if (number.empty())
         return 0;

@@ -12,6 +12,10 @@
 // magnitude too large for a double reads as an infinity of its sign, one too small as 0.
 double ToNumber(std::string_view text);
 
+// True when the whole text, its blanks, tabs and line feeds aside, is the number that
+// ToNumber reads: "24.43", " 2 0", "1e3"; not "2O", "", "1.2.3", "5e".
+bool ReadsWhole(std::string_view text);
+
 // The fixed patterns: decimals = 2 gives "0.00", 1 gives "0.0". Rounds to nearest, and a
 // value that lies exactly halfway rounds away from zero, as taught: 20.25 gives "20.3",
 // -0.25 gives "-0.3", 0.125 gives "0.13". Exactly halfway means the exact binary value of

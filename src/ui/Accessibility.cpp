@@ -111,8 +111,8 @@ void DescribeLabels(Form1Controls& c)
 
 void SetFocusOrder(Form1Controls& c)
 {
-    const std::array<QWidget*, 6> order { c.Command1, c.Text1[0], c.Text1[1], c.Command4,
-        c.Command2, c.Command3 };
+    const std::array<QWidget*, 7> order { c.Command1, c.Text1[0], c.Text1[1], c.Command4,
+        c.Command2, c.Command3, c.Picture1 };
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -5,15 +5,27 @@
 
 #include <QLabel>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr int FocusFrameWidth = 3; // logical pixels
+constexpr float KeyStep = 50; // scene units: 0.5 m
+constexpr float FineKeyStep = 5; // 0.05 m
+
+} // namespace
 
 CanvasWidget::CanvasWidget(QSize size, QWidget* parent)
     : QWidget(parent)
 {
+    // Reached with Tab, not taken by a click: a drag leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size);
@@ -84,6 +96,57 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
             dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
         painter.drawImage(QRectF(dirty), image, source);
     }
+    // The keyboard's place: a frame in the highlight colour along the edges.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth * 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect());
+    }
+}
+
+void CanvasWidget::UpdateFocusFrame()
+{
+    const QRect r = rect();
+    const int w = FocusFrameWidth;
+    update(QRegion(r) - QRegion(r.adjusted(w, w, -w, -w)));
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent* event)
+{
+    UpdateFocusFrame();
+    QWidget::focusInEvent(event);
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event)
+{
+    UpdateFocusFrame();
+    QWidget::focusOutEvent(event);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event)
+{
+    const float step = event->modifiers() & Qt::ShiftModifier ? FineKeyStep : KeyStep;
+    float dx = 0, dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = step;
+        break;
+    case Qt::Key_Down:
+        dy = -step;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (KeyMove)
+        KeyMove(dx, dy);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)

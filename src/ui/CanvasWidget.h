@@ -40,8 +40,14 @@ public:
     // came (it went to a message box, or outside the window while the pointer was away).
     // Reported before the move.
     std::function<void()> ButtonLost;
+    // An arrow key while the canvas has the focus: the step in user coordinates (0.5 m, with
+    // Shift 0.05 m, in the direction of the arrow).
+    std::function<void(float dx, float dy)> KeyMove;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -50,6 +56,7 @@ protected:
 private:
     void Report(const std::function<void(float, float)>& handler, QMouseEvent* event) const;
     void LoseButton();
+    void UpdateFocusFrame();
 
     std::unique_ptr<ImageCanvas> image_;
     bool held_ = false; // a press came, its release not yet

@@ -1,6 +1,7 @@
 #include "ui/Form1.h"
 
 #include "commands/Commands.h"
+#include "commands/FlightLoop.h"
 #include "commands/TargetDrag.h"
 #include "ui/Accessibility.h"
 #include "ui/CanvasWidget.h"
@@ -10,12 +11,15 @@
 #include "ui/Toolkit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cstdio>
@@ -66,17 +70,29 @@ void Form1::WireCommands()
     connect(Ui.Command4, &QPushButton::clicked, this, [this] { Command4Click(S, *this); });
     connect(Ui.Command2, &QPushButton::clicked, this, [this] { Command2Click(S, *this); });
     connect(Ui.Command3, &QPushButton::clicked, this, [this] { Command3Click(*this); });
-    for (InputField* field : Ui.Text1)
+    for (InputField* field : Ui.Text1) {
         connect(field, &QLineEdit::textChanged, this, [this] { Text1Change(*this); });
+        connect(field, &QLineEdit::returnPressed, this, [this] { Text1Enter(S, *this); });
+    }
     connect(Ui.Timer1, &QTimer::timeout, this, [this] { Pump.OnTick(); });
     Ui.Picture1->MouseDown = [this](float x, float y) { Picture1MouseDown(S, *this, x, y); };
     Ui.Picture1->MouseMove = [this](float x, float y) { Picture1MouseMove(S, *this, x, y); };
     Ui.Picture1->MouseUp = [this](float x, float y) { Picture1MouseUp(S, *this, x, y); };
     Ui.Picture1->ButtonLost = [this] { Picture1ButtonLost(S, *this); };
+    Ui.Picture1->KeyMove = [this](float dx, float dy) { Picture1KeyMove(S, *this, dx, dy); };
 }
 
 void Form1::WireMenus()
 {
+    // F10 reaches the menu bar as Alt does: the bar then walks with the arrow keys.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    });
     connect(Ui.Problem, &QAction::triggered, this, [] { ShowProblems(); });
     connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(S, *this); });
     connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(S, *this); });
@@ -119,6 +135,48 @@ void Form1::Focus(Control control)
 {
     if (QPushButton* button = Ui.Button(control))
         button->setFocus();
+}
+
+std::optional<Control> Form1::FocusedControl() const
+{
+    for (Control control : AllControls) {
+        if (const QPushButton* button = Ui.Button(control); button && button->hasFocus())
+            return control;
+    }
+    return std::nullopt;
+}
+
+void Form1::SetStatus(const std::string& sentence)
+{
+    SetCaption(Ui.StatusLine, sentence);
+}
+
+std::string Form1::Status() const
+{
+    return Ui.StatusLine->text().toStdString();
+}
+
+void Form1::AwaitEvents()
+{
+    Pump.AwaitEvents();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that no control took: those that pace a flight.
+    switch (event->key()) {
+    case Qt::Key_P:
+        PauseKey(*this);
+        return;
+    case Qt::Key_Period:
+        StepKey(*this);
+        return;
+    case Qt::Key_S:
+        SlowMotionKey(*this);
+        return;
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
 }
 
 QLabel* Form1::LabelOf(Readout label) const

@@ -27,6 +27,10 @@ public:
     EnabledStates Enabled() const override;
     void Enable(const EnabledStates& states) override;
     void Focus(Control control) override;
+    std::optional<Control> FocusedControl() const override;
+    void SetStatus(const std::string& sentence) override;
+    std::string Status() const override;
+    void AwaitEvents() override;
     void SetReadout(Readout label, const std::string& caption) override;
     void ShowReadout(Readout label, bool visible) override;
     void MoveReadout(Readout label, float left, float top) override;
@@ -53,6 +57,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormLoad();

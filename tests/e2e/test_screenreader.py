@@ -14,7 +14,7 @@ READ_ALOUD = {"push button", "text", "label", "menu item", "canvas"}
 START = ("Arrow head at 11.05 m, 11.25 m. Target at 60.00 m, 22.00 m. "
          "The arrow is on the bow.")
 FOCUS_ORDER = ["RESET", "Angle in degrees", "Speed in metres per second", "ADJUST", "QUIT",
-               "RESET"]
+               "Scene", "RESET"]
 MESSAGE_LINE = {"role_name": "label", "description": "Message of the worked solution"}
 
 
@@ -49,7 +49,7 @@ def focus_order(session):
         heard.append(session.next_focus(heard[-1]))
     expect(heard == FOCUS_ORDER, f"the focus ran {heard}")
 
-    session.input.key("shift+Tab", "shift+Tab")
+    session.input.key("shift+Tab", "shift+Tab", "shift+Tab")
     session.wait_until("ADJUST to take the focus back", lambda: session.focus_name() == "ADJUST")
     session.input.key("space")
     session.wait_until("SHOOT to take the focus after ADJUST",

@@ -1,5 +1,7 @@
 #include "SessionDriver.h"
 
+#include <QRegularExpression>
+
 #include "draw/ImageCanvas.h"
 #include "ui/InputField.h"
 
@@ -210,8 +212,10 @@ void SessionDriver::CheckArrow()
 
 void SessionDriver::CheckLabels()
 {
+    // Text in double quotes is what the pupil typed, shown back as typed ("inf" among it).
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
     for (const QLabel* label : labels_) {
-        if (label->isVisible() && ShowsNoNumber(label->text())) {
+        if (label->isVisible() && ShowsNoNumber(QString(label->text()).remove(quoted))) {
             return Fail(label->objectName().toStdString() + " shows \""
                 + label->text().toStdString() + "\"");
         }

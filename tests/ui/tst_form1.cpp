@@ -92,13 +92,13 @@ void TestForm1::controls_data()
     for (const char* name : { "Label7(0)", "Label7(1)", "Label7(2)", "Label7(3)", "Label7(4)",
              "Label7(5)", "Label7(6)", "Label7(7)", "Label8", "Label10" })
         row(name, "", true, false);
-    row("Problem", "Problems   ", true, true);
-    row("Solution", "Solutions   ", true, true);
+    row("Problem", "&Problems   ", true, true); // P underlined: Alt+P
+    row("Solution", "&Solutions   ", true, true);
     row("Geometry", "Geometry", false, true);
     row("Motion", "Initial Velocity (Problem 1)", false, true);
     row("BestAngle", "Best Angle (Problem 2)", false, true);
     row("Angle", "Possible Angles (Problem 3)", false, true);
-    row("VelocityDiagram", "Velocity Diagram   ", true, true);
+    row("VelocityDiagram", "&Velocity Diagram   ", true, true);
 }
 
 void TestForm1::controls()

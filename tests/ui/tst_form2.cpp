@@ -120,7 +120,7 @@ void TestForm2::closedWindowComesBack()
 void TestForm2::problemsMenuOpensOneWindow()
 {
     Form1Driver driver;
-    QCOMPARE(driver.Item("Problem")->text(), QStringLiteral("Problems   "));
+    QCOMPARE(driver.Item("Problem")->text(), QStringLiteral("&Problems   "));
     driver.Choose("Problem");
     driver.Choose("Problem");
     int forms = 0;

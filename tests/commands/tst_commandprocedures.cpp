@@ -53,6 +53,7 @@ private slots:
     void lostButtonEndsTheDrag();
     void draggedTargetHeldOnCanvas_data();
     void draggedTargetHeldOnCanvas();
+    void arrowKeysStopAtTheCanvasEdge();
 };
 
 void TestCommandProcedures::startSceneDrawsTheFirstPicture()
@@ -307,6 +308,20 @@ void TestCommandProcedures::draggedTargetHeldOnCanvas()
     // Dropped there, it can be picked up again.
     Picture1MouseDown(w.s, w.view, hx, hy);
     QVERIFY(w.s.Dragging);
+}
+
+// Moved by the keys, the target is dragged and dropped step by step, and held as a drag is.
+void TestCommandProcedures::arrowKeysStopAtTheCanvasEdge()
+{
+    Window w;
+    for (int i = 0; i < 200; ++i) // 100 m to the left and down, from 60 m, 22 m
+        Picture1KeyMove(w.s, w.view, -50, -50);
+    QCOMPARE(w.s.TargetX, 0.0f);
+    QCOMPARE(w.s.TargetY, 0.0f);
+    QCOMPARE(w.Readout(Readout::Label4), std::string("0.00  0.00"));
+    Picture1KeyMove(w.s, w.view, 50, 50); // one step back comes at once
+    QCOMPARE(w.s.TargetX, 50.0f);
+    QCOMPARE(w.s.TargetY, 50.0f);
 }
 
 QTEST_GUILESS_MAIN(TestCommandProcedures)

@@ -7,7 +7,6 @@
 #include "ui/CanvasWidget.h"
 #include "ui/Form2.h"
 #include "ui/InputField.h"
-#include "ui/Style.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
@@ -44,7 +43,6 @@ Form1::Form1()
     })
 {
     setObjectName(QStringLiteral("Form1"));
-    UseProgramStyle();
     Ui = BuildForm1Controls(*this);
     WireCommands();
     WireMenus();
@@ -196,7 +194,9 @@ QLabel* Form1::LabelOf(Readout label) const
 
 void Form1::SetReadout(Readout label, const std::string& caption)
 {
-    SetCaption(LabelOf(label), caption);
+    QLabel* shown = LabelOf(label);
+    SetCaption(shown, caption);
+    NameEmptyReadout(shown);
 }
 
 void Form1::ShowReadout(Readout label, bool visible)

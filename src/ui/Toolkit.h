@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <thread>
 
 class QLabel;
 class QFont;
@@ -19,26 +18,10 @@ int Px(int twips);
 QRect PxRect(int left, int top, int width, int height);
 
 // The installed family for a font name of the layout: the name itself if the system has it,
-// else its metric-compatible stand-in ("Bookman Old Style" -> "URW Bookman", "Arial" and
-// "MS Sans Serif" -> "Liberation Sans") if that is installed, else the name unchanged.
+// else its metric-compatible stand-in ("Bookman Old Style" -> "URW Bookman", from the foundry
+// of its OpenType faces where several foundries make it; "Arial" and "MS Sans Serif" ->
+// "Liberation Sans") if that is installed, else the name unchanged.
 QString LayoutFamily(const QString& family);
-// Leaves the Type 1 copies of URW Bookman out of the fonts the program sees, so that its
-// OpenType faces, which open far faster, are used. Call before the QApplication is built.
-void PreferOpenTypeFaces();
-// PreferOpenTypeFaces on a second thread: fontconfig reads its configuration and its font
-// caches while the QApplication connects to the display, which reads no font. Wait() before
-// the first font is used; the destructor waits too.
-class FontPreparation {
-public:
-    FontPreparation();
-    ~FontPreparation();
-    FontPreparation(const FontPreparation&) = delete;
-    FontPreparation& operator=(const FontPreparation&) = delete;
-    void Wait();
-
-private:
-    std::thread worker_;
-};
 // A font of the layout by name and size in points, in the family LayoutFamily finds.
 QFont LayoutFont(const char* family, double points, bool bold);
 

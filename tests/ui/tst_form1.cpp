@@ -122,7 +122,7 @@ void TestForm1::fonts_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
     // The layout's "Bookman Old Style", "Arial" and "MS Sans Serif" as the fonts installed here.
-    const QString urw = QStringLiteral("URW Bookman");
+    const QString urw = QStringLiteral("URW Bookman [UKWN]");
     const QString liberation = QStringLiteral("Liberation Sans");
     QTest::newRow("window") << "Form1" << urw << 14.25 << true;
     QTest::newRow("frames") << "Frame1" << urw << 8.25 << false;
@@ -149,7 +149,7 @@ void TestForm1::fonts()
     QCOMPARE(control->font().families(), QStringList { family });
     QCOMPARE(control->font().pointSizeF(), points);
     QCOMPARE(control->font().bold(), bold);
-    // The family that the font database found, perhaps with its foundry: "URW Bookman [urw]".
+    // The family that the font database found, perhaps with its foundry: "URW Bookman [UKWN]".
     const QString found = QFontInfo(control->font()).family();
     QVERIFY2(found.startsWith(family), qPrintable(found));
 }
@@ -158,8 +158,8 @@ void TestForm1::layoutFamilies_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Bookman stands in") << "Bookman Old Style"
-                                       << "URW Bookman";
+    QTest::newRow("Bookman stands in from its OpenType foundry") << "Bookman Old Style"
+                                                                 << "URW Bookman [UKWN]";
     QTest::newRow("Arial stands in") << "Arial"
                                      << "Liberation Sans";
     QTest::newRow("MS Sans Serif stands in") << "MS Sans Serif"

@@ -87,10 +87,11 @@ const QWidget* MainCanvas()
     return nullptr;
 }
 
-// Opens the window over the canvas's sky: its upper-left corner at the canvas's left, just
-// below the message line, and the whole window, frame included, on the canvas and the
-// screen, so that it covers neither the commands and read-outs beside the canvas nor the
-// menu bar above it, nor the message line.
+// Opens the window over the canvas's sky: its upper-left corner (that of its frame) at the
+// canvas's left, just below the message line, and the window no larger than the canvas and
+// the screen leave room for below that, so that it covers neither the commands and read-outs
+// beside the canvas nor the menu bar above it, nor the message line. The frame's own size is
+// known only once the window system has framed the window; until then it counts as none.
 void PlaceOverSky(QWidget& form, const QWidget& canvas)
 {
     QRect area(canvas.mapToGlobal(QPoint(0, 0)), canvas.size());

@@ -6,6 +6,7 @@
 #include "scene/Flight.h"
 #include "scene/StatusText.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -21,15 +22,18 @@ void DrawTrail(Canvas& canvas, const SceneState& s, const FlightProgress& progre
 }
 
 // A paused flight waits here, handling events, until it is resumed, a step is asked for, or
-// it must make way. False when it must make way.
+// it must make way. True when it waited.
 bool WaitWhilePaused(MainView& v)
 {
     LongActions& running = v.Running();
     FlightPace& pace = running.Pace;
-    while (pace.Paused && !pace.StepWanted && !running.MustStop())
+    bool waited = false;
+    while (pace.Paused && !pace.StepWanted && !running.MustStop()) {
         v.AwaitEvents();
+        waited = true;
+    }
     pace.StepWanted = false;
-    return !running.MustStop();
+    return waited;
 }
 
 // One shot from the arrow and velocity in the state, until it ends or must make way.
@@ -42,13 +46,20 @@ void FlyOnce(SceneState& s, MainView& v)
     auto due = MainView::Clock::now();
     do {
         v.AwaitFlightStep(due);
+        const bool paused = WaitWhilePaused(v);
         // A flight asked for meanwhile starts this one over; an action this flight runs nested
         // in that starts over ends it. Either way nothing more is drawn.
-        if (running.MustStop() || !WaitWhilePaused(v))
+        if (running.MustStop())
             return;
+        // The steps keep to a grid of their time from the start (or from the end of a pause),
+        // so the late wake-ups of a timer do not add up; a step that fell behind is followed
+        // at once.
         const double slowness = running.Pace.Slow ? SlowMotion : 1;
         const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit * slowness);
-        due = MainView::Clock::now() + std::chrono::duration_cast<MainView::Clock::duration>(shown);
+        const auto now = MainView::Clock::now();
+        due = std::max(
+            (paused ? now : due) + std::chrono::duration_cast<MainView::Clock::duration>(shown),
+            now);
         StepArrow(s);
         RedrawScene(s, v);
         RecordStep(s, progress);

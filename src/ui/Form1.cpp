@@ -164,7 +164,7 @@ void Form1::WireMenus()
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
     });
-    connect(Ui.Problem, &QAction::triggered, this, [] { ShowProblems(); });
+    connect(Ui.Problem, &QAction::triggered, this, [this] { ShowProblems(Ui.Picture1); });
     connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(S, *this); });
     connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(S, *this); });
     connect(Ui.BestAngle, &QAction::triggered, this, [this] { BestAngleClick(S, *this); });

@@ -90,6 +90,15 @@ def keyboard_alone(session):
     wait_status(session, "Hit after")
     wait_focus(session, "RESET")
 
+    # The problem statements with Alt+P, closed with Escape.
+    key("alt+p")
+    session.wait_until("the problem statements shown",
+                       lambda: session.input.window_ids("The Tobrin's Problems"))
+    session.input.focus_window(session.input.window_ids("The Tobrin's Problems")[0])
+    key("Escape")
+    session.wait_until("the problem statements closed",
+                       lambda: not session.input.window_ids("The Tobrin's Problems"))
+
 
 if __name__ == "__main__":
     run(keyboard_alone, zoom=None)  # the form as it fits the screen

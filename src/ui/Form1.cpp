@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,23 +92,25 @@ void Form1::FitToScreen()
         scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
         setFont(scaled);
         ApplyZoom(Ui.Frame3, zoom);
+        // The room between the menu bar and the status line, whose height follows the zoom.
+        layout()->activate();
+        return centralWidget()->size();
     };
+    QSize room;
     if (fixedZoom_) {
-        layOut(*fixedZoom_);
+        room = layOut(*fixedZoom_);
     } else {
-        // Twice: the status line's height follows the zoom.
+        // Again and again: the status line's height follows the zoom.
         double zoom = 1;
-        for (int pass = 0; pass < 2; ++pass) {
-            layOut(zoom);
-            const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-            zoom = FitZoom(area.width(), area.height() - bars, DesignWidthPx, DesignHeightPx);
+        for (int pass = 0; pass < 3; ++pass) {
+            room = layOut(zoom);
+            zoom = FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx);
         }
-        layOut(zoom);
+        room = layOut(zoom);
     }
     // Centred across, one third of the spare height down.
-    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    Ui.Frame3->move((area.width() - Ui.Frame3->width()) / 2,
-        std::max(0, (area.height() - bars - Ui.Frame3->height()) / 3));
+    Ui.Frame3->move((room.width() - Ui.Frame3->width()) / 2,
+        std::max(0, (room.height() - Ui.Frame3->height()) / 3));
     Ui.Picture1->MatchScreen();
 }
 
@@ -120,6 +123,8 @@ void Form1::showEvent(QShowEvent* event)
             FitToScreen();
         });
         FollowScreen(window->screen());
+        // Shown, the menu bar and the status line have their real heights.
+        FitToScreen();
     }
 }
 

@@ -24,3 +24,9 @@ InputField::InputField(QWidget* parent)
 {
     setValidator(new PeriodForComma(this));
 }
+
+void InputField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    setCursorPosition(0);
+}

@@ -8,4 +8,9 @@ class InputField : public QLineEdit {
     Q_OBJECT
 public:
     explicit InputField(QWidget* parent = nullptr);
+
+protected:
+    // Left alone, a number too long for the field shows its first characters, not its last:
+    // "100.0", not "00.00".
+    void focusOutEvent(QFocusEvent* event) override;
 };

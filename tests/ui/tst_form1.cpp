@@ -204,12 +204,12 @@ void TestForm1::labelsKeepTextWhole()
     }
     // A label on the canvas gets its line when it is shown or its height is asked for, not
     // before: a font three times the layout's outgrows its 14 and 17 pixels.
+    form.show();
     auto* pointer = Control<QLabel>(form, "Label10");
     pointer->setFont(LayoutFont("Arial", 24, false));
     const int line = QFontMetrics(pointer->font()).height();
     QVERIFY(line > 17);
     QCOMPARE(pointer->height(), 14);
-    form.show();
     pointer->show();
     QCOMPARE(pointer->height(), line);
 

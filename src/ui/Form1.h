@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class Canvas;
 
 // The main window: owns the one scene state for the whole run, the controls and the event
@@ -15,7 +17,7 @@ class Canvas;
 class Form1 : public QMainWindow, public MainView {
     Q_OBJECT
 public:
-    Form1();
+    explicit Form1(std::optional<double> zoom = std::nullopt);
     ~Form1() override;
 
     SceneState S;
@@ -67,4 +69,6 @@ private:
 
     EnabledStates enabled_;
     LongActions running_;
+    // How much larger than the layout the window is drawn, from the command line.
+    std::optional<double> zoom_;
 };

@@ -12,6 +12,6 @@
 // The platform is the -platform option, else QT_QPA_PLATFORM, else the toolkit's default (Wayland
 // before X11 in a Wayland session). A list "a;b" is tried in order, as the toolkit does. X11 is
 // asked whether its display answers (xDisplay is the -display option, else DISPLAY); Wayland
-// whether the socket of WAYLAND_DISPLAY exists; any other platform (offscreen, minimal, eglfs,
-// ...) is taken to work.
+// whether the socket of WAYLAND_DISPLAY exists (not whether the toolkit's Wayland plugin is
+// installed); any other platform (offscreen, minimal, eglfs, ...) is taken to work.
 QString DisplayProblem(const QString& platformOption, const QString& xDisplayOption);

@@ -25,6 +25,8 @@ FILES = {
     "usr/share/doc/bowshot/copyright",
     "usr/share/doc/bowshot/changelog.gz",
     "usr/share/doc/bowshot/guide.md",
+    *(f"usr/share/doc/bowshot/images/{name}.png"
+      for name in ("start", "hit", "geometry", "velocity-diagram", "problems")),
 }
 # What the program needs at run time that the linker cannot see: the fonts the layout names.
 DECLARED = ("fonts-urw-base35", "fonts-liberation2")

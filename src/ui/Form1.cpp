@@ -32,18 +32,17 @@ constexpr int TickIntervalMs = 10;
 
 Form1::Form1(std::optional<double> zoom)
     : QMainWindow(nullptr, Qt::FramelessWindowHint)
-    , Pump(S.Tick,
-          [this](bool run) {
-              if (run) {
-                  Ui.Timer1->setInterval(TickIntervalMs);
-                  Ui.Timer1->start();
-              } else {
-                  Ui.Timer1->stop();
-                  Ui.Timer1->setInterval(0);
-              }
-          })
-    , zoom_(zoom)
+    , Pump(S.Tick, [this](bool run) {
+        if (run) {
+            Ui.Timer1->setInterval(TickIntervalMs);
+            Ui.Timer1->start();
+        } else {
+            Ui.Timer1->stop();
+            Ui.Timer1->setInterval(0);
+        }
+    })
 {
+    zoom_ = zoom;
     setObjectName(QStringLiteral("Form1"));
     Ui = BuildForm1Controls(*this);
     WireCommands();

@@ -59,7 +59,7 @@ struct Parser {
     QCommandLineOption version { { QStringLiteral("v"), VersionName },
         QStringLiteral("Displays the name and version and exits.") };
     QCommandLineOption zoom { ZoomName,
-        QStringLiteral("Draws the window FACTOR times as large (%1 to %2).")
+        QStringLiteral("Lays the window out at FACTOR (%1 to %2) instead of fitting the screen.")
             .arg(CommandLine::MinZoom)
             .arg(CommandLine::MaxZoom),
         QStringLiteral("FACTOR") };

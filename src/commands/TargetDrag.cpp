@@ -6,6 +6,7 @@
 #include "scene/Readouts.h"
 #include "scene/StatusText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,14 @@ void PlaceTargetLabel(const SceneState& s, MainView& v)
 void PlacePointerLabel(MainView& v, float x, float y)
 {
     v.MoveReadout(Readout::Label10, x, y + v.ReadoutHeight(Readout::Label10));
+}
+
+// A dragged target is held on the canvas: its centre goes no further than the edges, however
+// far the pointer goes, so that it can always be picked up again.
+void HoldOnCanvas(const SceneState& s, float& x, float& y)
+{
+    x = std::clamp(x, 0.0f, static_cast<float>(s.CanvasWidth));
+    y = std::clamp(y, 0.0f, static_cast<float>(s.CanvasHeight));
 }
 
 } // namespace
@@ -48,6 +57,7 @@ void Picture1MouseMove(SceneState& s, MainView& v, float x, float y)
         v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
         return;
     }
+    HoldOnCanvas(s, x, y);
     s.TargetX = x;
     s.TargetY = y;
     const std::string text = TargetReadout(s, x, y, 1);
@@ -75,6 +85,7 @@ void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
         v.SetStatus(StatusAfterDrop());
         s.Dragging = false;
         v.ShowReadout(Readout::Label8, false);
+        HoldOnCanvas(s, x, y);
         s.TargetX = x;
         s.TargetY = y;
         v.SetReadout(Readout::Label4, TargetReadout(s, x, y, 2));

@@ -5,7 +5,8 @@
 #include "scene/SceneState.h"
 
 // The mouse on the canvas, in scene units. Pressed near the target it picks the target up,
-// which then follows the pointer and is dropped where the button is released; pressed
+// which then follows the pointer and is dropped where the button is released, its centre
+// held within the canvas (0..CanvasWidth, 0..CanvasHeight) all the while; pressed
 // anywhere else it shows the pointer's coordinates for as long as the button is held.
 void Picture1MouseDown(SceneState& s, MainView& v, float x, float y);
 void Picture1MouseMove(SceneState& s, MainView& v, float x, float y);

@@ -1,7 +1,9 @@
 #include "scene/Number.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -45,6 +47,31 @@ std::string_view NumberPrefix(std::string_view text)
             return text.substr(0, j);
     }
     return text.substr(0, mantissaEnd);
+}
+
+// Whether value lies exactly halfway between two neighbours with the given decimals, judged
+// on the exact binary value: 2 * 10^decimals * value is then an odd integer. With value =
+// m * 2^e (m an integer of 53 bits, 5^decimals odd) that holds when m has exactly
+// -(e + decimals + 1) trailing zero bits.
+bool IsExactTie(double value, int decimals)
+{
+    if (value == 0 || decimals < 1) // the patterns have one or two decimals
+        return false;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int zeros = std::countr_zero(mantissa);
+    return zeros == 52 - exponent - decimals;
+}
+
+// A tie written with one decimal more than wanted, so that it ends in its exact 5: drops the 5
+// and adds one to the last digit kept; the sign stays, so the magnitude grows, away from zero.
+// No carry is ever needed: a binary tie is (2j + 1) / (2 * 10^decimals) with 2j + 1 a multiple
+// of 5^decimals, so j ends in 2 or 7 ("0.25" -> "0.3", "0.875" -> "0.88").
+void DropTheFiveAndRoundUp(std::string& text)
+{
+    text.pop_back();
+    ++text.back();
 }
 
 // The text without its blanks, tabs and line feeds.
@@ -119,12 +146,16 @@ std::string FormatFixed(double value, int decimals)
         return "nan";
     if (std::isinf(value))
         return value > 0 ? "inf" : "-inf";
+    // Everything but a tie is rounded to the nearest by to_chars, from the exact value.
+    const bool tie = IsExactTie(value, decimals);
     char buffer[400];
-    auto [end, error]
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+        std::chars_format::fixed, tie ? decimals + 1 : decimals);
     if (error != std::errc())
         return "nan";
     std::string text(buffer, end);
+    if (tie)
+        DropTheFiveAndRoundUp(text);
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
         text.erase(0, 1);
     return text;

@@ -68,10 +68,34 @@ int LabelPixel(double pixel)
 
 } // namespace
 
-void CanvasWidget::PlaceLabel(QLabel* label, float left, float top) const
+void CanvasWidget::PlaceLabel(QLabel* label, float left, float top)
 {
+    placed_.insert(label, QPointF(left, top));
     const UserScale& scale = Scale();
     label->move(LabelPixel(scale.ToPixelX(left)), LabelPixel(scale.ToPixelY(top)));
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    MatchScreen();
+}
+
+void CanvasWidget::MatchScreen()
+{
+    if (image_->LogicalSize() != size() || image_->DevicePixelRatio() != devicePixelRatioF())
+        NewPicture();
+}
+
+void CanvasWidget::NewPicture()
+{
+    image_->Resize(width(), height(), devicePixelRatioF());
+    const QHash<QLabel*, QPointF> placed = placed_;
+    for (auto at = placed.cbegin(); at != placed.cend(); ++at)
+        PlaceLabel(
+            at.key(), static_cast<float>(at.value().x()), static_cast<float>(at.value().y()));
+    if (PictureLost)
+        PictureLost();
 }
 
 float CanvasWidget::LabelWidth(const QLabel* label) const
@@ -81,7 +105,7 @@ float CanvasWidget::LabelWidth(const QLabel* label) const
 
 float CanvasWidget::LabelHeight(QLabel* label) const
 {
-    KeepOneLine(label);
+    KeepTextWhole(label);
     return static_cast<float>(Scale().FromPixelsH(label->height()));
 }
 

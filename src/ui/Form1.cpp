@@ -2,6 +2,7 @@
 
 #include "commands/Commands.h"
 #include "commands/FlightLoop.h"
+#include "commands/Redraw.h"
 #include "commands/TargetDrag.h"
 #include "ui/Accessibility.h"
 #include "ui/CanvasWidget.h"
@@ -15,11 +16,14 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,20 +34,30 @@ constexpr int TickIntervalMs = 10;
 
 } // namespace
 
+namespace {
+
+// The designed form: 11880 x 8580 twips.
+constexpr double DesignWidthPx = 11880.0 / TwipsPerPixel;
+constexpr double DesignHeightPx = 8580.0 / TwipsPerPixel;
+
+} // namespace
+
 Form1::Form1(std::optional<double> zoom)
     : QMainWindow(nullptr, Qt::FramelessWindowHint)
-    , Pump(S.Tick, [this](bool run) {
-        if (run) {
-            Ui.Timer1->setInterval(TickIntervalMs);
-            Ui.Timer1->start();
-        } else {
-            Ui.Timer1->stop();
-            Ui.Timer1->setInterval(0);
-        }
-    })
+    , Pump(S.Tick,
+          [this](bool run) {
+              if (run) {
+                  Ui.Timer1->setInterval(TickIntervalMs);
+                  Ui.Timer1->start();
+              } else {
+                  Ui.Timer1->stop();
+                  Ui.Timer1->setInterval(0);
+              }
+          })
+    , fixedZoom_(zoom)
 {
-    zoom_ = zoom;
     setObjectName(QStringLiteral("Form1"));
+    setWindowState(Qt::WindowFullScreen);
     Ui = BuildForm1Controls(*this);
     WireCommands();
     WireMenus();
@@ -55,12 +69,70 @@ Form1::~Form1() = default;
 
 void Form1::FormLoad()
 {
-    if (const QScreen* screen = this->screen())
-        setGeometry(screen->geometry());
+    designFont_ = font();
+    // The scene's size is the designed canvas's, whatever the zoom.
+    const auto canvasWidth = static_cast<std::int16_t>(Ui.Picture1->width() * TwipsPerPixel);
+    const auto canvasHeight = static_cast<std::int16_t>(Ui.Picture1->height() * TwipsPerPixel);
+    FitToScreen();
+    StartScene(S, *this, canvasWidth, canvasHeight);
+    Ui.Picture1->PictureLost = [this] { RedrawScene(S, *this); };
+}
+
+void Form1::FitToScreen()
+{
+    QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    setGeometry(area);
+    auto layOut = [this](double zoom) {
+        zoom_ = zoom;
+        QFont scaled = designFont_;
+        scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
+        setFont(scaled);
+        ApplyZoom(Ui.Frame3, zoom);
+    };
+    if (fixedZoom_) {
+        layOut(*fixedZoom_);
+    } else {
+        // Twice: the status line's height follows the zoom.
+        double zoom = 1;
+        for (int pass = 0; pass < 2; ++pass) {
+            layOut(zoom);
+            const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+            zoom = FitZoom(area.width(), area.height() - bars, DesignWidthPx, DesignHeightPx);
+        }
+        layOut(zoom);
+    }
     // Centred across, one third of the spare height down.
-    Ui.Frame3->move((width() - Ui.Frame3->width()) / 2, (height() - Ui.Frame3->height()) / 3);
-    StartScene(S, *this, static_cast<std::int16_t>(Ui.Picture1->width() * TwipsPerPixel),
-        static_cast<std::int16_t>(Ui.Picture1->height() * TwipsPerPixel));
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    Ui.Frame3->move((area.width() - Ui.Frame3->width()) / 2,
+        std::max(0, (area.height() - bars - Ui.Frame3->height()) / 3));
+    Ui.Picture1->MatchScreen();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !followed_) {
+        connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            FollowScreen(screen);
+            FitToScreen();
+        });
+        FollowScreen(window->screen());
+    }
+}
+
+void Form1::FollowScreen(QScreen* screen)
+{
+    if (followed_)
+        disconnect(followed_, nullptr, this, nullptr);
+    followed_ = screen;
+    if (!screen)
+        return;
+    connect(screen, &QScreen::geometryChanged, this, [this] { FitToScreen(); });
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FitToScreen(); });
+    connect(screen, &QScreen::physicalDotsPerInchChanged, this, [this] { FitToScreen(); });
 }
 
 void Form1::WireCommands()

@@ -5,6 +5,7 @@
 #include "ui/EventPump.h"
 #include "ui/Form1Controls.h"
 
+#include <QFont>
 #include <QMainWindow>
 
 #include <optional>
@@ -17,8 +18,17 @@ class Canvas;
 class Form1 : public QMainWindow, public MainView {
     Q_OBJECT
 public:
+    // zoom fixes the factor between the designed form and the screen; without it the form is
+    // fitted to the screen it is on, and fitted again when the screen changes.
     explicit Form1(std::optional<double> zoom = std::nullopt);
     ~Form1() override;
+
+    // The factor at which the form is laid out now (1: the designed size, 15 twips to a
+    // logical pixel).
+    double Zoom() const { return zoom_; }
+    // Lays the form out again for the screen it is on: full screen, zoom, canvas picture,
+    // controls centred; the scene is drawn again from the state.
+    void FitToScreen();
 
     SceneState S;
     Form1Controls Ui;
@@ -59,6 +69,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -67,8 +78,12 @@ private:
     void WireMenus();
     QLabel* LabelOf(Readout label) const;
 
+    void FollowScreen(QScreen* screen);
+
+    std::optional<double> fixedZoom_;
+    double zoom_ = 1;
+    QFont designFont_;
+    QScreen* followed_ = nullptr;
     EnabledStates enabled_;
     LongActions running_;
-    // How much larger than the layout the window is drawn, from the command line.
-    std::optional<double> zoom_;
 };

@@ -78,7 +78,9 @@ QLabel* MakeLabelAt(
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
+    // Only the message line runs over several lines; every other label is one line, as wide
+    // as its text needs.
+    label->setWordWrap(name == QLatin1String("Label9"));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -87,7 +89,7 @@ QLabel* MakeLabel(
     QWidget* parent, const char* name, QRect place, const char* caption, const QFont& font)
 {
     QLabel* label = MakeLabelAt(parent, QString::fromLatin1(name), place, caption, font);
-    KeepOneLine(label);
+    KeepTextWhole(label);
     return label;
 }
 
@@ -106,7 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == label_ && event->type() == QEvent::Show)
-            KeepOneLine(label_);
+            KeepTextWhole(label_);
         return false;
     }
 

@@ -10,9 +10,12 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 int Px(int twips)
 {
@@ -93,11 +96,84 @@ QString CaptionText(const std::string& caption)
 void SetCaption(QLabel* label, const std::string& caption)
 {
     label->setText(CaptionText(caption));
+    KeepTextWhole(label);
 }
 
-void KeepOneLine(QLabel* label)
+void KeepTextWhole(QLabel* label)
 {
     const int line = QFontMetrics(label->font()).height();
-    if (label->height() < line)
-        label->resize(label->width(), line);
+    int width = label->width();
+    int height = std::max(label->height(), line);
+    if (label->wordWrap())
+        height = std::max(height, label->heightForWidth(width));
+    else if (!label->text().isEmpty())
+        width = std::max(width, label->sizeHint().width());
+    if (width != label->width() || height != label->height())
+        label->resize(width, height);
+}
+
+namespace {
+
+constexpr const char* DesignGeometry = "bowshotDesignGeometry";
+constexpr const char* DesignPoints = "bowshotDesignPoints";
+
+// The design of a widget, taken the first time it is zoomed.
+QRect DesignRectOf(QWidget* widget)
+{
+    QVariant kept = widget->property(DesignGeometry);
+    if (!kept.isValid()) {
+        kept = widget->geometry();
+        widget->setProperty(DesignGeometry, kept);
+    }
+    return kept.toRect();
+}
+
+double DesignPointsOf(QWidget* widget)
+{
+    QVariant kept = widget->property(DesignPoints);
+    if (!kept.isValid()) {
+        kept = widget->testAttribute(Qt::WA_SetFont) ? widget->font().pointSizeF() : 0.0;
+        widget->setProperty(DesignPoints, kept);
+    }
+    return kept.toDouble();
+}
+
+int Zoomed(int pixels, double zoom)
+{
+    return qRound(pixels * zoom);
+}
+
+} // namespace
+
+void ApplyZoom(QWidget* root, double zoom)
+{
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    // Fonts first: a label's least height follows its font.
+    for (QWidget* widget : widgets) {
+        if (const double points = DesignPointsOf(widget); points > 0) {
+            QFont font = widget->font();
+            font.setPointSizeF(points * zoom);
+            widget->setFont(font);
+        }
+    }
+    for (QWidget* widget : widgets) {
+        const QRect design = DesignRectOf(widget);
+        const QRect place(Zoomed(design.x(), zoom), Zoomed(design.y(), zoom),
+            Zoomed(design.width(), zoom), Zoomed(design.height(), zoom));
+        if (widget->minimumSize() == widget->maximumSize())
+            widget->setFixedSize(place.size());
+        widget->setGeometry(place);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            KeepTextWhole(label);
+    }
+}
+
+double FitZoom(
+    double availableWidth, double availableHeight, double designWidth, double designHeight)
+{
+    if (!(designWidth > 0) || !(designHeight > 0))
+        return 1;
+    const double zoom = std::min(availableWidth / designWidth, availableHeight / designHeight);
+    return std::isfinite(zoom) ? std::max(zoom, 0.1) : 1;
 }

@@ -6,6 +6,7 @@ class QLabel;
 class QFont;
 class QRect;
 class QString;
+class QWidget;
 
 // Small pieces of the window toolkit that the windows share.
 
@@ -28,6 +29,18 @@ QFont LayoutFont(const char* family, double points, bool bold);
 // A caption as a label shows it: a carriage return (character 13) starts a new line.
 QString CaptionText(const std::string& caption);
 void SetCaption(QLabel* label, const std::string& caption);
-// The layout's label heights were made for a coarser screen font: a label is never cut lower
-// than one line of its font, so descenders stay visible. Measuring a font loads it.
-void KeepOneLine(QLabel* label);
+// The layout's label sizes were made for a coarser screen font: a label is never cut lower than
+// one line of its font, so descenders stay visible; a one-line label is never narrower than its
+// text, and a label that wraps (the message line) never lower than its lines. Measuring a font
+// loads it.
+void KeepTextWhole(QLabel* label);
+
+// The form at one zoom. Every widget inside root keeps the place, size and font size it was
+// built with (the design at zoom 1, 15 twips to a logical pixel) and is laid out again at
+// zoom times them: places and sizes rounded to whole pixels, fonts scaled in points. The
+// canvas gets its new size through its own resize (it keeps its picture at the new size).
+void ApplyZoom(QWidget* root, double zoom);
+// The largest zoom at which a design of this size (logical pixels at zoom 1) fits the area,
+// below 1 too where the area is smaller; never below a tenth.
+double FitZoom(
+    double availableWidth, double availableHeight, double designWidth, double designHeight);

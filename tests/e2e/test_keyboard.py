@@ -92,4 +92,4 @@ def keyboard_alone(session):
 
 
 if __name__ == "__main__":
-    run(keyboard_alone)
+    run(keyboard_alone, zoom=None)  # the form as it fits the screen

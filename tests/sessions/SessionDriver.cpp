@@ -273,7 +273,10 @@ SessionDriver::Kind SessionDriver::Choose()
         add(Kind::Diagram, 3, ui.VelocityDiagram->isEnabled());
         add(Kind::Problems, 1);
         add(Kind::CloseProblems, 1, ProblemsWindow() != nullptr);
-        add(Kind::PressTarget, 5);
+        // A press on the target always picks it up, as the target stays on the canvas; each
+        // drop withdraws the solutions, so pressing it more often would starve the nested
+        // handlers of the demonstration and the error box.
+        add(Kind::PressTarget, 2);
         add(Kind::PressBorder, 2);
         add(Kind::PressOff, 3);
         add(Kind::MoveFree, 3);

@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QString depth = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("flight");
-    Form1 form;
+    Form1 form(1.0);
     form.show();
 
     std::function<bool()> deepEnough;

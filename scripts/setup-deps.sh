@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing bowshot need.
-# Does nothing when they are all present.
+# Installs the Debian packages that bowshot needs, by what they are needed for:
+#   --run      building and running the program (scripts/run.sh)
+#   --package  the above, and making and checking the .deb (scripts/package.sh)
+#   --test     the above, and the test suite, the format check and the benchmarks
+# Without an argument: everything (--test). Does nothing, and needs no root, when the packages
+# are present; else installs them as root or through sudo, and says so when neither is there.
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build ccache clang-format
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    libbenchmark-dev
-    xvfb xauth x11-apps xdotool
-    dbus at-spi2-core python3-pyatspi
-    desktop-file-utils appstream
+run=(
+    build-essential cmake ninja-build ccache pkgconf
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     fonts-urw-base35 fonts-liberation2 fontconfig
 )
+package=(dpkg-dev lintian)
+test=(
+    clang-format
+    libbenchmark-dev
+    xvfb xauth x11-apps x11-utils xdotool
+    dbus at-spi2-core python3-pyatspi
+    desktop-file-utils appstream
+)
+
+case "${1:---test}" in
+--run) packages=("${run[@]}") ;;
+--package) packages=("${run[@]}" "${package[@]}") ;;
+--test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
+*)
+    echo "usage: $0 [--run|--package|--test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,6 +44,11 @@ fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "Install them as root (apt-get install ${missing[*]}), or run this as root or with sudo." >&2
+        exit 1
+    fi
     sudo_cmd=(sudo)
 fi
 echo "Installing: ${missing[*]}"

@@ -1,32 +1,32 @@
+#include "ui/AppIdentity.h"
+#include "ui/CommandLine.h"
+#include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
-#include <optional>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("bowshot"));
-    QCommandLineParser parser;
-    const QCommandLineOption zoomOption(QStringLiteral("zoom"),
-        QStringLiteral("Lays the window out at FACTOR (0.5 to 4) instead of fitting the screen."),
-        QStringLiteral("FACTOR"));
-    parser.addOption(zoomOption);
-    parser.process(app);
-    std::optional<double> zoom;
-    if (parser.isSet(zoomOption)) {
-        bool number = false;
-        const double factor = parser.value(zoomOption).toDouble(&number);
-        if (!number || !(factor >= 0.5 && factor <= 4)) {
-            std::fprintf(stderr, "bowshot: --zoom needs a number from 0.5 to 4\n");
-            return 2;
-        }
-        zoom = factor;
+    SetApplicationIdentity();
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = ParseCommandLine(arguments);
+    if (line.action != CommandLine::Action::Run)
+        return AnswerCommandLine(line);
+
+    // The toolkit aborts when its platform cannot connect; say why in our own words instead.
+    if (const QString problem = DisplayProblem(line.platform, line.display); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", ApplicationName, qPrintable(problem));
+        return 1;
     }
-    Form1 form(zoom);
+
+    QApplication app(argc, argv);
+    ApplyDesktopIdentity();
+    Form1 form(line.zoom);
     form.show();
     return QApplication::exec();
 }

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""cmake --install puts the program, its desktop entry, its icon and its AppStream metainfo where
-a desktop finds them, and the desktop's own validators accept the installed entry and metainfo
-(each validator only where it is installed)."""
+"""cmake --install puts the program, its desktop entry, its icons, its AppStream metainfo, its
+manual page and its copyright and changelog where a desktop and a distribution find them; the
+entry and the metainfo say what a menu and a software centre need; and the desktop's own
+validators accept them (desktop-file-validate where it is installed; appstreamcli, pedantic,
+with no error or warning)."""
 
 import argparse
 import configparser
 import os
+import gzip
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -17,7 +21,14 @@ PLACES = {
     "entry": f"share/applications/{APP_ID}.desktop",
     "icon": f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     "metainfo": f"share/metainfo/{APP_ID}.metainfo.xml",
+    "manual page": "share/man/man1/bowshot.1.gz",
+    "copyright": "share/doc/bowshot/copyright",
+    "changelog": "share/doc/bowshot/changelog.gz",
+    "guide": "share/doc/bowshot/guide.md",
 }
+ICON_SIZES = (48, 64, 128, 256)
+# The class of the program's windows on X11: its application name.
+WINDOW_CLASS = "bowshot"
 
 
 def fail(message):
@@ -50,15 +61,67 @@ def check(prefix):
     if desktop.get("Icon") != APP_ID:
         fail(f"the desktop entry names the icon {desktop.get('Icon')!r}, not {APP_ID!r}")
 
+    if desktop.get("StartupWMClass") != WINDOW_CLASS:
+        fail(f"the desktop entry's StartupWMClass is {desktop.get('StartupWMClass')!r}, "
+             f"not the window's class {WINDOW_CLASS!r}")
+    categories = desktop.get("Categories", "").split(";")
+    for category in ("Education", "Science", "Physics"):
+        if category not in categories:
+            fail(f"the desktop entry's categories {categories} lack {category}")
+
+    for size in ICON_SIZES:
+        place = f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"
+        with open(os.path.join(prefix, place), "rb") as png:
+            header = png.read(24)
+        if header[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", header[16:24]) != (size, size):
+            fail(f"{place} is not a {size} x {size} PNG")
+
+    with gzip.open(os.path.join(prefix, PLACES["manual page"]), "rt") as page:
+        if ".TH BOWSHOT 1" not in page.read():
+            fail("the manual page has no .TH BOWSHOT 1 heading")
+    with gzip.open(os.path.join(prefix, PLACES["changelog"]), "rt") as changelog:
+        first = changelog.readline()
+    if not first.startswith(f"bowshot ({version(prefix)}) "):
+        fail(f"the changelog starts {first!r}, not with this version")
+    with open(os.path.join(prefix, PLACES["copyright"])) as copyright_file:
+        if not copyright_file.readline().startswith("Format: https://www.debian.org/doc/"
+                                                    "packaging-manuals/copyright-format/1.0/"):
+            fail("the copyright file is not in Debian's machine-readable format")
+
     validate("desktop-file-validate", os.path.join(prefix, PLACES["entry"]))
-    validate("appstreamcli", "validate", "--no-net", os.path.join(prefix, PLACES["metainfo"]))
+    validate_appstream(prefix)
+
+
+def version(prefix):
+    done = subprocess.run([os.path.join(prefix, PLACES["program"]), "--version"],
+                          capture_output=True, text=True, timeout=30)
+    if done.returncode != 0 or not done.stdout.startswith("bowshot "):
+        fail(f"the installed program answers --version with {done.returncode}: {done.stdout}")
+    return done.stdout.split()[1]
+
+
+def validate_appstream(prefix):
+    """The metainfo alone and the installed tree (the entry and icons it names), pedantic: a
+    software centre takes no warning. Infos and pedantic hints are printed, not failed."""
+    if shutil.which("appstreamcli") is None:
+        fail("appstreamcli is not installed (Debian's appstream package)")
+    for command in (["validate", os.path.join(prefix, PLACES["metainfo"])],
+                    ["validate-tree", os.path.dirname(prefix)]):
+        done = subprocess.run(["appstreamcli", *command, "--pedantic", "--no-net"],
+                              capture_output=True, text=True)
+        said = done.stdout + done.stderr
+        print(f"appstreamcli {command[0]}: {said.strip()}")
+        if done.returncode != 0 or any(line[:2] in ("E:", "W:") for line in said.splitlines()):
+            fail(f"appstreamcli {command[0]} --pedantic does not pass cleanly:\n{said}")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True, help="the CMake build folder")
     args = parser.parse_args()
-    with tempfile.TemporaryDirectory(prefix="bowshot-install-") as prefix:
+    with tempfile.TemporaryDirectory(prefix="bowshot-install-") as root:
+        # A root of its own, laid out as a system is: the tree validator looks under usr/.
+        prefix = os.path.join(root, "usr")
         done = subprocess.run(["cmake", "--install", args.build, "--prefix", prefix],
                               capture_output=True, text=True)
         if done.returncode != 0:

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for, read before any window or display is touched: the options
+// of the program itself, and the toolkit's own (-platform, -style, -reverse, ...), which pass.
+struct CommandLine {
+    enum class Action {
+        Run, // open the window
+        ShowHelp, // print the help on standard output, status 0
+        ShowVersion, // print the name and version on standard output, status 0
+        Refuse, // print Error (and the usage when ShowUsage) on standard error, status 2
+    };
+
+    static constexpr double MinZoom = 0.5;
+    static constexpr double MaxZoom = 4.0;
+    // The process's exit status for a command line that cannot be run.
+    static constexpr int UsageStatus = 2;
+
+    Action action = Action::Run;
+    std::optional<double> zoom;
+    // The value of the toolkit's -platform option, empty when it is not given.
+    QString platform;
+    // Given with X11's -display option, empty when it is not.
+    QString display;
+    // One line, for Refuse.
+    QString error;
+    bool showUsage = false;
+};
+
+// Reads the arguments, the program's path first, as main receives them.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The help text: the usage line, what the program is, its options.
+QString CommandLineHelp();
+
+// Prints what a command line other than Run asks for and returns the exit status.
+int AnswerCommandLine(const CommandLine& line);

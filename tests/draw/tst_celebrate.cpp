@@ -1,4 +1,4 @@
-#include "Pixels.h"
+#include "support/Pixels.h"
 #include "draw/Celebrate.h"
 #include "draw/ImageCanvas.h"
 #include "draw/Palette.h"

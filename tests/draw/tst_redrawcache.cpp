@@ -4,7 +4,7 @@
 // compare the two pictures byte for byte after every frame. They also check that the first
 // canvas reports every pixel that changed.
 
-#include "Twins.h"
+#include "support/Twins.h"
 #include "commands/Commands.h"
 #include "commands/TargetDrag.h"
 #include "draw/Celebrate.h"

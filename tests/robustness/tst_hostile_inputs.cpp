@@ -2,7 +2,7 @@
 #include "commands/Commands.h"
 #include "draw/ImageCanvas.h"
 #include "scene/SceneState.h"
-#include "solutions/SolutionsFixture.h"
+#include "support/SolutionsFixture.h"
 #include "support/FakeView.h"
 #include "support/RecordingCanvas.h"
 

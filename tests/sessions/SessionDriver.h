@@ -2,7 +2,7 @@
 
 #include "CommandModel.h"
 #include "RandomInput.h"
-#include "ui/Form1Driver.h"
+#include "support/Form1Driver.h"
 
 #include <QObject>
 

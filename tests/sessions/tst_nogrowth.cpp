@@ -1,4 +1,4 @@
-#include "ui/Form1Driver.h"
+#include "support/Form1Driver.h"
 
 #include <QFile>
 #include <QtTest>

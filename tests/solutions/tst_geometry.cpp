@@ -1,6 +1,6 @@
 #include "solutions/Solutions.h"
 
-#include "SolutionsFixture.h"
+#include "support/SolutionsFixture.h"
 
 #include <QTest>
 

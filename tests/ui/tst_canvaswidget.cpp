@@ -2,7 +2,7 @@
 // window as the screen shows it after flights, aims and drags, and compare the canvas there
 // with the picture pixel for pixel: a part left out of a repaint would show a stale pixel.
 
-#include "Form1Driver.h"
+#include "support/Form1Driver.h"
 
 #include <QScreen>
 

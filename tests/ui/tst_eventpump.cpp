@@ -1,4 +1,4 @@
-#include "PostedTicks.h"
+#include "support/PostedTicks.h"
 #include "ui/EventPump.h"
 
 #include <QCoreApplication>

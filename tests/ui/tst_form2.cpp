@@ -1,4 +1,4 @@
-#include "Form1Driver.h"
+#include "support/Form1Driver.h"
 #include "scene/ProblemText.h"
 #include "ui/Form2.h"
 

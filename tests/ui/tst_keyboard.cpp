@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form1Driver.h"
+#include "support/Form1Driver.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "Form1Driver.h"
+#include "support/Form1Driver.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pixels.h"
+#include "support/Pixels.h"
 #include "draw/ImageCanvas.h"
 #include "draw/SceneRenderer.h"
 #include "support/StartState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PostedTicks.h"
+#include "support/PostedTicks.h"
 #include "draw/UserScale.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -100,13 +101,16 @@ void Form1::FitToScreen()
     if (fixedZoom_) {
         room = layOut(*fixedZoom_);
     } else {
-        // Again and again: the status line's height follows the zoom.
-        double zoom = 1;
+        // Until it holds: the status line's height follows the zoom.
+        double zoom = zoom_;
         for (int pass = 0; pass < 3; ++pass) {
             room = layOut(zoom);
-            zoom = FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx);
+            const double fitted
+                = FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx);
+            if (std::abs(fitted - zoom) < 1e-6)
+                break;
+            zoom = fitted;
         }
-        room = layOut(zoom);
     }
     // Centred across, one third of the spare height down.
     Ui.Frame3->move((room.width() - Ui.Frame3->width()) / 2,

@@ -95,8 +95,15 @@ QString CaptionText(const std::string& caption)
 
 void SetCaption(QLabel* label, const std::string& caption)
 {
-    label->setText(CaptionText(caption));
-    KeepTextWhole(label);
+    const QString text = CaptionText(caption);
+    label->setText(text);
+    // A one-line label is measured again only for a text longer than any it had: the read-outs
+    // change at every move of a drag.
+    constexpr const char* Longest = "bowshotLongestText";
+    if (label->wordWrap() || text.size() > label->property(Longest).toInt()) {
+        label->setProperty(Longest, static_cast<int>(text.size()));
+        KeepTextWhole(label);
+    }
 }
 
 void KeepTextWhole(QLabel* label)

@@ -1,7 +1,7 @@
-#include "support/Pixels.h"
 #include "draw/ImageCanvas.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
+#include "support/Pixels.h"
 #include "support/StartState.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "support/Pixels.h"
 #include "draw/Celebrate.h"
 #include "draw/ImageCanvas.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
+#include "support/Pixels.h"
 #include "support/RecordingCanvas.h"
 #include "support/StartState.h"
 

@@ -4,12 +4,12 @@
 // compare the two pictures byte for byte after every frame. They also check that the first
 // canvas reports every pixel that changed.
 
-#include "support/Twins.h"
 #include "commands/Commands.h"
 #include "commands/TargetDrag.h"
 #include "draw/Celebrate.h"
 #include "draw/Palette.h"
 #include "support/FakeView.h"
+#include "support/Twins.h"
 
 #include <QPainter>
 #include <QTest>

@@ -54,8 +54,6 @@ def screenshots(session):
     session.menu("Problems   ")
     session.wait_until("the problems window on the screen",
                        lambda: session.input.window_ids(PROBLEMS_TITLE))
-    # Without a window manager it opens at the top left, over the buttons: put it aside.
-    session.input.move_window(session.input.window_ids(PROBLEMS_TITLE)[0], 300, 200)
     save(session, "problems")
 
     with open(GUIDE) as guide:
@@ -66,4 +64,4 @@ def screenshots(session):
 
 
 if __name__ == "__main__":
-    run(screenshots)
+    run(screenshots, zoom=None)  # the window as a pupil sees it: fitted to the screen

@@ -2,9 +2,9 @@
 #include "commands/Commands.h"
 #include "draw/ImageCanvas.h"
 #include "scene/SceneState.h"
-#include "support/SolutionsFixture.h"
 #include "support/FakeView.h"
 #include "support/RecordingCanvas.h"
+#include "support/SolutionsFixture.h"
 
 #include <QColor>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/PostedTicks.h"
 #include "draw/UserScale.h"
+#include "support/PostedTicks.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 

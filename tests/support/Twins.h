@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/Pixels.h"
 #include "draw/ImageCanvas.h"
 #include "draw/SceneRenderer.h"
+#include "support/Pixels.h"
 #include "support/StartState.h"
 
 #include <QImage>

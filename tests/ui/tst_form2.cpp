@@ -1,5 +1,5 @@
-#include "support/Form1Driver.h"
 #include "scene/ProblemText.h"
+#include "support/Form1Driver.h"
 #include "ui/Form2.h"
 
 #include <QApplication>

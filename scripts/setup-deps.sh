@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
-    xvfb xauth x11-apps xdotool
+    xvfb xauth x11-apps xdotool xclip
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     fonts-urw-base35 fonts-liberation2 fontconfig libfontconfig-dev

@@ -13,21 +13,20 @@ After each of them the program runs, answers the screen reader with texts that h
 5. "22,5" pasted into the fields through the X selections reads "22.5".
 QUIT then ends the program with status 0.
 
-BOWSHOT_STORM_SECONDS sets the length of the random storm (60 s); BOWSHOT_STORM_SEED replays a
-storm (each run prints its seed); BOWSHOT_STORM_ROUNDS sets the rounds of clicks (2000)."""
+BOWSHOT_STORM_SECONDS sets the length of the random storm (60 s; a sanitizer build sets its own
+shorter one in BOWSHOT_STORM_SANITIZED_SECONDS); BOWSHOT_STORM_SEED replays a storm (each run
+prints its seed); BOWSHOT_STORM_ROUNDS sets the rounds of clicks (2000)."""
 
 import collections
 import os
 import random
 import re
 import subprocess
-import sys
 import time
 
 import e2e_atspi as atspi
 import e2e_proc
-from e2e_scene import (CANVAS_HEIGHT, CANVAS_WIDTH, METRES_PER_UNIT, RED, START_TARGET,
-                       Flight)
+from e2e_scene import METRES_PER_UNIT, RED, START_TARGET, Flight
 from e2e_session import expect, run
 
 BUTTONS = ("RESET", "ADJUST", "SHOOT")
@@ -174,7 +173,6 @@ def read_place(text):
 
 
 def shot_flood(session, board, rounds):
-    calls = heard_in_flight = 0
     for done in range(0, rounds, ROUNDS_PER_CALL):
         count = min(ROUNDS_PER_CALL, rounds - done)
         session.input.chain([step for _ in range(count) for caption in BUTTONS
@@ -182,11 +180,9 @@ def shot_flood(session, board, rounds):
         status = session.process.poll()
         expect(status is None,
                f"the program ended with status {status} within {done + count} rounds")
-        calls += 1
-        heard_in_flight += IN_FLIGHT in session.description()
-    # Read between the bursts: the clicks did come while flights ran.
-    expect(heard_in_flight >= calls / 2,
-           f"only {heard_in_flight} of {calls} bursts ended during a flight")
+        # Each burst ends with SHOOT: the next one comes while its flight runs.
+        session.wait_until(f"a flight after {done + count} rounds",
+                           lambda: IN_FLIGHT in session.description(), 20.0)
     # The fields still hold 45 and 20: the last shot flies to its end as if it were alone.
     landing = Flight(45, 20).head
     description_becomes(
@@ -225,8 +221,9 @@ class Storm:
 
     Space presses the focused button, and the focus may reach QUIT through Tab, or when the
     focused button is disabled. So Space is pressed only right after a click has put the focus
-    on RESET or a field, and never in a burst that may have opened a modal box or a menu,
-    which would take that click."""
+    on RESET or a field, and never after a menu item in the same burst: a menu or a modal box
+    that it opened may take that click. A menu still open at the end of a burst counts for the
+    next one."""
 
     def __init__(self, session, board, rng, log):
         self.session, self.board, self.rng, self.log = session, board, rng, log
@@ -235,6 +232,7 @@ class Storm:
         self.counts = collections.Counter()
         self.focus_safe = False
         self.menu_seen = False
+        self.menu_may_be_open = False
         self.boxes_answered = 0
 
     def run(self, seconds):
@@ -242,7 +240,7 @@ class Storm:
         calls = 0
         while time.monotonic() < end:
             steps = []
-            self.menu_seen = False
+            self.menu_seen = self.menu_may_be_open
             for _ in range(ACTIONS_PER_CALL):
                 steps += self.action()
             self.log.write(f"burst {calls}: {' '.join(' '.join(map(str, s)) for s in steps)}\n")
@@ -268,7 +266,11 @@ class Storm:
             raise AssertionError(f"a message box does not close at {when}")
         for window in self.session.input.window_ids(PROBLEMS_TITLE):
             self.session.input.move_window(window, *PROBLEMS_ASIDE, wait=False)
-        place = read_place(self.session.text(atspi.fresh(self.target_label)))
+        target = self.session.text(atspi.fresh(self.target_label))
+        heard = [target, self.session.description()]
+        expect(not any(NOT_A_NUMBER.search(text) for text in heard),
+               f"at {when} the program reads out {heard!r}")
+        place = read_place(target)
         if place is not None:
             self.target = place
 
@@ -277,7 +279,13 @@ class Storm:
                  (self.field, 3), (self.keys, 3)]
         act = self.rng.choices([k for k, _ in kinds], [w for _, w in kinds])[0]
         self.counts[act.__name__] += 1
-        return act()
+        steps = act()
+        # A click anywhere but on the menu bar closes an open menu; keys may leave it open.
+        if act == self.menu:
+            self.menu_may_be_open = True
+        elif act != self.keys:
+            self.menu_may_be_open = False
+        return steps
 
     def canvas_point(self):
         left, top, right, bottom = self.board.canvas
@@ -443,7 +451,7 @@ def pasted_comma(session):
 
 
 def storm(session):
-    seconds = setting("BOWSHOT_STORM_SECONDS", 60.0)
+    seconds = setting("BOWSHOT_STORM_SECONDS", setting("BOWSHOT_STORM_SANITIZED_SECONDS", 60.0))
     seed = setting("BOWSHOT_STORM_SEED", random.SystemRandom().randrange(2**32))
     rounds = setting("BOWSHOT_STORM_ROUNDS", 2000)
     pid = session.process.pid

@@ -118,6 +118,12 @@ def _centre(node):
     return tuple(round(v) for v in atspi.centre(node))
 
 
+def expect_running(session, when):
+    status = session.process.poll()
+    expect(status is None, f"the program ended {when} with status {status}; its output is in "
+                           f"{session.log.name}")
+
+
 def labels_heard(session):
     """The description of the canvas and the text of every label of the program."""
     description = atspi.wait_for("the canvas to answer over AT-SPI", session.description, 30.0)
@@ -128,8 +134,7 @@ def labels_heard(session):
 def check_sound(session, part, stack_before):
     """The program runs, answers AT-SPI with no "nan" or "inf", comes to rest, and its stack
     has not grown."""
-    status = session.process.poll()
-    expect(status is None, f"the program ended during {part} with status {status}")
+    expect_running(session, f"during {part}")
     heard = labels_heard(session)
     bad = [text for text in heard if NOT_A_NUMBER.search(text)]
     expect(not bad, f"after {part} the program reads out {bad!r}")
@@ -177,9 +182,7 @@ def shot_flood(session, board, rounds):
         count = min(ROUNDS_PER_CALL, rounds - done)
         session.input.chain([step for _ in range(count) for caption in BUTTONS
                              for step in board.click(board.buttons[caption])])
-        status = session.process.poll()
-        expect(status is None,
-               f"the program ended with status {status} within {done + count} rounds")
+        expect_running(session, f"within {done + count} rounds")
         # Each burst ends with SHOOT: the next one comes while its flight runs.
         session.wait_until(f"a flight after {done + count} rounds",
                            lambda: IN_FLIGHT in session.description(), 20.0)
@@ -252,8 +255,7 @@ class Storm:
         return calls
 
     def look(self, when):
-        status = self.session.process.poll()
-        expect(status is None, f"the program ended with status {status} at {when}")
+        expect_running(self.session, f"at {when}")
         for _ in range(100):
             boxes = self.session.input.window_ids(BOX_TITLE)
             if not boxes:

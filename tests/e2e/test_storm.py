@@ -75,7 +75,7 @@ def say(text):
 
 class Board:
     """Where the controls stand on the screen, read once over AT-SPI: the bursts of input then
-    aim at these pixels without asking again. No place lies on QUIT."""
+    aim at these pixels without asking again. The pointer is never sent onto QUIT."""
 
     def __init__(self, session):
         self.buttons = {c: _centre(session.control(role_name="push button", name=c))
@@ -93,9 +93,6 @@ class Board:
         session.wait_until("the Solutions menu to close", lambda: not session.showing(first))
         left, top, width, height = atspi.extents(session.canvas)
         self.canvas = (left + 2, top + 2, left + width - 3, top + height - 3)
-        for place in [*self.buttons.values(), *self.fields.values(), *self.bar.values(),
-                      *self.items.values()]:
-            expect(not self.on_quit(place), f"{place} lies on QUIT")
 
     def on_quit(self, place):
         x, y, width, height = self.quit
@@ -226,7 +223,10 @@ class Storm:
     focused button is disabled. So Space is pressed only right after a click has put the focus
     on RESET or a field, and never after a menu item in the same burst: a menu or a modal box
     that it opened may take that click. A menu still open at the end of a burst counts for the
-    next one."""
+    next one.
+
+    A seed gives the same bursts again, but for presses aimed at the target, which go where the
+    program says the target is."""
 
     def __init__(self, session, board, rng, log):
         self.session, self.board, self.rng, self.log = session, board, rng, log
@@ -246,9 +246,10 @@ class Storm:
             self.menu_seen = self.menu_may_be_open
             for _ in range(ACTIONS_PER_CALL):
                 steps += self.action()
-            self.log.write(f"burst {calls}: {' '.join(' '.join(map(str, s)) for s in steps)}\n")
-            self.session.input.chain(steps)
             calls += 1
+            self.log.write(f"burst {calls}: {' '.join(' '.join(map(str, s)) for s in steps)}\n")
+            self.log.flush()
+            self.session.input.chain(steps)
             self.look(f"burst {calls}")
         self.session.input.key("Escape", "Escape")
         self.look("the end of the storm")

@@ -407,8 +407,14 @@ def drag_through_message_box(session):
     # shows in the pointer read-out, every move before it has been handled.
     session.input.move(*session.scene.to_screen(*AWAY))
     session.input.press(*session.scene.to_screen(*OFF_TARGET))
-    session.wait_text(POINTER, "( {:.1f} ; {:.1f} )".format(
-        *(v * METRES_PER_UNIT for v in OFF_TARGET)))
+    try:
+        session.wait_text(POINTER, "( {:.1f} ; {:.1f} )".format(
+            *(v * METRES_PER_UNIT for v in OFF_TARGET)))
+    except AssertionError as error:
+        # A target that followed the pointer lies under this press, which then picks it up.
+        raise AssertionError(
+            f"{error}; the target read-out shows {session.label_text(TARGET['description'])!r}:"
+            " the target followed the pointer after the box was dismissed") from None
     expect(session.label_text(TARGET["description"]) == place_text(drop, 2),
            f"the target read-out left the drop: {session.label_text(TARGET['description'])!r}")
     frame = session.shot()

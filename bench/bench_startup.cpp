@@ -1,5 +1,6 @@
 // Start-up to the first frame shown, and peak resident memory, of the program next to the
-// least Qt Widgets program (a label and a button), both on the X server named by DISPLAY
+// least Qt Widgets program (a frameless window with a label and a button that covers the
+// screen, as the program's window does), both on the X server named by DISPLAY
 // (scripts/bench.sh starts an Xvfb). Each run starts the program afresh: the time runs from
 // just before the process is spawned to the moment it reports its first frame flushed.
 
@@ -108,9 +109,9 @@ int main(int argc, char** argv)
     // The runs of the two programs take turns in random order.
     return RunAgainstFloors(argc, argv,
         {
-            { "start-up to the first frame (minimal program)", "StartUp/bowshot", "StartUp/minimal",
+            { "start-up to the first frame (label, button)", "StartUp/bowshot", "StartUp/minimal",
                 "time", 1.3 },
-            { "peak resident memory after a flight (minimal)", "StartUp/bowshot", "StartUp/minimal",
+            { "peak memory after a flight (label, button)", "StartUp/bowshot", "StartUp/minimal",
                 "peak_rss_kb", 1.3 },
         });
 }

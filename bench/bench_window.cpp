@@ -18,10 +18,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,8 @@ constexpr double StepBudgetUs = 3750;
 // The window left alone for this long may use at most this share of a core, in per cent.
 constexpr int IdleSeconds = 10;
 constexpr double IdleBudgetPercent = 1;
+// A paced flight takes the time its steps stand for, within 1 %.
+constexpr double PacedFlightTolerance = 0.01;
 
 using Clock = std::chrono::steady_clock;
 
@@ -116,6 +121,20 @@ double IdleShareAfterUse()
     return 100 * (CpuSeconds() - before) / IdleSeconds;
 }
 
+// A paced default flight (45 degrees, 20 m/s) from SHOOT to its end, in seconds, and the time
+// its steps stand for: each step shows 0.015 s of the flight.
+std::pair<double, double> PacedFlightSeconds()
+{
+    DrivenWindow w(true);
+    w.Click("Command1");
+    w.Click("Command4");
+    QApplication::processEvents();
+    const auto start = Clock::now();
+    w.Click("Command2");
+    const double wall = Seconds(Clock::now() - start);
+    return { wall, w.form.S.StepCount * 0.015 };
+}
+
 } // namespace
 
 BENCHMARK(FlightStep)
@@ -148,10 +167,25 @@ int main(int argc, char** argv)
                 "time", 0 },
             { "  drag move: cache off over on", "DragMove/cache:0", "DragMove/cache:1", "time", 0 },
         });
+    // The wall time of a paced flight against the time it stands for: the median of three.
+    std::vector<double> ratios;
+    double physical = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto [wall, shown] = PacedFlightSeconds();
+        physical = shown;
+        ratios.push_back(wall / shown);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const bool paced = std::abs(ratios[1] - 1) <= PacedFlightTolerance;
+    std::printf(
+        "\nA paced default flight: %.3f s for %.3f s of flight, ratio %.4f (budget 1 +/- %g) "
+        "%s\n",
+        ratios[1] * physical, physical, ratios[1], PacedFlightTolerance,
+        paced ? "kept" : "EXCEEDED");
     const double idle = IdleShareAfterUse();
     const bool kept = idle < IdleBudgetPercent;
     std::printf("\nIdle after a flight and a drag: %.1f ms of CPU in %d s = %.3f %% of a core "
                 "(budget %g %%) %s\n",
         idle * IdleSeconds * 10, IdleSeconds, idle, IdleBudgetPercent, kept ? "kept" : "EXCEEDED");
-    return kept ? status : 1;
+    return kept && paced ? status : 1;
 }

@@ -4,16 +4,13 @@
 
 #include "FirstFrame.h"
 #include "ui/Form1.h"
-#include "ui/Toolkit.h"
 
 #include <QApplication>
 #include <QPushButton>
 
 int main(int argc, char* argv[])
 {
-    FontPreparation fonts;
     QApplication app(argc, argv);
-    fonts.Wait();
     QApplication::setApplicationName(QStringLiteral("bowshot"));
     Form1 form;
     FirstFrameProbe probe([&form] {

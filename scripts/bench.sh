@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBOWSHOT_TESTS=OFF \
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBOWSHOT_BENCH=ON >/dev/null
 cmake --build build-bench -j2 --target bench_redraw bench_window bowshot bench_startup
 
@@ -66,7 +66,7 @@ awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN {
 
 # Start-up is measured on a real X server: Xvfb picks a free display and names it.
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" \
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display_file" \
     >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT

@@ -4,13 +4,13 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache
+    build-essential cmake ninja-build ccache clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     xvfb xauth x11-apps xdotool xclip
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
-    fonts-urw-base35 fonts-liberation2 fontconfig libfontconfig-dev
+    fonts-urw-base35 fonts-liberation2 fontconfig
 )
 
 missing=()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds bowshot with its tests and runs the whole suite through CTest.
-# Extra CMake options may be passed as arguments (CI passes -DBOWSHOT_WERROR=ON).
+# Installs what is missing, builds bowshot with its tests and runs the whole suite through CTest
+# (the debug preset, in build/). Extra CMake options may be passed as arguments (CI passes
+# -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOWSHOT_TESTS=ON "$@"
-cmake --build build -j2
-ctest --test-dir build --output-on-failure -j2
+cmake --preset debug "$@"
+cmake --build --preset debug
+ctest --preset debug

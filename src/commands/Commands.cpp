@@ -6,12 +6,22 @@
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
 #include "scene/Readouts.h"
+#include "scene/StatusText.h"
 #include "solutions/Solutions.h"
+
+void EnableKeepingFocus(MainView& v, const EnabledStates& states, Control next)
+{
+    const std::optional<Control> focused = v.FocusedControl();
+    v.Enable(states);
+    if (focused && !states.Of(*focused) && states.Of(next))
+        v.Focus(next);
+}
 
 void LockSolutions(MainView& v)
 {
     v.ShowMessage(false);
-    v.Enable(SolutionsLocked(v.Enabled()));
+    const EnabledStates locked = SolutionsLocked(v.Enabled());
+    EnableKeepingFocus(v, locked, locked.Command4 ? Control::Command4 : Control::Command1);
 }
 
 void StartScene(SceneState& s, MainView& v, std::int16_t canvasWidth, std::int16_t canvasHeight)
@@ -20,6 +30,7 @@ void StartScene(SceneState& s, MainView& v, std::int16_t canvasWidth, std::int16
     s.CanvasWidth = canvasWidth;
     s.CanvasHeight = canvasHeight;
     v.Enable(AtStartUp());
+    v.SetStatus(StatusAtStart());
     Canvas& picture = v.Picture();
     picture.SetUserScale(0, s.CanvasHeight, s.CanvasWidth, 0);
     DrawBackground(picture, s);
@@ -37,7 +48,7 @@ void Command1Click(SceneState& s, MainView& v)
 
 void ResetScene(SceneState& s, MainView& v)
 {
-    v.Enable(AfterReset(v.Enabled()));
+    EnableKeepingFocus(v, AfterReset(v.Enabled()), Control::Command4);
     v.ShowMessage(false);
     s.TrailX.fill(0);
     s.TrailY.fill(0);
@@ -50,6 +61,7 @@ void ResetScene(SceneState& s, MainView& v)
     v.SetReadout(Readout::Label4, TargetReadout(s, s.TargetX, s.TargetY, 2));
     v.SetReadout(Readout::Label2, HeadReadout(s));
     UpdateAimPoint(s);
+    v.SetStatus(StatusAfterReset());
 }
 
 void Command4Click(SceneState& s, MainView& v)
@@ -63,15 +75,17 @@ void Command4Click(SceneState& s, MainView& v)
         ShowGeometry(v.Picture(), s, v);
     v.Enable(AfterAdjust(v.Enabled(), s.GeometryOn));
     v.Focus(Control::Command2);
+    v.SetStatus(StatusAfterAdjust(v.AngleText(), v.SpeedText()));
 }
 
 void Command2Click(SceneState& s, MainView& v)
 {
-    v.Enable(AtShoot(v.Enabled()));
+    // SHOOT withdraws itself: the focus goes on to RESET, what comes next, never to QUIT.
+    EnableKeepingFocus(v, AtShoot(v.Enabled()), Control::Command1);
     v.ShowMessage(false);
     ResetArrow(s);
     Fly(s, v);
-    v.Enable(AfterFlight(v.Enabled()));
+    EnableKeepingFocus(v, AfterFlight(v.Enabled()), Control::Command1);
 }
 
 void Command3Click(MainView& v)
@@ -81,7 +95,13 @@ void Command3Click(MainView& v)
 
 void Text1Change(MainView& v)
 {
-    v.Enable(AfterEdit(v.Enabled()));
+    EnableKeepingFocus(v, AfterEdit(v.Enabled()), Control::Command4);
+}
+
+void Text1Enter(SceneState& s, MainView& v)
+{
+    if (v.Enabled().Command4)
+        Command4Click(s, v);
 }
 
 void GeometryClick(SceneState& s, MainView& v)

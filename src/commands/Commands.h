@@ -27,8 +27,13 @@ void Command2Click(SceneState& s, MainView& v);
 void Command3Click(MainView& v);
 // An edit of either input: the value must be confirmed with ADJUST before the next shot.
 void Text1Change(MainView& v);
+// Enter in either input: ADJUST, when it is enabled.
+void Text1Enter(SceneState& s, MainView& v);
 // Hides the message line and withdraws SHOOT and the four solution items.
 void LockSolutions(MainView& v);
+// Applies the enabled states; when they withdraw the button that has the focus, the focus goes
+// to next (if enabled), the command that comes next, and not wherever the toolkit would pass it.
+void EnableKeepingFocus(MainView& v, const EnabledStates& states, Control next);
 
 // The menu items of the worked solutions.
 void GeometryClick(SceneState& s, MainView& v);

@@ -4,18 +4,36 @@
 #include "commands/Redraw.h"
 #include "draw/Celebrate.h"
 #include "scene/Flight.h"
+#include "scene/StatusText.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
 
 constexpr Rgb TrailColour { 0, 0, 0 };
 constexpr double SecondsPerTimeUnit = 0.1; // physical time of one simulation time unit
+constexpr double SlowMotion = 4; // a slowed flight takes four times its physical time
 
 void DrawTrail(Canvas& canvas, const SceneState& s, const FlightProgress& progress)
 {
     for (std::int16_t i = 0; i < progress.TrailCount; ++i)
         canvas.SetPoint(s.TrailX[i], s.TrailY[i], TrailColour);
+}
+
+// A paused flight waits here, handling events, until it is resumed, a step is asked for, or
+// it must make way. True when it waited.
+bool WaitWhilePaused(MainView& v)
+{
+    LongActions& running = v.Running();
+    FlightPace& pace = running.Pace;
+    bool waited = false;
+    while (pace.Paused && !pace.StepWanted && !running.MustStop()) {
+        v.AwaitEvents();
+        waited = true;
+    }
+    pace.StepWanted = false;
+    return waited;
 }
 
 // One shot from the arrow and velocity in the state, until it ends or must make way.
@@ -28,18 +46,27 @@ void FlyOnce(SceneState& s, MainView& v)
     auto due = MainView::Clock::now();
     do {
         v.AwaitFlightStep(due);
+        const bool paused = WaitWhilePaused(v);
         // A flight asked for meanwhile starts this one over; an action this flight runs nested
         // in that starts over ends it. Either way nothing more is drawn.
         if (running.MustStop())
             return;
-        const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit);
-        due = MainView::Clock::now() + std::chrono::duration_cast<MainView::Clock::duration>(shown);
+        // The steps keep to a grid of their time from the start (or from the end of a pause),
+        // so the late wake-ups of a timer do not add up; a step that fell behind is followed
+        // at once.
+        const double slowness = running.Pace.Slow ? SlowMotion : 1;
+        const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit * slowness);
+        const auto now = MainView::Clock::now();
+        due = std::max(
+            (paused ? now : due) + std::chrono::duration_cast<MainView::Clock::duration>(shown),
+            now);
         StepArrow(s);
         RedrawScene(s, v);
         RecordStep(s, progress);
         DrawTrail(v.Picture(), s, progress);
         if (HeadHitsTarget(s)) {
             s.Hit = true;
+            v.SetStatus(StatusAfterFlight(s, progress));
             if (running.Begin(LongAction::Celebration)) {
                 Celebrate(v.Picture(), s, ShotBodyX, ShotBodyY,
                     [&v](std::int16_t ms) { return v.WaitMs(ms); });
@@ -48,6 +75,7 @@ void FlyOnce(SceneState& s, MainView& v)
             return;
         }
     } while (FlightGoesOn(s));
+    v.SetStatus(StatusAfterFlight(s, progress));
 }
 
 } // namespace
@@ -64,4 +92,34 @@ void Fly(SceneState& s, MainView& v)
         FlyOnce(s, v);
     while (running.TakeRestart());
     running.End();
+    running.Pace.Paused = false;
+    running.Pace.StepWanted = false;
+}
+
+void PauseKey(MainView& v)
+{
+    LongActions& running = v.Running();
+    FlightPace& pace = running.Pace;
+    if (!running.Running(LongAction::Flight))
+        return;
+    pace.Paused = !pace.Paused;
+    if (pace.Paused) {
+        pace.StatusBefore = v.Status();
+        v.SetStatus(StatusPaused());
+    } else {
+        v.SetStatus(pace.StatusBefore);
+    }
+}
+
+void StepKey(MainView& v)
+{
+    FlightPace& pace = v.Running().Pace;
+    if (pace.Paused)
+        pace.StepWanted = true;
+}
+
+void SlowMotionKey(MainView& v)
+{
+    FlightPace& pace = v.Running().Pace;
+    pace.Slow = !pace.Slow;
 }

@@ -13,3 +13,10 @@
 // waits for it. A shot asked for while a flight runs is not flown nested inside it: the
 // running flight starts over from the state that the new SHOOT left (see LongActions).
 void Fly(SceneState& s, MainView& v);
+
+// The keys that pace a flight: P pauses and resumes the running flight; the period key lets a
+// paused flight take one step; S switches between real time and a quarter of it. Pausing and
+// stepping change only when steps are taken, never the path.
+void PauseKey(MainView& v);
+void StepKey(MainView& v);
+void SlowMotionKey(MainView& v);

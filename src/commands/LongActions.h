@@ -3,10 +3,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The actions that run inside their handlers and let other handlers run nested meanwhile.
 enum class LongAction : std::uint8_t { Flight, Demonstration, Celebration };
+
+// How flights are paced beyond their own time: paused by the teacher (one step at a time on
+// request), or slowed to a quarter of real time.
+struct FlightPace {
+    bool Paused = false;
+    bool StepWanted = false;
+    bool Slow = false;
+    std::string StatusBefore; // the status line as it read when the flight was paused
+};
 
 // The long actions running now, outermost first, and how they make way for new ones.
 //
@@ -32,6 +42,8 @@ public:
     bool MustStop() const;
     // True while a long action of this kind runs.
     bool Running(LongAction kind) const;
+
+    FlightPace Pace;
 
     std::size_t Depth() const { return running_.size(); }
     std::size_t DeepestSoFar() const { return deepest_; }

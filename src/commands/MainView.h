@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Canvas;
@@ -32,8 +33,13 @@ public:
     // The enabled states of the buttons and menu items, as last applied.
     virtual EnabledStates Enabled() const = 0;
     virtual void Enable(const EnabledStates& states) = 0;
-    // Gives a button the input focus.
+    // Gives a button the input focus; which button has it, if one does.
     virtual void Focus(Control control) = 0;
+    virtual std::optional<Control> FocusedControl() const = 0;
+
+    // The status line at the bottom of the window.
+    virtual void SetStatus(const std::string& sentence) = 0;
+    virtual std::string Status() const = 0;
 
     virtual void SetReadout(Readout label, const std::string& caption) = 0;
     // Only the labels on the canvas (Label8, Label10) are ever hidden or moved.
@@ -45,6 +51,8 @@ public:
     // Between two steps of a flight: handles the events that have come, and when flights are
     // paced, goes on handling them until the moment given, when the next step is due.
     virtual void AwaitFlightStep(Clock::time_point due) = 0;
+    // Handles events, sleeping until at least one has come (a paused flight waits so).
+    virtual void AwaitEvents() = 0;
 
     // The long actions running now (flights, the demonstration, the celebration). The window
     // keeps them; its waits are cut short when they must make way.

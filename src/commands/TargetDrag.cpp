@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/TargetDrag.h"
 
+#include "commands/Commands.h"
 #include "commands/Redraw.h"
 #include "scene/Readouts.h"
+#include "scene/StatusText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +22,14 @@ void PlaceTargetLabel(const SceneState& s, MainView& v)
 void PlacePointerLabel(MainView& v, float x, float y)
 {
     v.MoveReadout(Readout::Label10, x, y + v.ReadoutHeight(Readout::Label10));
+}
+
+// A dragged target is held on the canvas: its centre goes no further than the edges, however
+// far the pointer goes, so that it can always be picked up again.
+void HoldOnCanvas(const SceneState& s, float& x, float& y)
+{
+    x = std::clamp(x, 0.0f, static_cast<float>(s.CanvasWidth));
+    y = std::clamp(y, 0.0f, static_cast<float>(s.CanvasHeight));
 }
 
 } // namespace
@@ -46,6 +57,7 @@ void Picture1MouseMove(SceneState& s, MainView& v, float x, float y)
         v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
         return;
     }
+    HoldOnCanvas(s, x, y);
     s.TargetX = x;
     s.TargetY = y;
     const std::string text = TargetReadout(s, x, y, 1);
@@ -68,9 +80,12 @@ void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
     if (s.Dragging) {
         HideLabel7(v);
         v.ShowMessage(false);
-        v.Enable(AfterDrop(v.Enabled()));
+        const EnabledStates dropped = AfterDrop(v.Enabled());
+        EnableKeepingFocus(v, dropped, dropped.Command4 ? Control::Command4 : Control::Command1);
+        v.SetStatus(StatusAfterDrop());
         s.Dragging = false;
         v.ShowReadout(Readout::Label8, false);
+        HoldOnCanvas(s, x, y);
         s.TargetX = x;
         s.TargetY = y;
         v.SetReadout(Readout::Label4, TargetReadout(s, x, y, 2));
@@ -79,4 +94,14 @@ void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
         v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
     }
     v.ShowReadout(Readout::Label10, false);
+}
+
+void Picture1KeyMove(SceneState& s, MainView& v, float dx, float dy)
+{
+    if (s.Dragging || !std::isfinite(s.TargetX) || !std::isfinite(s.TargetY))
+        return;
+    const float x = s.TargetX + dx, y = s.TargetY + dy;
+    Picture1MouseDown(s, v, s.TargetX, s.TargetY);
+    Picture1MouseMove(s, v, x, y);
+    Picture1MouseUp(s, v, x, y);
 }

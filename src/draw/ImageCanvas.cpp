@@ -39,6 +39,15 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
     Report(QRect(0, 0, widthPx_, heightPx_));
 }
 
+void ImageCanvas::Resize(int widthPx, int heightPx, qreal devicePixelRatio)
+{
+    widthPx_ = std::max(widthPx, 1);
+    heightPx_ = std::max(heightPx, 1);
+    scale_.WidthPx = widthPx_;
+    scale_.HeightPx = heightPx_;
+    SetDevicePixelRatio(devicePixelRatio);
+}
+
 const QImage& ImageCanvas::Image() const
 {
     // Calls are held back only after a clear, which no canvas defined const receives: laying

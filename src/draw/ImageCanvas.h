@@ -36,6 +36,9 @@ public:
     qreal DevicePixelRatio() const { return image_.devicePixelRatio(); }
     // Starts a new, white picture at this ratio; the caller redraws the scene.
     void SetDevicePixelRatio(qreal devicePixelRatio);
+    // Starts a new, white picture of this logical size at this ratio; the user coordinates of
+    // its corners stay, so the same scene fills the new picture. The caller redraws it.
+    void Resize(int widthPx, int heightPx, qreal devicePixelRatio);
     // Told after drawing which part of the picture (logical pixels) may have changed; a part
     // within one told since the picture was last read is not told again.
     void SetChangeListener(std::function<void(const QRect&)> listener);

@@ -27,8 +27,7 @@ void UpdateAimPoint(SceneState& s)
         s.AimY = rise >= 0 ? far : -far;
         return;
     }
-    const double aimY
-        = s.HeadY + (static_cast<double>(s.TargetX) - s.HeadX) / run * rise;
+    const double aimY = s.HeadY + (static_cast<double>(s.TargetX) - s.HeadX) / run * rise;
     const double far = std::numeric_limits<float>::max();
     // A nearly vertical arrow can put the aim point beyond what a float holds.
     s.AimY = static_cast<float>(std::isnan(aimY) ? aimY : std::clamp(aimY, -far, far));

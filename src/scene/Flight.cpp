@@ -40,6 +40,8 @@ void StepArrow(SceneState& s)
 
 void RecordStep(SceneState& s, FlightProgress& progress)
 {
+    if (s.HeadY > progress.HighestY)
+        progress.HighestY = s.HeadY;
     const auto room = static_cast<std::int16_t>(s.TrailX.size());
     if (s.StepCount % 5 == 0 && progress.TrailCount < room) {
         s.TrailX[progress.TrailCount] = s.HeadX;

@@ -3,6 +3,7 @@
 #include "scene/SceneState.h"
 
 #include <cstdint>
+#include <limits>
 
 // One integration step of dt under gravity: x moves uniformly, y by the mean of the old and
 // new vertical velocity (exact for constant gravity), vy loses 9.8 * dt, and the arrow is
@@ -13,6 +14,7 @@ void FlightStep(float& x, float& y, double& vx, double& vy, float& headX, float&
 // The bookkeeping of one flight, between the steps that the window layer draws.
 struct FlightProgress {
     std::int16_t TrailCount = 0; // samples recorded in TrailX/TrailY
+    float HighestY = -std::numeric_limits<float>::infinity(); // of the head after each step
 };
 
 // Starts a flight: no steps yet, the after-shot pose, no hit.
@@ -22,7 +24,7 @@ void BeginFlight(SceneState& s, FlightProgress& progress);
 void StepArrow(SceneState& s);
 
 // After the step has been drawn: records a trail sample after the first step and then every
-// fifth one (as long as the trail has room), and counts the step.
+// fifth one (as long as the trail has room), notes the highest point, and counts the step.
 void RecordStep(SceneState& s, FlightProgress& progress);
 
 // True when the head has come within the target's radius of its centre.

@@ -235,8 +235,8 @@ std::string_view DiagramNoAnswer(const SceneState& s, VelocityDiagram& d)
     d.Speed = std::sqrt(s.Vx * s.Vx + s.Vy * s.Vy);
     if (!AllFinite({ s.Vx, s.Vy, d.Speed }))
         return NoAnswerSpeedTooLarge;
-    if (d.Speed == 0)
-        return NoAnswerSpeedZero;
+    if (d.Speed == 0) // components too small to square give no length either
+        return s.Vx == 0 && s.Vy == 0 ? NoAnswerSpeedZero : NoAnswerSpeedTooSmall;
     d.Time = ToSingle(std::sqrt(2 * drop / FreeFallGravity));
     return {};
 }
@@ -251,12 +251,19 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
         return d;
     const double t = d.Time;
     d.Scale = 1500 / t / d.Speed;
+    // dv drawn to the scale at which Vi is 1500 units long: beyond every float only when the
+    // speed is tiny beside the velocity change of the fall.
+    const double dvLength = d.Scale * (Gravity * t * t);
+    if (!std::isfinite(ToSingle(dvLength))) {
+        d.NoAnswer = NoAnswerSpeedTooSmall;
+        return d;
+    }
     d.Xv = ToSingle(s.HeadX + d.Scale * (t * s.Vx));
     d.Yv = ToSingle(s.HeadY + d.Scale * (t * s.Vy));
-    d.Yf = ToSingle(d.Yv - d.Scale * (Gravity * t * t));
+    d.Yf = ToSingle(d.Yv - dvLength);
     d.Ym = ToSingle(d.Yv - d.Scale * (Gravity / 2 * t * t));
     const double root = std::sqrt(static_cast<double>(s.MetresPerUnit));
-    const double vi = d.Speed * root;
+    const float vi = ToSingle(d.Speed * root);
     const double dv = root * (Gravity * t);
     const double fall = s.Vy - Gravity * t;
     const double vf = std::sqrt(s.Vx * s.Vx + fall * fall) * root;

@@ -33,6 +33,8 @@ inline constexpr std::string_view NoAnswerAngleTooLarge
     = "The angle is too large a number to aim with: enter an angle between -90 and 90 degrees.";
 inline constexpr std::string_view NoAnswerSpeedTooLarge
     = "The speed is too large a number to work with: enter a smaller speed.";
+inline constexpr std::string_view NoAnswerSpeedTooSmall
+    = "The speed is too small a number to work with: enter a larger speed.";
 inline constexpr std::string_view NoAnswerOutOfReach
     = "The arrow or the target lies too far out to work this out: press RESET and aim again.";
 
@@ -110,7 +112,13 @@ struct VelocityDiagram {
     float Ym = 0; // middle of dv, tip of the mean velocity
     std::string ViCaption, DvCaption, VfCaption; // Label7(5), (6), (7)
 };
-// The diagram of the state's aim (ComputeAim has run) from the arrow head.
+// The diagram of the state's aim (ComputeAim has run) from the arrow head. Vi is drawn 1500
+// units long and dv to the same scale, so a speed far smaller than the fall's velocity change
+// (1e-40 m/s, say) makes dv longer than any number: the diagram then has no answer, and the
+// sentence names the speed. Vi's magnitude is stored as float before it is written, as the
+// lengths of the construction are: the speed, read from the input and carried through the
+// state's units and back, comes out as typed (20.25 m/s at 45 degrees, not a double's width
+// below it).
 VelocityDiagram WorkOutVelocityDiagram(const SceneState& s);
 
 // Label7(5) of the given width: to the upper left of Vi.

@@ -34,6 +34,11 @@ void ShowVelocityDiagram(Canvas& canvas, SceneState& s, SolutionWindow& w)
     w.SetLabel7(7, d.VfCaption);
     const LabelPlace vf = VfLabelPlace(d, w.Label7Height(7));
     w.MoveLabel7(7, vf.Left, vf.Top);
+
+    // Drawn, the diagram empties the message line as the construction does: a sentence that
+    // an earlier diagram or solution left there, why it had no answer, no longer holds. Its
+    // visibility stays, so the captions of a demonstration running meanwhile still show.
+    w.SetMessage(std::string());
 }
 
 void DrawVector(Canvas& canvas, const SceneState& s, const float& x1, const float& y1,

@@ -4,6 +4,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 #include "ui/InputField.h"
+#include "ui/Toolkit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -47,6 +48,7 @@ public:
         connect(&timer_, &QTimer::timeout, this, [this] { Update(); });
         form_.Ui.Picture1->installEventFilter(this);
         form_.Ui.Label9->installEventFilter(this);
+        form_.Ui.StatusLine->installEventFilter(this);
         Update();
     }
 
@@ -69,6 +71,27 @@ private:
         const QString text = QString::fromStdString(DescribeScene(form_.S, message, flying));
         if (form_.Ui.Picture1->accessibleDescription() != text)
             form_.Ui.Picture1->setAccessibleDescription(text);
+        Announce(message);
+    }
+
+    // A screen reader presents a change of the description of the control that has the focus,
+    // and passes over text that changes elsewhere. So the status line, and the message line
+    // while it is shown, are the description of every button and input: whichever has the
+    // focus, its new description is read out, and read again when the focus comes to another.
+    void Announce(const std::string& message)
+    {
+        QString news = form_.Ui.StatusLine->text();
+        if (!message.empty())
+            news += QLatin1Char(' ')
+                + CaptionText(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const Form1Controls& c = form_.Ui;
+        for (QWidget* control :
+            { static_cast<QWidget*>(c.Command1), static_cast<QWidget*>(c.Text1[0]),
+                static_cast<QWidget*>(c.Text1[1]), static_cast<QWidget*>(c.Command4),
+                static_cast<QWidget*>(c.Command2), static_cast<QWidget*>(c.Command3) }) {
+            if (control->accessibleDescription() != news)
+                control->setAccessibleDescription(news);
+        }
     }
 
     Form1& form_;
@@ -111,13 +134,20 @@ void DescribeLabels(Form1Controls& c)
 
 void SetFocusOrder(Form1Controls& c)
 {
-    const std::array<QWidget*, 6> order { c.Command1, c.Text1[0], c.Text1[1], c.Command4,
-        c.Command2, c.Command3 };
+    const std::array<QWidget*, 7> order { c.Command1, c.Text1[0], c.Text1[1], c.Command4,
+        c.Command2, c.Command3, c.Picture1 };
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace
+
+void NameEmptyReadout(QLabel* label)
+{
+    const QString name = label->text().isEmpty() ? QStringLiteral("not yet shown") : QString();
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
+}
 
 void MakeAccessible(Form1& f)
 {
@@ -127,6 +157,7 @@ void MakeAccessible(Form1& f)
     c.Picture1->setAccessibleName(QStringLiteral("Scene"));
     NameInputs(c);
     DescribeLabels(c);
+    NameEmptyReadout(c.Label4);
     SetFocusOrder(c);
     new SceneNarrator(f);
 }

@@ -5,15 +5,27 @@
 
 #include <QLabel>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr int FocusFrameWidth = 3; // logical pixels
+constexpr float KeyStep = 50; // scene units: 0.5 m
+constexpr float FineKeyStep = 5; // 0.05 m
+
+} // namespace
 
 CanvasWidget::CanvasWidget(QSize size, QWidget* parent)
     : QWidget(parent)
 {
+    // Reached with Tab, not taken by a click: a drag leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size);
@@ -56,10 +68,34 @@ int LabelPixel(double pixel)
 
 } // namespace
 
-void CanvasWidget::PlaceLabel(QLabel* label, float left, float top) const
+void CanvasWidget::PlaceLabel(QLabel* label, float left, float top)
 {
+    placed_.insert(label, QPointF(left, top));
     const UserScale& scale = Scale();
     label->move(LabelPixel(scale.ToPixelX(left)), LabelPixel(scale.ToPixelY(top)));
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    MatchScreen();
+}
+
+void CanvasWidget::MatchScreen()
+{
+    if (image_->LogicalSize() != size() || image_->DevicePixelRatio() != devicePixelRatioF())
+        NewPicture();
+}
+
+void CanvasWidget::NewPicture()
+{
+    image_->Resize(width(), height(), devicePixelRatioF());
+    const QHash<QLabel*, QPointF> placed = placed_;
+    for (auto at = placed.cbegin(); at != placed.cend(); ++at)
+        PlaceLabel(
+            at.key(), static_cast<float>(at.value().x()), static_cast<float>(at.value().y()));
+    if (PictureLost)
+        PictureLost();
 }
 
 float CanvasWidget::LabelWidth(const QLabel* label) const
@@ -69,7 +105,7 @@ float CanvasWidget::LabelWidth(const QLabel* label) const
 
 float CanvasWidget::LabelHeight(QLabel* label) const
 {
-    KeepOneLine(label);
+    KeepTextWhole(label);
     return static_cast<float>(Scale().FromPixelsH(label->height()));
 }
 
@@ -84,6 +120,57 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
             dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
         painter.drawImage(QRectF(dirty), image, source);
     }
+    // The keyboard's place: a frame in the highlight colour along the edges.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth * 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect());
+    }
+}
+
+void CanvasWidget::UpdateFocusFrame()
+{
+    const QRect r = rect();
+    const int w = FocusFrameWidth;
+    update(QRegion(r) - QRegion(r.adjusted(w, w, -w, -w)));
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent* event)
+{
+    UpdateFocusFrame();
+    QWidget::focusInEvent(event);
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event)
+{
+    UpdateFocusFrame();
+    QWidget::focusOutEvent(event);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event)
+{
+    const float step = event->modifiers() & Qt::ShiftModifier ? FineKeyStep : KeyStep;
+    float dx = 0, dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = step;
+        break;
+    case Qt::Key_Down:
+        dy = -step;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (KeyMove)
+        KeyMove(dx, dy);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)

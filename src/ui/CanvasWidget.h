@@ -3,6 +3,8 @@
 #include "draw/Canvas.h"
 #include "draw/UserScale.h"
 
+#include <QHash>
+#include <QPointF>
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +31,7 @@ public:
     const UserScale& Scale() const;
 
     // A label on the canvas: (left, top) is its upper-left corner in user coordinates.
-    void PlaceLabel(QLabel* label, float left, float top) const;
+    void PlaceLabel(QLabel* label, float left, float top);
     float LabelWidth(const QLabel* label) const;
     // At least one line of the label's font.
     float LabelHeight(QLabel* label) const;
@@ -40,9 +42,22 @@ public:
     // came (it went to a message box, or outside the window while the pointer was away).
     // Reported before the move.
     std::function<void()> ButtonLost;
+    // An arrow key while the canvas has the focus: the step in user coordinates (0.5 m, with
+    // Shift 0.05 m, in the direction of the arrow).
+    std::function<void(float dx, float dy)> KeyMove;
+    // The picture was started anew, white, at a new size or pixel ratio: the scene must be
+    // drawn again. The labels on the canvas are already where their user coordinates say.
+    std::function<void()> PictureLost;
+    // Follows the widget's size and the screen's pixel ratio: a new picture when either changed
+    // (a hidden widget gets no resize event until it is shown).
+    void MatchScreen();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,7 +65,10 @@ protected:
 private:
     void Report(const std::function<void(float, float)>& handler, QMouseEvent* event) const;
     void LoseButton();
+    void UpdateFocusFrame();
+    void NewPicture();
 
     std::unique_ptr<ImageCanvas> image_;
     bool held_ = false; // a press came, its release not yet
+    QHash<QLabel*, QPointF> placed_; // labels on the canvas by the user coordinates of their corner
 };

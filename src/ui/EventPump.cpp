@@ -67,6 +67,11 @@ void EventPump::AwaitFlightStep(Clock::time_point due)
         ProcessEvents();
 }
 
+void EventPump::AwaitEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void EventPump::WaitUntil(Clock::time_point moment)
 {
     QTimer wake;

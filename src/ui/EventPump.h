@@ -46,6 +46,8 @@ public:
     // on as fast as stepping and drawing allow.
     void AwaitFlightStep(Clock::time_point due);
     void SetFlightPacing(bool paced) { pacedFlights_ = paced; }
+    // Handles events, sleeping in the event loop until at least one has come.
+    void AwaitEvents();
 
     std::int64_t TickCount() const { return ticks_; }
     int PendingWaits() const { return pendingWaits_; }

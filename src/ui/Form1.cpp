@@ -1,22 +1,29 @@
 #include "ui/Form1.h"
 
 #include "commands/Commands.h"
+#include "commands/FlightLoop.h"
+#include "commands/Redraw.h"
 #include "commands/TargetDrag.h"
 #include "ui/Accessibility.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form2.h"
 #include "ui/InputField.h"
-#include "ui/Style.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,20 +34,30 @@ constexpr int TickIntervalMs = 10;
 
 } // namespace
 
-Form1::Form1()
+namespace {
+
+// The designed form: 11880 x 8580 twips.
+constexpr double DesignWidthPx = 11880.0 / TwipsPerPixel;
+constexpr double DesignHeightPx = 8580.0 / TwipsPerPixel;
+
+} // namespace
+
+Form1::Form1(std::optional<double> zoom)
     : QMainWindow(nullptr, Qt::FramelessWindowHint)
-    , Pump(S.Tick, [this](bool run) {
-        if (run) {
-            Ui.Timer1->setInterval(TickIntervalMs);
-            Ui.Timer1->start();
-        } else {
-            Ui.Timer1->stop();
-            Ui.Timer1->setInterval(0);
-        }
-    })
+    , Pump(S.Tick,
+          [this](bool run) {
+              if (run) {
+                  Ui.Timer1->setInterval(TickIntervalMs);
+                  Ui.Timer1->start();
+              } else {
+                  Ui.Timer1->stop();
+                  Ui.Timer1->setInterval(0);
+              }
+          })
+    , fixedZoom_(zoom)
 {
     setObjectName(QStringLiteral("Form1"));
-    UseProgramStyle();
+    setWindowState(Qt::WindowFullScreen);
     Ui = BuildForm1Controls(*this);
     WireCommands();
     WireMenus();
@@ -52,12 +69,70 @@ Form1::~Form1() = default;
 
 void Form1::FormLoad()
 {
-    if (const QScreen* screen = this->screen())
-        setGeometry(screen->geometry());
+    designFont_ = font();
+    // The scene's size is the designed canvas's, whatever the zoom.
+    const auto canvasWidth = static_cast<std::int16_t>(Ui.Picture1->width() * TwipsPerPixel);
+    const auto canvasHeight = static_cast<std::int16_t>(Ui.Picture1->height() * TwipsPerPixel);
+    FitToScreen();
+    StartScene(S, *this, canvasWidth, canvasHeight);
+    Ui.Picture1->PictureLost = [this] { RedrawScene(S, *this); };
+}
+
+void Form1::FitToScreen()
+{
+    QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    setGeometry(area);
+    auto layOut = [this](double zoom) {
+        zoom_ = zoom;
+        QFont scaled = designFont_;
+        scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
+        setFont(scaled);
+        ApplyZoom(Ui.Frame3, zoom);
+    };
+    if (fixedZoom_) {
+        layOut(*fixedZoom_);
+    } else {
+        // Twice: the status line's height follows the zoom.
+        double zoom = 1;
+        for (int pass = 0; pass < 2; ++pass) {
+            layOut(zoom);
+            const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+            zoom = FitZoom(area.width(), area.height() - bars, DesignWidthPx, DesignHeightPx);
+        }
+        layOut(zoom);
+    }
     // Centred across, one third of the spare height down.
-    Ui.Frame3->move((width() - Ui.Frame3->width()) / 2, (height() - Ui.Frame3->height()) / 3);
-    StartScene(S, *this, static_cast<std::int16_t>(Ui.Picture1->width() * TwipsPerPixel),
-        static_cast<std::int16_t>(Ui.Picture1->height() * TwipsPerPixel));
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    Ui.Frame3->move((area.width() - Ui.Frame3->width()) / 2,
+        std::max(0, (area.height() - bars - Ui.Frame3->height()) / 3));
+    Ui.Picture1->MatchScreen();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !followed_) {
+        connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            FollowScreen(screen);
+            FitToScreen();
+        });
+        FollowScreen(window->screen());
+    }
+}
+
+void Form1::FollowScreen(QScreen* screen)
+{
+    if (followed_)
+        disconnect(followed_, nullptr, this, nullptr);
+    followed_ = screen;
+    if (!screen)
+        return;
+    connect(screen, &QScreen::geometryChanged, this, [this] { FitToScreen(); });
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FitToScreen(); });
+    connect(screen, &QScreen::physicalDotsPerInchChanged, this, [this] { FitToScreen(); });
 }
 
 void Form1::WireCommands()
@@ -66,18 +141,30 @@ void Form1::WireCommands()
     connect(Ui.Command4, &QPushButton::clicked, this, [this] { Command4Click(S, *this); });
     connect(Ui.Command2, &QPushButton::clicked, this, [this] { Command2Click(S, *this); });
     connect(Ui.Command3, &QPushButton::clicked, this, [this] { Command3Click(*this); });
-    for (InputField* field : Ui.Text1)
+    for (InputField* field : Ui.Text1) {
         connect(field, &QLineEdit::textChanged, this, [this] { Text1Change(*this); });
+        connect(field, &QLineEdit::returnPressed, this, [this] { Text1Enter(S, *this); });
+    }
     connect(Ui.Timer1, &QTimer::timeout, this, [this] { Pump.OnTick(); });
     Ui.Picture1->MouseDown = [this](float x, float y) { Picture1MouseDown(S, *this, x, y); };
     Ui.Picture1->MouseMove = [this](float x, float y) { Picture1MouseMove(S, *this, x, y); };
     Ui.Picture1->MouseUp = [this](float x, float y) { Picture1MouseUp(S, *this, x, y); };
     Ui.Picture1->ButtonLost = [this] { Picture1ButtonLost(S, *this); };
+    Ui.Picture1->KeyMove = [this](float dx, float dy) { Picture1KeyMove(S, *this, dx, dy); };
 }
 
 void Form1::WireMenus()
 {
-    connect(Ui.Problem, &QAction::triggered, this, [] { ShowProblems(); });
+    // F10 reaches the menu bar as Alt does: the bar then walks with the arrow keys.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    });
+    connect(Ui.Problem, &QAction::triggered, this, [this] { ShowProblems(Ui.Picture1); });
     connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(S, *this); });
     connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(S, *this); });
     connect(Ui.BestAngle, &QAction::triggered, this, [this] { BestAngleClick(S, *this); });
@@ -121,6 +208,48 @@ void Form1::Focus(Control control)
         button->setFocus();
 }
 
+std::optional<Control> Form1::FocusedControl() const
+{
+    for (Control control : AllControls) {
+        if (const QPushButton* button = Ui.Button(control); button && button->hasFocus())
+            return control;
+    }
+    return std::nullopt;
+}
+
+void Form1::SetStatus(const std::string& sentence)
+{
+    SetCaption(Ui.StatusLine, sentence);
+}
+
+std::string Form1::Status() const
+{
+    return Ui.StatusLine->text().toStdString();
+}
+
+void Form1::AwaitEvents()
+{
+    Pump.AwaitEvents();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that no control took: those that pace a flight.
+    switch (event->key()) {
+    case Qt::Key_P:
+        PauseKey(*this);
+        return;
+    case Qt::Key_Period:
+        StepKey(*this);
+        return;
+    case Qt::Key_S:
+        SlowMotionKey(*this);
+        return;
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
 QLabel* Form1::LabelOf(Readout label) const
 {
     switch (label) {
@@ -138,7 +267,9 @@ QLabel* Form1::LabelOf(Readout label) const
 
 void Form1::SetReadout(Readout label, const std::string& caption)
 {
-    SetCaption(LabelOf(label), caption);
+    QLabel* shown = LabelOf(label);
+    SetCaption(shown, caption);
+    NameEmptyReadout(shown);
 }
 
 void Form1::ShowReadout(Readout label, bool visible)

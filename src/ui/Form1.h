@@ -5,7 +5,10 @@
 #include "ui/EventPump.h"
 #include "ui/Form1Controls.h"
 
+#include <QFont>
 #include <QMainWindow>
+
+#include <optional>
 
 class Canvas;
 
@@ -15,8 +18,17 @@ class Canvas;
 class Form1 : public QMainWindow, public MainView {
     Q_OBJECT
 public:
-    Form1();
+    // zoom fixes the factor between the designed form and the screen; without it the form is
+    // fitted to the screen it is on, and fitted again when the screen changes.
+    explicit Form1(std::optional<double> zoom = std::nullopt);
     ~Form1() override;
+
+    // The factor at which the form is laid out now (1: the designed size, 15 twips to a
+    // logical pixel).
+    double Zoom() const { return zoom_; }
+    // Lays the form out again for the screen it is on: full screen, zoom, canvas picture,
+    // controls centred; the scene is drawn again from the state.
+    void FitToScreen();
 
     SceneState S;
     Form1Controls Ui;
@@ -27,6 +39,10 @@ public:
     EnabledStates Enabled() const override;
     void Enable(const EnabledStates& states) override;
     void Focus(Control control) override;
+    std::optional<Control> FocusedControl() const override;
+    void SetStatus(const std::string& sentence) override;
+    std::string Status() const override;
+    void AwaitEvents() override;
     void SetReadout(Readout label, const std::string& caption) override;
     void ShowReadout(Readout label, bool visible) override;
     void MoveReadout(Readout label, float left, float top) override;
@@ -53,6 +69,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormLoad();
@@ -60,6 +78,12 @@ private:
     void WireMenus();
     QLabel* LabelOf(Readout label) const;
 
+    void FollowScreen(QScreen* screen);
+
+    std::optional<double> fixedZoom_;
+    double zoom_ = 1;
+    QFont designFont_;
+    QScreen* followed_ = nullptr;
     EnabledStates enabled_;
     LongActions running_;
 };

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -33,13 +34,13 @@ constexpr std::array<ControlRow, 11> ControlTable { {
     { Control::Command4, "Command4", "ADJUST" },
     { Control::Command2, "Command2", "SHOOT" },
     { Control::Command3, "Command3", "QUIT" },
-    { Control::Problem, "Problem", "Problems   " },
-    { Control::Solution, "Solution", "Solutions   " },
+    { Control::Problem, "Problem", "&Problems   " },
+    { Control::Solution, "Solution", "&Solutions   " },
     { Control::Geometry, "Geometry", "Geometry" },
     { Control::Motion, "Motion", "Initial Velocity (Problem 1)" },
     { Control::BestAngle, "BestAngle", "Best Angle (Problem 2)" },
     { Control::Angle, "Angle", "Possible Angles (Problem 3)" },
-    { Control::VelocityDiagram, "VelocityDiagram", "Velocity Diagram   " },
+    { Control::VelocityDiagram, "VelocityDiagram", "&Velocity Diagram   " },
 } };
 
 const ControlRow& RowOf(Control control)
@@ -77,7 +78,9 @@ QLabel* MakeLabelAt(
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
+    // Only the message line runs over several lines; every other label is one line, as wide
+    // as its text needs.
+    label->setWordWrap(name == QLatin1String("Label9"));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -86,7 +89,7 @@ QLabel* MakeLabel(
     QWidget* parent, const char* name, QRect place, const char* caption, const QFont& font)
 {
     QLabel* label = MakeLabelAt(parent, QString::fromLatin1(name), place, caption, font);
-    KeepOneLine(label);
+    KeepTextWhole(label);
     return label;
 }
 
@@ -105,7 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == label_ && event->type() == QEvent::Show)
-            KeepOneLine(label_);
+            KeepTextWhole(label_);
         return false;
     }
 
@@ -129,6 +132,8 @@ QPushButton* MakeButton(QWidget* parent, Control control, QRect place)
     auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
     button->setObjectName(QString::fromLatin1(row.Name));
     button->setGeometry(place);
+    // Enter presses the button that has the focus, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -278,6 +283,13 @@ Form1Controls BuildForm1Controls(QMainWindow& form)
     BuildReadOuts(c);
     BuildPicture(c);
     BuildMenus(form, c);
+
+    c.StatusLine = new QLabel(form.statusBar());
+    c.StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    c.StatusLine->setTextFormat(Qt::PlainText);
+    c.StatusLine->setContentsMargins(Px(120), 0, Px(120), Px(60));
+    form.statusBar()->addWidget(c.StatusLine, 1);
+    form.statusBar()->setSizeGripEnabled(false);
 
     c.Timer1 = new QTimer(&form);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -9,9 +9,13 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
 #include <QtMath>
 
-#include <fontconfig/fontconfig.h>
+#include <algorithm>
+#include <cmath>
 
 int Px(int twips)
 {
@@ -25,14 +29,18 @@ QRect PxRect(int left, int top, int width, int height)
 
 namespace {
 
-// The metric-compatible family that stands in for a layout font the system lacks.
-QString StandIn(const QString& family)
+// The metric-compatible families that stand in for a layout font the system lacks, best first.
+// URW Bookman is installed twice with the same outlines: as OpenType, whose foundry fontconfig
+// does not know ("UKWN"), and as Type 1 from "urw". FreeType reads a Type 1 font whole when it
+// opens it, about fifteen times as long as the OpenType one, so the OpenType foundry is named
+// where the font database lists the family by foundry.
+QStringList StandIns(const QString& family)
 {
     if (family == QLatin1String("Bookman Old Style"))
-        return QStringLiteral("URW Bookman");
+        return { QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman") };
     if (family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif"))
-        return QStringLiteral("Liberation Sans");
-    return family;
+        return { QStringLiteral("Liberation Sans") };
+    return {};
 }
 
 } // namespace
@@ -44,59 +52,27 @@ QString LayoutFamily(const QString& family)
     const auto known = resolved.constFind(family);
     if (known != resolved.constEnd())
         return *known;
-    const QString standIn = StandIn(family);
-    bool hasFamily = false;
-    bool hasStandIn = false;
-    // A family that several foundries make is listed once for each: "URW Bookman [urw]".
-    for (const QString& listed : QFontDatabase::families()) {
-        const QString name = listed.section(QLatin1String(" ["), 0, 0);
-        hasFamily = hasFamily || name.compare(family, Qt::CaseInsensitive) == 0;
-        hasStandIn = hasStandIn || name.compare(standIn, Qt::CaseInsensitive) == 0;
+    // A family that several foundries make is listed once for each, "URW Bookman [urw]"; a
+    // family is installed if it is listed with or without a foundry, a family with a foundry
+    // only as written.
+    const QStringList listed = QFontDatabase::families();
+    const auto installed = [&listed](const QString& name) {
+        return std::any_of(listed.begin(), listed.end(), [&name](const QString& entry) {
+            return entry.compare(name, Qt::CaseInsensitive) == 0
+                || entry.section(QLatin1String(" ["), 0, 0).compare(name, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QString found = family;
+    if (!installed(family)) {
+        for (const QString& standIn : StandIns(family)) {
+            if (installed(standIn)) {
+                found = standIn;
+                break;
+            }
+        }
     }
-    const QString found = hasFamily || !hasStandIn ? family : standIn;
     resolved.insert(family, found);
     return found;
-}
-
-void PreferOpenTypeFaces()
-{
-    // URW Bookman comes as OpenType and as Type 1 with the same outlines. FreeType reads a
-    // Type 1 font whole when it opens it, about fifteen times as long as the OpenType one, so
-    // the Type 1 faces are left out of the fonts the program sees. Must run before Qt reads
-    // the font list; without a font configuration nothing changes.
-    FcConfig* config = FcInitLoadConfig();
-    if (!config)
-        return;
-    static const char rule[] = R"(<?xml version="1.0"?>
-<fontconfig>
-  <selectfont>
-    <rejectfont>
-      <pattern>
-        <patelt name="family"><string>URW Bookman</string></patelt>
-        <patelt name="fontformat"><string>Type 1</string></patelt>
-      </pattern>
-    </rejectfont>
-  </selectfont>
-</fontconfig>)";
-    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule), FcTrue);
-    if (FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config);
-    FcConfigDestroy(config);
-}
-
-FontPreparation::FontPreparation()
-    : worker_(PreferOpenTypeFaces)
-{ }
-
-FontPreparation::~FontPreparation()
-{
-    Wait();
-}
-
-void FontPreparation::Wait()
-{
-    if (worker_.joinable())
-        worker_.join();
 }
 
 QFont LayoutFont(const char* family, double points, bool bold)
@@ -120,11 +96,84 @@ QString CaptionText(const std::string& caption)
 void SetCaption(QLabel* label, const std::string& caption)
 {
     label->setText(CaptionText(caption));
+    KeepTextWhole(label);
 }
 
-void KeepOneLine(QLabel* label)
+void KeepTextWhole(QLabel* label)
 {
     const int line = QFontMetrics(label->font()).height();
-    if (label->height() < line)
-        label->resize(label->width(), line);
+    int width = label->width();
+    int height = std::max(label->height(), line);
+    if (label->wordWrap())
+        height = std::max(height, label->heightForWidth(width));
+    else if (!label->text().isEmpty())
+        width = std::max(width, label->sizeHint().width());
+    if (width != label->width() || height != label->height())
+        label->resize(width, height);
+}
+
+namespace {
+
+constexpr const char* DesignGeometry = "bowshotDesignGeometry";
+constexpr const char* DesignPoints = "bowshotDesignPoints";
+
+// The design of a widget, taken the first time it is zoomed.
+QRect DesignRectOf(QWidget* widget)
+{
+    QVariant kept = widget->property(DesignGeometry);
+    if (!kept.isValid()) {
+        kept = widget->geometry();
+        widget->setProperty(DesignGeometry, kept);
+    }
+    return kept.toRect();
+}
+
+double DesignPointsOf(QWidget* widget)
+{
+    QVariant kept = widget->property(DesignPoints);
+    if (!kept.isValid()) {
+        kept = widget->testAttribute(Qt::WA_SetFont) ? widget->font().pointSizeF() : 0.0;
+        widget->setProperty(DesignPoints, kept);
+    }
+    return kept.toDouble();
+}
+
+int Zoomed(int pixels, double zoom)
+{
+    return qRound(pixels * zoom);
+}
+
+} // namespace
+
+void ApplyZoom(QWidget* root, double zoom)
+{
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    // Fonts first: a label's least height follows its font.
+    for (QWidget* widget : widgets) {
+        if (const double points = DesignPointsOf(widget); points > 0) {
+            QFont font = widget->font();
+            font.setPointSizeF(points * zoom);
+            widget->setFont(font);
+        }
+    }
+    for (QWidget* widget : widgets) {
+        const QRect design = DesignRectOf(widget);
+        const QRect place(Zoomed(design.x(), zoom), Zoomed(design.y(), zoom),
+            Zoomed(design.width(), zoom), Zoomed(design.height(), zoom));
+        if (widget->minimumSize() == widget->maximumSize())
+            widget->setFixedSize(place.size());
+        widget->setGeometry(place);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            KeepTextWhole(label);
+    }
+}
+
+double FitZoom(
+    double availableWidth, double availableHeight, double designWidth, double designHeight)
+{
+    if (!(designWidth > 0) || !(designHeight > 0))
+        return 1;
+    const double zoom = std::min(availableWidth / designWidth, availableHeight / designHeight);
+    return std::isfinite(zoom) ? std::max(zoom, 0.1) : 1;
 }

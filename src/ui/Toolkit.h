@@ -1,12 +1,12 @@
 #pragma once
 
 #include <string>
-#include <thread>
 
 class QLabel;
 class QFont;
 class QRect;
 class QString;
+class QWidget;
 
 // Small pieces of the window toolkit that the windows share.
 
@@ -19,32 +19,28 @@ int Px(int twips);
 QRect PxRect(int left, int top, int width, int height);
 
 // The installed family for a font name of the layout: the name itself if the system has it,
-// else its metric-compatible stand-in ("Bookman Old Style" -> "URW Bookman", "Arial" and
-// "MS Sans Serif" -> "Liberation Sans") if that is installed, else the name unchanged.
+// else its metric-compatible stand-in ("Bookman Old Style" -> "URW Bookman", from the foundry
+// of its OpenType faces where several foundries make it; "Arial" and "MS Sans Serif" ->
+// "Liberation Sans") if that is installed, else the name unchanged.
 QString LayoutFamily(const QString& family);
-// Leaves the Type 1 copies of URW Bookman out of the fonts the program sees, so that its
-// OpenType faces, which open far faster, are used. Call before the QApplication is built.
-void PreferOpenTypeFaces();
-// PreferOpenTypeFaces on a second thread: fontconfig reads its configuration and its font
-// caches while the QApplication connects to the display, which reads no font. Wait() before
-// the first font is used; the destructor waits too.
-class FontPreparation {
-public:
-    FontPreparation();
-    ~FontPreparation();
-    FontPreparation(const FontPreparation&) = delete;
-    FontPreparation& operator=(const FontPreparation&) = delete;
-    void Wait();
-
-private:
-    std::thread worker_;
-};
 // A font of the layout by name and size in points, in the family LayoutFamily finds.
 QFont LayoutFont(const char* family, double points, bool bold);
 
 // A caption as a label shows it: a carriage return (character 13) starts a new line.
 QString CaptionText(const std::string& caption);
 void SetCaption(QLabel* label, const std::string& caption);
-// The layout's label heights were made for a coarser screen font: a label is never cut lower
-// than one line of its font, so descenders stay visible. Measuring a font loads it.
-void KeepOneLine(QLabel* label);
+// The layout's label sizes were made for a coarser screen font: a label is never cut lower than
+// one line of its font, so descenders stay visible; a one-line label is never narrower than its
+// text, and a label that wraps (the message line) never lower than its lines. Measuring a font
+// loads it.
+void KeepTextWhole(QLabel* label);
+
+// The form at one zoom. Every widget inside root keeps the place, size and font size it was
+// built with (the design at zoom 1, 15 twips to a logical pixel) and is laid out again at
+// zoom times them: places and sizes rounded to whole pixels, fonts scaled in points. The
+// canvas gets its new size through its own resize (it keeps its picture at the new size).
+void ApplyZoom(QWidget* root, double zoom);
+// The largest zoom at which a design of this size (logical pixels at zoom 1) fits the area,
+// below 1 too where the area is smaller; never below a tenth.
+double FitZoom(
+    double availableWidth, double availableHeight, double designWidth, double designHeight);

@@ -51,6 +51,9 @@ private slots:
     void pressOffTheTargetShowsThePointer_data();
     void pressOffTheTargetShowsThePointer();
     void lostButtonEndsTheDrag();
+    void draggedTargetHeldOnCanvas_data();
+    void draggedTargetHeldOnCanvas();
+    void arrowKeysStopAtTheCanvasEdge();
 };
 
 void TestCommandProcedures::startSceneDrawsTheFirstPicture()
@@ -236,6 +239,89 @@ void TestCommandProcedures::lostButtonEndsTheDrag()
     Picture1ButtonLost(w.s, w.view);
     QVERIFY(!w.view.Of(Readout::Label10).visible);
     QCOMPARE(w.s.TargetX, 4000.0f);
+}
+
+void TestCommandProcedures::draggedTargetHeldOnCanvas_data()
+{
+    // The canvas is 9615 x 8175 units; the pointer goes past each edge and each corner.
+    QTest::addColumn<QPointF>("pointer");
+    QTest::addColumn<QPointF>("held");
+    QTest::addColumn<QString>("whileMoving"); // Label4 and Label8 during the drag
+    QTest::addColumn<QString>("dropped"); // Label4 after the drop
+    QTest::newRow("past the left edge") << QPointF(-500, 4000) << QPointF(0, 4000) << "0.0  40.0"
+                                        << "0.00  40.00";
+    QTest::newRow("past the right edge")
+        << QPointF(12000, 4000) << QPointF(9615, 4000) << "96.2  40.0"
+        << "96.15  40.00";
+    QTest::newRow("below the ground line") << QPointF(5000, -300) << QPointF(5000, 0) << "50.0  0.0"
+                                           << "50.00  0.00";
+    QTest::newRow("above the top edge")
+        << QPointF(5000, 9000) << QPointF(5000, 8175) << "50.0  81.8"
+        << "50.00  81.75";
+    QTest::newRow("past the lower left corner") << QPointF(-1, -1) << QPointF(0, 0) << "0.0  0.0"
+                                                << "0.00  0.00";
+    QTest::newRow("past the upper left corner")
+        << QPointF(-800, 9999) << QPointF(0, 8175) << "0.0  81.8"
+        << "0.00  81.75";
+    QTest::newRow("past the lower right corner")
+        << QPointF(10000, -5) << QPointF(9615, 0) << "96.2  0.0"
+        << "96.15  0.00";
+    QTest::newRow("past the upper right corner")
+        << QPointF(20000, 20000) << QPointF(9615, 8175) << "96.2  81.8"
+        << "96.15  81.75";
+    QTest::newRow("on the upper right corner itself")
+        << QPointF(9615, 8175) << QPointF(9615, 8175) << "96.2  81.8"
+        << "96.15  81.75";
+    QTest::newRow("inside") << QPointF(5000, 2000) << QPointF(5000, 2000) << "50.0  20.0"
+                            << "50.00  20.00";
+}
+
+void TestCommandProcedures::draggedTargetHeldOnCanvas()
+{
+    QFETCH(QPointF, pointer);
+    QFETCH(QPointF, held);
+    QFETCH(QString, whileMoving);
+    QFETCH(QString, dropped);
+    const auto px = static_cast<float>(pointer.x()), py = static_cast<float>(pointer.y());
+    const auto hx = static_cast<float>(held.x()), hy = static_cast<float>(held.y());
+    Window w;
+    Picture1MouseDown(w.s, w.view, 6000, 2200);
+
+    Picture1MouseMove(w.s, w.view, px, py);
+    QCOMPARE(w.s.TargetX, hx);
+    QCOMPARE(w.s.TargetY, hy);
+    QCOMPARE(QString::fromStdString(w.Readout(Readout::Label4)), whileMoving);
+    QCOMPARE(QString::fromStdString(w.Readout(Readout::Label8)), whileMoving);
+    QCOMPARE(w.view.Of(Readout::Label8).place.left, hx + 1335 / 3.0f);
+    QCOMPARE(w.view.Of(Readout::Label8).place.top, hy);
+    // The redraw shows the target where it is held.
+    const std::vector<DrawCall> discs = w.canvas.Only(DrawCall::Op::Ellipse);
+    QVERIFY(std::any_of(discs.begin(), discs.end(), [&](const DrawCall& c) {
+        return c.Args[0] == hx && c.Args[1] == hy && c.Args[2] == TargetRadius;
+    }));
+
+    Picture1MouseUp(w.s, w.view, px, py);
+    QCOMPARE(w.s.TargetX, hx);
+    QCOMPARE(w.s.TargetY, hy);
+    QCOMPARE(QString::fromStdString(w.Readout(Readout::Label4)), dropped);
+
+    // Dropped there, it can be picked up again.
+    Picture1MouseDown(w.s, w.view, hx, hy);
+    QVERIFY(w.s.Dragging);
+}
+
+// Moved by the keys, the target is dragged and dropped step by step, and held as a drag is.
+void TestCommandProcedures::arrowKeysStopAtTheCanvasEdge()
+{
+    Window w;
+    for (int i = 0; i < 200; ++i) // 100 m to the left and down, from 60 m, 22 m
+        Picture1KeyMove(w.s, w.view, -50, -50);
+    QCOMPARE(w.s.TargetX, 0.0f);
+    QCOMPARE(w.s.TargetY, 0.0f);
+    QCOMPARE(w.Readout(Readout::Label4), std::string("0.00  0.00"));
+    Picture1KeyMove(w.s, w.view, 50, 50); // one step back comes at once
+    QCOMPARE(w.s.TargetX, 50.0f);
+    QCOMPARE(w.s.TargetY, 50.0f);
 }
 
 QTEST_GUILESS_MAIN(TestCommandProcedures)

@@ -120,3 +120,29 @@ def find(root, timeout=10.0, **criteria):
 def focus_owner(root):
     found = [node for node in walk(fresh(root)) if focused(node)]
     return found[0] if len(found) == 1 else None
+
+
+class Events:
+    """Collects the AT-SPI events of one kind that the program sends, as a screen reader hears
+    them: (role of the source, name of the source, the new value)."""
+
+    def __init__(self, kind):
+        from gi.repository import GLib
+        self._context = GLib.MainContext.default()
+        self.kind, self.heard = kind, []
+        pyatspi.Registry.registerEventListener(self._hear, kind)
+
+    def _hear(self, event):
+        try:
+            self.heard.append((role(event.source), event.source.name, event.any_data))
+        except Exception:  # the source can vanish before it is read
+            pass
+
+    def pump(self):
+        """Delivers the events that have come."""
+        while self._context.iteration(False):
+            pass
+        return self.heard
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._hear, self.kind)

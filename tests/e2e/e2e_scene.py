@@ -25,18 +25,21 @@ TIME_STEP = 0.15
 
 
 class Scene:
-    """The canvas on the screen: its upper-left pixel and the mapping of scene units."""
+    """The canvas on the screen: its upper-left pixel, its size in pixels and the mapping of
+    scene units onto it (15 units to a pixel at the designed size)."""
 
-    def __init__(self, left, top):
+    def __init__(self, left, top, width=CANVAS_WIDTH / TWIPS_PER_PIXEL,
+                 height=CANVAS_HEIGHT / TWIPS_PER_PIXEL):
         self.left, self.top = left, top
+        self.per_unit_x, self.per_unit_y = width / CANVAS_WIDTH, height / CANVAS_HEIGHT
 
     def to_screen(self, x, y):
-        return (self.left + x / TWIPS_PER_PIXEL,
-                self.top + (CANVAS_HEIGHT - y) / TWIPS_PER_PIXEL)
+        return (self.left + x * self.per_unit_x,
+                self.top + (CANVAS_HEIGHT - y) * self.per_unit_y)
 
     def from_screen(self, px, py):
-        return ((px - self.left) * TWIPS_PER_PIXEL,
-                CANVAS_HEIGHT - (py - self.top) * TWIPS_PER_PIXEL)
+        return ((px - self.left) / self.per_unit_x,
+                CANVAS_HEIGHT - (py - self.top) / self.per_unit_y)
 
     def colour_near(self, frame, x, y, colour, reach=1):
         """Whether the screen shows colour within reach pixels of the scene point (x, y)."""

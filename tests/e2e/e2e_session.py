@@ -30,10 +30,15 @@ def expect(condition, message):
 class Session:
     """Starts the display and the program; attach() then waits for the first picture."""
 
-    def __init__(self, program, artifacts, name):
+    def __init__(self, program, artifacts, name, screen=SCREEN, zoom="1", scale=None):
+        """zoom "1" lays the form out at its designed size, where scene units fall on whole
+        pixels; None lets it fit the screen. scale sets QT_SCALE_FACTOR."""
         self.name, self.artifacts = name, artifacts
+        # The accessibility tree gives places in the program's logical pixels; the screen and
+        # the pointer count device pixels.
+        self.ratio = float(scale) if scale else 1.0
         self.program_name = os.path.basename(program)
-        self.display = e2e_x11.Display(*SCREEN)
+        self.display = e2e_x11.Display(*screen)
         self.input = e2e_x11.Input(self.display)
         self.log = open(os.path.join(artifacts, f"{name}.log"), "w")
         self.process = None
@@ -41,10 +46,13 @@ class Session:
             self.desktop = atspi.connect()
             env = dict(self.display.env(), QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            if scale is not None:
+                env["QT_SCALE_FACTOR"] = str(scale)
             # The caller's locale is kept (the numbers shown must not follow it); else C.UTF-8.
             if not env.get("LC_ALL") and not env.get("LANG"):
                 env["LC_ALL"] = "C.UTF-8"
-            self.process = subprocess.Popen([program], env=env, stdout=self.log,
+            arguments = [program] + (["--zoom", zoom] if zoom else [])
+            self.process = subprocess.Popen(arguments, env=env, stdout=self.log,
                                             stderr=subprocess.STDOUT)
         except Exception:
             self.close()
@@ -53,12 +61,12 @@ class Session:
     def attach(self):
         self.app = atspi.application(self.desktop, self.program_name)
         self.canvas = atspi.find(self.app, name="Scene")
-        left, top, _, _ = atspi.wait_for("the canvas on the screen", self._canvas_placed)
-        self.scene = e2e_scene.Scene(left, top)
+        left, top, width, height = atspi.wait_for("the canvas on the screen", self._canvas_placed)
+        self.scene = e2e_scene.Scene(left, top, width, height)
         atspi.wait_for("the first picture", self._picture_shown)
 
     def _canvas_placed(self):
-        box = atspi.extents(self.canvas)
+        box = self.extents(self.canvas)
         return box if box[2] > 0 and box[3] > 0 else None
 
     def _picture_shown(self):
@@ -90,6 +98,10 @@ class Session:
             raise AssertionError(
                 f"{node_criteria} reads {seen[-1:]!r}, expected {wanted!r}") from None
         return seen[-1]
+
+    def extents(self, node):
+        """(left, top, width, height) of a control on the screen, in device pixels."""
+        return tuple(v * self.ratio for v in atspi.extents(node))
 
     def description(self):
         return atspi.fresh(self.canvas).description
@@ -128,7 +140,8 @@ class Session:
     # --- using the program
 
     def click(self, node):
-        self.input.click(*atspi.centre(node))
+        x, y, w, h = self.extents(node)
+        self.input.click(x + w / 2, y + h / 2)
 
     def press_button(self, caption):
         button = self.control(role_name="push button", name=caption)
@@ -190,7 +203,7 @@ def _enter_private_bus():
     sys.exit(status)
 
 
-def run(scenario, tools=()):
+def run(scenario, tools=(), **session_options):
     """Runs one scenario; exits 0 when it passes, 1 when it fails, SKIP without a display or
     without one of the further tools that the scenario names."""
     args = _arguments()
@@ -203,7 +216,7 @@ def run(scenario, tools=()):
     os.makedirs(args.artifacts, exist_ok=True)
     name = scenario.__name__
     started = time.monotonic()
-    session = Session(os.path.abspath(args.bowshot), args.artifacts, name)
+    session = Session(os.path.abspath(args.bowshot), args.artifacts, name, **session_options)
     try:
         session.attach()
         scenario(session)

@@ -90,18 +90,18 @@ class Input:
         self._xdotool("key", "--delay", 30, *keys)
 
     def focus_window(self, window_id):
-        """Gives a window the keyboard focus, as a click on it would."""
-        self._xdotool("windowfocus", window_id)
+        """Gives a window the keyboard focus, as a window manager does when it is raised."""
+        self._xdotool("windowfocus", "--sync", window_id)
 
     def move_window(self, window_id, x, y, wait=True):
         """Moves a window as a person would by its title bar (Xvfb has no window manager).
         With wait, returns once it has moved; a window that already stands there never does."""
         self._xdotool("windowmove", *(["--sync"] if wait else []), window_id, x, y)
 
-    def window_ids(self, name):
-        """Ids of the visible windows whose title is exactly name."""
+    def window_ids(self, name, by="--name"):
+        """Ids of the visible windows whose title (or, by "--class", class) is exactly name."""
         found = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+            ["xdotool", "search", "--onlyvisible", by, f"^{name}$"],
             env=self.env, capture_output=True, text=True)
         return found.stdout.split()
 

@@ -3,6 +3,7 @@
 runs through the inputs and buttons in the order of the layout, and the canvas describes the
 scene and follows it."""
 
+import e2e_atspi as atspi
 from e2e_session import expect, run
 
 BUTTONS = ["RESET", "ADJUST", "SHOOT", "QUIT"]
@@ -14,7 +15,7 @@ READ_ALOUD = {"push button", "text", "label", "menu item", "canvas"}
 START = ("Arrow head at 11.05 m, 11.25 m. Target at 60.00 m, 22.00 m. "
          "The arrow is on the bow.")
 FOCUS_ORDER = ["RESET", "Angle in degrees", "Speed in metres per second", "ADJUST", "QUIT",
-               "RESET"]
+               "Scene", "RESET"]
 MESSAGE_LINE = {"role_name": "label", "description": "Message of the worked solution"}
 
 
@@ -38,6 +39,9 @@ def every_control_named(session):
     expect(all(node.description for node in on_canvas), "a label on the canvas is not described")
     expect(session.role(session.canvas) == "canvas", "the scene is not announced as a canvas")
     expect(session.description() == START, f"the scene reads {session.description()!r}")
+    # The empty target read-out is not read by the title of its frame.
+    target = session.control(role_name="label", description="Target position in metres")
+    expect(target.name == "not yet shown", f"the empty target read-out reads {target.name!r}")
 
 
 def focus_order(session):
@@ -49,7 +53,7 @@ def focus_order(session):
         heard.append(session.next_focus(heard[-1]))
     expect(heard == FOCUS_ORDER, f"the focus ran {heard}")
 
-    session.input.key("shift+Tab", "shift+Tab")
+    session.input.key("shift+Tab", "shift+Tab", "shift+Tab")
     session.wait_until("ADJUST to take the focus back", lambda: session.focus_name() == "ADJUST")
     session.input.key("space")
     session.wait_until("SHOOT to take the focus after ADJUST",
@@ -69,10 +73,31 @@ def scene_followed(session):
                        lambda: session.description() == START)
 
 
+def outcome_announced(session):
+    """The focused control's description carries the status line, which a screen reader reads
+    out when it changes: the outcome of a shot arrives as such an event from the button that has
+    the focus after the shot."""
+    events = atspi.Events("object:property-change:accessible-description")
+    try:
+        session.press_button("RESET")
+        session.press_button("ADJUST")
+        session.wait_until("SHOOT to take the focus", lambda: session.focus_name() == "SHOOT")
+        session.input.key("space")
+
+        def outcome():
+            return [e for e in events.pump() if e[0] == "push button" and e[1] == "RESET"
+                    and str(e[2]).startswith("Missed: the arrow came down at 61.11 m")]
+        session.wait_until("the outcome of the shot to be announced", outcome, timeout=20)
+        expect(session.focus_name() == "RESET", "the focus is not on RESET after the shot")
+    finally:
+        events.close()
+
+
 def screen_reader(session):
     every_control_named(session)
     focus_order(session)
     scene_followed(session)
+    outcome_announced(session)
 
 
 if __name__ == "__main__":

@@ -78,20 +78,21 @@ class Board:
     aim at these pixels without asking again. The pointer is never sent onto QUIT."""
 
     def __init__(self, session):
-        self.buttons = {c: _centre(session.control(role_name="push button", name=c))
-                        for c in BUTTONS}
-        self.quit = atspi.extents(session.control(role_name="push button", name="QUIT"))
-        self.fields = {n: _centre(session.control(role_name="text", name=n))
-                       for n in (ANGLE_FIELD, SPEED_FIELD)}
-        self.bar = {c: _centre(session.control(role_name="menu item", name=c))
-                    for c in (SOLUTIONS, *BAR_ITEMS)}
+        def centre(**criteria):
+            x, y, width, height = session.extents(session.control(**criteria))
+            return (round(x + width / 2), round(y + height / 2))
+
+        self.buttons = {c: centre(role_name="push button", name=c) for c in BUTTONS}
+        self.quit = session.extents(session.control(role_name="push button", name="QUIT"))
+        self.fields = {n: centre(role_name="text", name=n) for n in (ANGLE_FIELD, SPEED_FIELD)}
+        self.bar = {c: centre(role_name="menu item", name=c) for c in (SOLUTIONS, *BAR_ITEMS)}
         session.input.click(*self.bar[SOLUTIONS])
-        self.items = {n: _centre(session.control(role_name="menu item", name=n, only_showing=True))
+        self.items = {n: centre(role_name="menu item", name=n, only_showing=True)
                       for n in SOLUTION_ITEMS}
         session.input.key("Escape")
         first = session.control(role_name="menu item", name=SOLUTION_ITEMS[0])
         session.wait_until("the Solutions menu to close", lambda: not session.showing(first))
-        left, top, width, height = atspi.extents(session.canvas)
+        left, top, width, height = session.extents(session.canvas)
         self.canvas = (left + 2, top + 2, left + width - 3, top + height - 3)
 
     def on_quit(self, place):
@@ -109,10 +110,6 @@ class Board:
 
     def click(self, place):
         return [self.pointer_at(place), ["mousedown", 1], ["mouseup", 1]]
-
-
-def _centre(node):
-    return tuple(round(v) for v in atspi.centre(node))
 
 
 def expect_running(session, when):
@@ -219,11 +216,11 @@ class Storm:
     between them: a message box left open is answered, the problems window is put aside,
     and the target's place is read so that presses can aim at it.
 
-    Space presses the focused button, and the focus may reach QUIT through Tab, or when the
-    focused button is disabled. So Space is pressed only right after a click has put the focus
-    on RESET or a field, and never after a menu item in the same burst: a menu or a modal box
-    that it opened may take that click. A menu still open at the end of a burst counts for the
-    next one.
+    Space and Return press the focused button, and Tab may bring the focus to QUIT. So they
+    are pressed only right after a click has put the focus on RESET or a field, and never after
+    a menu item in the same burst: a menu or a modal box that it opened may take that click. A
+    menu still open at the end of a burst counts for the next one. P and S, which pause and
+    slow the flights, are never typed: a paused flight would hold ADJUST off for what follows.
 
     A seed gives the same bursts again, but for presses aimed at the target, which go where the
     program says the target is."""
@@ -338,11 +335,10 @@ class Storm:
 
     def keys(self):
         keys = []
-        if self.focus_safe and not self.menu_seen and self.rng.random() < 0.6:
-            keys.append("space")
+        if self.focus_safe and not self.menu_seen and self.rng.random() < 0.7:
+            keys.append(self.rng.choice(["space", "Return"]))
         self.focus_safe = False
-        keys += self.rng.choices(["Return", "Escape", "Tab", "shift+Tab"],
-                                 k=self.rng.randint(1, 3))
+        keys += self.rng.choices(["Escape", "Tab", "shift+Tab"], k=self.rng.randint(1, 3))
         return [["key", *keys]]
 
 

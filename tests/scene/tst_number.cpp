@@ -15,6 +15,8 @@ private slots:
     void toNumberOutOfRange();
     void formatFixed_data();
     void formatFixed();
+    void formatFixedTies_data();
+    void formatFixedTies();
     void formatGeneral_data();
     void formatGeneral();
     void periodUnderCommaLocale();
@@ -96,6 +98,49 @@ void TestNumber::formatFixed_data()
 }
 
 void TestNumber::formatFixed()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(FormatFixed(value, decimals)), expected);
+}
+
+void TestNumber::formatFixedTies_data()
+{
+    // A tie is judged on the exact binary value that reaches the pattern; the neighbouring
+    // doubles on either side of a tie must go the way their distance says.
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+    const double below2025 = std::nextafter(20.25, 0.0);
+    const double above2025 = std::nextafter(20.25, 100.0);
+    QTest::newRow("speed tie, one decimal") << 20.25 << 1 << "20.3";
+    QTest::newRow("negative speed tie") << -20.25 << 1 << "-20.3";
+    QTest::newRow("dragged target's float product on the tie")
+        << double(5925.0f * 0.01f) << 1 << "59.3";
+    QTest::newRow("free-fall time tie") << double(3.25f) << 1 << "3.3";
+    QTest::newRow("negative tie next to zero") << -0.25 << 1 << "-0.3";
+    QTest::newRow("positive tie next to zero") << 0.25 << 1 << "0.3";
+    QTest::newRow("tie two decimals") << 0.125 << 2 << "0.13";
+    QTest::newRow("negative tie two decimals") << -0.125 << 2 << "-0.13";
+    QTest::newRow("tie two decimals, odd digit before") << 20.625 << 2 << "20.63";
+    QTest::newRow("large tie") << 1e15 + 0.25 << 1 << "1000000000000000.3";
+    QTest::newRow("tie below the next whole number") << 99.75 << 1 << "99.8";
+    QTest::newRow("negative tie below the next whole number, two decimals")
+        << -9.875 << 2 << "-9.88";
+    QTest::newRow("one double below the tie") << below2025 << 1 << "20.2";
+    QTest::newRow("one double above the tie") << above2025 << 1 << "20.3";
+    QTest::newRow("one double below a negative tie") << std::nextafter(-0.25, 0.0) << 1 << "-0.2";
+    QTest::newRow("0.15 is stored below the tie") << 0.15 << 1 << "0.1";
+    QTest::newRow("0.45 is stored above the tie") << 0.45 << 1 << "0.5";
+    QTest::newRow("0.15 as float is stored above the tie") << double(0.15f) << 1 << "0.2";
+    QTest::newRow("2.675 is stored below the tie") << 2.675 << 2 << "2.67";
+    QTest::newRow("tie of one decimal is no tie of two") << 20.25 << 2 << "20.25";
+    QTest::newRow("half a unit of the first decimal is no tie") << 20.5 << 1 << "20.5";
+    QTest::newRow("tie of three decimals is no tie of two") << 0.0625 << 2 << "0.06";
+}
+
+void TestNumber::formatFixedTies()
 {
     QFETCH(double, value);
     QFETCH(int, decimals);

@@ -24,6 +24,11 @@ void TestReadouts::readouts_data()
     QTest::newRow("target below the ground, no negative zero")
         << "target2" << -0.1f << -250.0f << "0.00  -2.50";
     QTest::newRow("pointer") << "pointer" << 1234.0f << 567.0f << "( 12.3 ; 5.7 )";
+    // 5925 * 0.01f and -25 * 0.01f land exactly on 59.25 and -0.25: rounded away from zero.
+    QTest::newRow("target held halfway between tenths")
+        << "target1" << 5925.0f << -25.0f << "59.3  -0.3";
+    QTest::newRow("pointer halfway between tenths")
+        << "pointer" << 5925.0f << -25.0f << "( 59.3 ; -0.3 )";
 }
 
 void TestReadouts::readouts()

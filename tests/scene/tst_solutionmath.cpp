@@ -162,6 +162,10 @@ void TestSolutionMath::motionMessages_data()
     QTest::newRow("time that rounds up to a whole number")
         << 4397.0f << 2.9941f << "Free fall time :  t = (2 * 43.97 / 9.8) ^ 0.5 = 3 s"
         << "With the free fall time of t = 3 s, compute V = ( 69.23 / t ) = 23.12 m/s";
+    // The float time lands exactly on 3.25 and is rounded up, as taught.
+    QTest::newRow("time exactly halfway between tenths")
+        << 5180.90625f << 3.25f << "Free fall time :  t = (2 * 51.81 / 9.8) ^ 0.5 = 3.3 s"
+        << "With the free fall time of t = 3.3 s, compute V = ( 69.23 / t ) = 21.30 m/s";
 }
 
 void TestSolutionMath::motionMessages()

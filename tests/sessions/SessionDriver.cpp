@@ -1,5 +1,7 @@
 #include "SessionDriver.h"
 
+#include <QRegularExpression>
+
 #include "draw/ImageCanvas.h"
 #include "ui/InputField.h"
 
@@ -210,8 +212,10 @@ void SessionDriver::CheckArrow()
 
 void SessionDriver::CheckLabels()
 {
+    // Text in double quotes is what the pupil typed, shown back as typed ("inf" among it).
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
     for (const QLabel* label : labels_) {
-        if (label->isVisible() && ShowsNoNumber(label->text())) {
+        if (label->isVisible() && ShowsNoNumber(QString(label->text()).remove(quoted))) {
             return Fail(label->objectName().toStdString() + " shows \""
                 + label->text().toStdString() + "\"");
         }
@@ -269,7 +273,10 @@ SessionDriver::Kind SessionDriver::Choose()
         add(Kind::Diagram, 3, ui.VelocityDiagram->isEnabled());
         add(Kind::Problems, 1);
         add(Kind::CloseProblems, 1, ProblemsWindow() != nullptr);
-        add(Kind::PressTarget, 5);
+        // A press on the target always picks it up, as the target stays on the canvas; each
+        // drop withdraws the solutions, so pressing it more often would starve the nested
+        // handlers of the demonstration and the error box.
+        add(Kind::PressTarget, 2);
         add(Kind::PressBorder, 2);
         add(Kind::PressOff, 3);
         add(Kind::MoveFree, 3);

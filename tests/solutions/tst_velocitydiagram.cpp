@@ -43,6 +43,11 @@ private slots:
     void noAnswer_data();
     void noAnswer();
     void vanishingChangeOfVelocity();
+    void tinySpeedStillDrawn();
+    void viShowsTheSpeedAsTyped_data();
+    void viShowsTheSpeedAsTyped();
+    void drawnDiagramEmptiesAnEarlierNoAnswer_data();
+    void drawnDiagramEmptiesAnEarlierNoAnswer();
 };
 
 void TestVelocityDiagram::startUpDiagram()
@@ -59,12 +64,14 @@ void TestVelocityDiagram::startUpDiagram()
     CompareVector(canvas.calls, 9, 1105, 1125, 2165.66f, 1160.08f); // mean velocity
 
     const std::vector<std::string> events { "ShowLabel7 5 1", "ShowLabel7 6 1", "ShowLabel7 7 1",
-        "SetLabel7 5", "MoveLabel7 5", "SetLabel7 6", "MoveLabel7 6", "SetLabel7 7",
-        "MoveLabel7 7" };
+        "SetLabel7 5", "MoveLabel7 5", "SetLabel7 6", "MoveLabel7 6", "SetLabel7 7", "MoveLabel7 7",
+        "SetMessage" };
     QCOMPARE(w.events, events);
     QCOMPARE(w.label7[5], std::string("Vi = 20.0 m/s"));
     QCOMPARE(w.label7[6], std::string("dv = 27.3 m/s"));
     QCOMPARE(w.label7[7], std::string("Vf = 19.3 m/s"));
+    QCOMPARE(w.message, std::string());
+    QVERIFY(!w.messageVisible); // emptied, not shown
     // Width 1500 and height 285 as the window reports them.
     QVERIFY(Near(w.label7Place[5].left, 2165.66 / 2 - 750, 0.01));
     QVERIFY(Near(w.label7Place[5].top, 1821.38, 0.01));
@@ -113,6 +120,14 @@ void TestVelocityDiagram::noAnswer_data()
                                              << "20" << QString::fromUtf8(NoAnswerAngleTooLarge);
     QTest::newRow("speed 1e308") << "45"
                                  << "1e308" << QString::fromUtf8(NoAnswerSpeedTooLarge);
+    // Vi is drawn 1500 units long; dv to that scale would reach beyond every float.
+    QTest::newRow("speed 1e-40") << "45"
+                                 << "1e-40" << QString::fromUtf8(NoAnswerSpeedTooSmall);
+    QTest::newRow("speed -1e-40") << "45"
+                                  << "-1e-40" << QString::fromUtf8(NoAnswerSpeedTooSmall);
+    QTest::newRow("speed 1e-320, below the normal doubles")
+        << "45"
+        << "1e-320" << QString::fromUtf8(NoAnswerSpeedTooSmall);
 }
 
 void TestVelocityDiagram::noAnswer()
@@ -149,6 +164,104 @@ void TestVelocityDiagram::vanishingChangeOfVelocity()
     QVERIFY(CallsFinite(canvas));
     QCOMPARE(w.label7[6], std::string("dv = 27.3 m/s")); // the change itself is the same
     QVERIFY(WindowShowsOnlyNumbers(w));
+}
+
+void TestVelocityDiagram::tinySpeedStillDrawn()
+{
+    // Small, but dv still fits in a float: drawn (far off the canvas), Vi reads 0.0.
+    SceneState s = AimedScene();
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    w.speedText = "1e-30";
+    ShowVelocityDiagram(canvas, s, w);
+
+    QCOMPARE(w.message, std::string());
+    QCOMPARE(w.label7[5], std::string("Vi = 0.0 m/s"));
+    QCOMPARE(w.label7[6], std::string("dv = 27.3 m/s"));
+    QVERIFY(CallsFinite(canvas));
+    QVERIFY(WindowShowsOnlyNumbers(w));
+}
+
+void TestVelocityDiagram::viShowsTheSpeedAsTyped_data()
+{
+    // 20.25 lies halfway between 20.2 and 20.3 and is rounded up. At 45 and 90 degrees the
+    // speed comes back from the state's components a double's width below 20.25.
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("45 degrees") << "45"
+                                << "20.25"
+                                << "Vi = 20.3 m/s";
+    QTest::newRow("60 degrees") << "60"
+                                << "20.25"
+                                << "Vi = 20.3 m/s";
+    QTest::newRow("90 degrees") << "90"
+                                << "20.25"
+                                << "Vi = 20.3 m/s";
+    QTest::newRow("negative speed, 45 degrees") << "45"
+                                                << "-20.25"
+                                                << "Vi = 20.3 m/s";
+    QTest::newRow("just below the tie") << "45"
+                                        << "20.2499"
+                                        << "Vi = 20.2 m/s";
+}
+
+void TestVelocityDiagram::viShowsTheSpeedAsTyped()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, speed);
+    QFETCH(QString, caption);
+    SceneState s = AimedScene();
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    w.angleText = angle.toStdString();
+    w.speedText = speed.toStdString();
+    ShowVelocityDiagram(canvas, s, w);
+    QCOMPARE(QString::fromStdString(w.label7[5]), caption);
+}
+
+void TestVelocityDiagram::drawnDiagramEmptiesAnEarlierNoAnswer_data()
+{
+    QTest::addColumn<QString>("earlierSpeed");
+    QTest::addColumn<QString>("earlierAngle");
+    QTest::addColumn<bool>("earlierDemonstration"); // else the diagram itself
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("a diagram with too small a speed")
+        << "1e-40"
+        << "45" << false << QString::fromUtf8(NoAnswerSpeedTooSmall);
+    QTest::newRow("a diagram with speed 0")
+        << "0"
+        << "45" << false << QString::fromUtf8(NoAnswerSpeedZero);
+    QTest::newRow("a demonstration under too flat an aim")
+        << "20"
+        << "5" << true << QString::fromUtf8(NoAnswerAimBelowTarget);
+}
+
+void TestVelocityDiagram::drawnDiagramEmptiesAnEarlierNoAnswer()
+{
+    QFETCH(QString, earlierSpeed);
+    QFETCH(QString, earlierAngle);
+    QFETCH(bool, earlierDemonstration);
+    QFETCH(QString, sentence);
+    SceneState s = AimedScene(earlierAngle.toLatin1().constData(), "20");
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    w.angleText = earlierAngle.toStdString();
+    w.speedText = earlierSpeed.toStdString();
+    if (earlierDemonstration) {
+        ShowGeometry(canvas, s, w);
+        DemonstrateLaunchSpeed(canvas, s, w);
+    } else {
+        ShowVelocityDiagram(canvas, s, w);
+    }
+    QCOMPARE(QString::fromStdString(w.message), sentence);
+    QVERIFY(w.messageVisible);
+
+    w.angleText = "45";
+    w.speedText = "20";
+    ShowVelocityDiagram(canvas, s, w);
+    QCOMPARE(w.label7[5], std::string("Vi = 20.0 m/s"));
+    QCOMPARE(w.message, std::string());
 }
 
 QTEST_GUILESS_MAIN(TestVelocityDiagram)

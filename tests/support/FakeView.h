@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,16 @@ public:
 
     EnabledStates enabled;
     std::vector<Control> focused; // every focus given, in order
+    std::optional<Control> focus; // where the focus is now
+    std::string status; // the status line
+    std::vector<std::string> statuses; // every sentence it showed, in order
     std::array<Label, 4> readouts; // Label2, Label4, Label8, Label10
     std::vector<std::string> readoutCaptions; // every caption of any read-out, in order
     float readoutWidth = 1335, readoutHeight = 210; // Label8 and Label10, scene units
     int flightSteps = 0;
     std::function<void()> onFlightStep;
+    int eventWaits = 0;
+    std::function<void()> onEvents; // runs where a paused flight waits for events
     bool ended = false;
     LongActions running;
 
@@ -48,12 +54,24 @@ public:
     {
         events.push_back("Enable");
         enabled = states;
+        // As the toolkit does, a button that loses its focus by being disabled hands it on
+        // to the next in the focus chain, which after SHOOT is QUIT.
+        if (focus && !states.Of(*focus))
+            focus = Control::Command3;
     }
     void Focus(Control control) override
     {
         events.push_back("Focus " + Name(control));
         focused.push_back(control);
+        focus = control;
     }
+    std::optional<Control> FocusedControl() const override { return focus; }
+    void SetStatus(const std::string& sentence) override
+    {
+        status = sentence;
+        statuses.push_back(sentence);
+    }
+    std::string Status() const override { return status; }
 
     void SetReadout(Readout label, const std::string& caption) override
     {
@@ -74,6 +92,13 @@ public:
         ++flightSteps;
         if (onFlightStep)
             onFlightStep();
+    }
+
+    void AwaitEvents() override
+    {
+        ++eventWaits;
+        if (onEvents)
+            onEvents();
     }
 
     void EndProgram() override

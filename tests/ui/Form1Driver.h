@@ -26,7 +26,7 @@ template <typename T> T* Control(QObject& form, const char* name)
 // waits and its flights unpaced, driven as a user would: buttons clicked, text typed, menu
 // items chosen, the mouse on the canvas at scene coordinates.
 struct Form1Driver {
-    Form1 form;
+    Form1 form { 1.0 };
     PostedTicks ticks { form.Pump };
 
     Form1Driver()

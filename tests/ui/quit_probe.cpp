@@ -2,7 +2,8 @@
 // QUIT from inside it, at the depth that the first argument names:
 //   flight         during a paced flight, between two steps;
 //   celebration    during the archer's wave after a hit (a wait inside the flight);
-//   demonstration  during a wait of the launch-speed demonstration.
+//   demonstration  during a wait of the launch-speed demonstration;
+//   paused         during a flight paused with the P key.
 // It ends with status 0 only if QUIT ended it, and with 3 when the action ran to its end.
 
 #include "ui/Form1.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -20,7 +22,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QString depth = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("flight");
-    Form1 form;
+    Form1 form(1.0);
     form.show();
 
     std::function<bool()> deepEnough;
@@ -34,6 +36,16 @@ int main(int argc, char* argv[])
     } else if (depth == "demonstration") {
         deepEnough = [&] {
             return form.cursor().shape() == Qt::WaitCursor && form.Pump.PendingWaits() > 0;
+        };
+    } else if (depth == "paused") {
+        bool pressed = false;
+        deepEnough = [&] {
+            if (!pressed && form.S.Shot && form.S.StepCount >= 20) {
+                pressed = true;
+                QKeyEvent p(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+                QApplication::sendEvent(&form, &p);
+            }
+            return form.Running().Pace.Paused;
         };
     } else {
         return 2;

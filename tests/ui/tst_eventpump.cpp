@@ -19,8 +19,8 @@ class TestEventPump : public QObject {
 private slots:
     void waitEndsAtItsTick_data();
     void waitEndsAtItsTick();
-    void innerWaitInsideOuterEndsAfterEachOwnTime();
-    void outerWaitShorterThanInnerEndsWithIt();
+    void nestedWaitsEndAfterEachOwnTime_data();
+    void nestedWaitsEndAfterEachOwnTime();
     void eventsAreHandledDuringWait();
     void waitUntilNeverEndsEarly();
 };
@@ -56,35 +56,29 @@ void TestEventPump::waitEndsAtItsTick()
     QVERIFY(!tick);
 }
 
-void TestEventPump::innerWaitInsideOuterEndsAfterEachOwnTime()
+void TestEventPump::nestedWaitsEndAfterEachOwnTime_data()
 {
-    bool tick = false;
-    EventPump pump(tick, {});
-    PostedTicks clock(pump);
-    pump.SetTickSwitch(clock.Switch());
-    QObject context;
-    std::int64_t innerStart = -1, innerEnd = -1;
-    clock.OnTick = [&](int fired) {
-        if (fired == 5) {
-            Queue(&context, [&] {
-                innerStart = pump.TickCount();
-                pump.WaitMs(20);
-                innerEnd = pump.TickCount();
-            });
-        }
-    };
-
-    pump.WaitMs(100);
-
-    QVERIFY(innerStart >= 5);
-    QCOMPARE(innerEnd - innerStart, 3);
-    QCOMPARE(pump.TickCount(), 11);
-    // The clock ran on through the inner wait's end and stopped once, with the outer wait.
-    QCOMPARE(clock.Switches, (std::vector<bool> { true, false }));
+    // The inner wait is queued at a tick of the outer one, as a click handled during a wait.
+    QTest::addColumn<int>("outerMs");
+    QTest::addColumn<int>("innerMs");
+    QTest::addColumn<int>("queuedAtTick");
+    QTest::addColumn<int>("innerTicks");
+    QTest::addColumn<bool>("outerOutlastsInner");
+    QTest::newRow("a short inner wait ends first, the outer one at its own tick")
+        << 100 << 20 << 5 << 3 << true;
+    QTest::newRow("an inner wait of no time ends at its first tick inside a longer one")
+        << 100 << 0 << 5 << 1 << true;
+    QTest::newRow("a shorter outer wait is up meanwhile and returns with the inner one")
+        << 20 << 100 << 1 << 11 << false;
 }
 
-void TestEventPump::outerWaitShorterThanInnerEndsWithIt()
+void TestEventPump::nestedWaitsEndAfterEachOwnTime()
 {
+    QFETCH(int, outerMs);
+    QFETCH(int, innerMs);
+    QFETCH(int, queuedAtTick);
+    QFETCH(int, innerTicks);
+    QFETCH(bool, outerOutlastsInner);
     bool tick = false;
     EventPump pump(tick, {});
     PostedTicks clock(pump);
@@ -92,21 +86,28 @@ void TestEventPump::outerWaitShorterThanInnerEndsWithIt()
     QObject context;
     std::int64_t innerStart = -1, innerEnd = -1;
     clock.OnTick = [&](int fired) {
-        if (fired == 1) {
+        if (fired == queuedAtTick) {
             Queue(&context, [&] {
                 innerStart = pump.TickCount();
-                pump.WaitMs(100);
+                pump.WaitMs(static_cast<std::int16_t>(innerMs));
                 innerEnd = pump.TickCount();
             });
         }
     };
 
-    pump.WaitMs(20);
+    pump.WaitMs(static_cast<std::int16_t>(outerMs));
 
-    QCOMPARE(innerEnd - innerStart, 11);
-    // Its own time was up while the inner wait ran: it returns without another tick.
-    QCOMPARE(pump.TickCount(), innerEnd);
+    QVERIFY(innerStart >= queuedAtTick);
+    QCOMPARE(innerEnd - innerStart, innerTicks);
+    if (outerOutlastsInner) {
+        QCOMPARE(pump.TickCount(), outerMs / 10 + 1);
+    } else {
+        // Its own time was up while the inner wait ran: it returns without another tick.
+        QCOMPARE(pump.TickCount(), innerEnd);
+    }
+    // The clock ran on through the inner wait's end and stopped once, with the outer wait.
     QCOMPARE(clock.Switches, (std::vector<bool> { true, false }));
+    QCOMPARE(pump.PendingWaits(), 0);
 }
 
 void TestEventPump::eventsAreHandledDuringWait()

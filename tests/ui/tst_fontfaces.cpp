@@ -1,88 +1,51 @@
-// The program leaves the Type 1 copies of URW Bookman out before Qt reads the fonts, on a
-// second thread while the application connects: only its OpenType faces remain, and the other
-// fonts are untouched.
+// A font of the layout is matched to a face of the family that LayoutFamily names, in the
+// weight the layout asks for, and read from an OpenType or TrueType file: the Type 1 copies of
+// URW Bookman, which FreeType reads whole when it opens them, are not the ones used.
 
 #include "ui/Toolkit.h"
 
-#include <QApplication>
-#include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QTest>
-
-#include <fontconfig/fontconfig.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-namespace {
-
-// The font formats ("CFF", "Type 1", ...) of every face of a family that fontconfig offers.
-std::vector<std::string> FormatsOf(const char* family)
-{
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FONTFORMAT, FC_FILE, nullptr);
-    FcFontSet* faces = FcFontList(nullptr, pattern, objects);
-    std::vector<std::string> formats;
-    for (int i = 0; faces && i < faces->nfont; ++i) {
-        FcChar8* format = nullptr;
-        if (FcPatternGetString(faces->fonts[i], FC_FONTFORMAT, 0, &format) == FcResultMatch)
-            formats.emplace_back(reinterpret_cast<const char*>(format));
-    }
-    if (faces)
-        FcFontSetDestroy(faces);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return formats;
-}
-
-int Count(const std::vector<std::string>& formats, const std::string& format)
-{
-    return static_cast<int>(std::count(formats.begin(), formats.end(), format));
-}
-
-} // namespace
 
 class TestFontFaces : public QObject {
     Q_OBJECT
 private slots:
-    void bookmanOnlyAsOpenType();
-    void otherType1FontsStay();
-    void qtSeesOneBookman();
+    void layoutFontIsAnSfntFaceOfItsFamily_data();
+    void layoutFontIsAnSfntFaceOfItsFamily();
 };
 
-void TestFontFaces::bookmanOnlyAsOpenType()
+void TestFontFaces::layoutFontIsAnSfntFaceOfItsFamily_data()
 {
-    const auto formats = FormatsOf("URW Bookman");
-    // Light, Light Italic, Demi, Demi Italic.
-    QCOMPARE(Count(formats, "CFF"), 4);
-    QCOMPARE(Count(formats, "Type 1"), 0);
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Bookman bold, the fields and read-outs")
+        << "Bookman Old Style" << 12.0 << true << "URW Bookman";
+    QTest::newRow("Bookman light, the frames and buttons")
+        << "Bookman Old Style" << 8.25 << false << "URW Bookman";
+    QTest::newRow("Arial bold, the message line") << "Arial" << 9.75 << true << "Liberation Sans";
+    QTest::newRow("MS Sans Serif, the canvas")
+        << "MS Sans Serif" << 8.25 << false << "Liberation Sans";
 }
 
-void TestFontFaces::otherType1FontsStay()
+void TestFontFaces::layoutFontIsAnSfntFaceOfItsFamily()
 {
-    // The package ships every family in both forms; only Bookman loses its Type 1 copies.
-    QVERIFY(Count(FormatsOf("Nimbus Roman"), "Type 1") > 0);
+    QFETCH(QString, layoutName);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QString, family);
+
+    const QFont font = LayoutFont(layoutName.toLatin1().constData(), points, bold);
+    const QFontInfo matched(font);
+
+    // The family as the font database lists it, perhaps with its foundry: "URW Bookman [UKWN]".
+    QCOMPARE(matched.family().section(QLatin1String(" ["), 0, 0), family);
+    QCOMPARE(matched.bold(), bold);
+    // Every OpenType and TrueType file has a font header table; a Type 1 file has none.
+    QVERIFY2(!QRawFont::fromFont(font).fontTable("head").isEmpty(), qPrintable(matched.family()));
 }
 
-void TestFontFaces::qtSeesOneBookman()
-{
-    // With a single foundry left, Qt lists the family without a foundry mark.
-    QVERIFY(QFontDatabase::families().contains(QStringLiteral("URW Bookman")));
-    const QFont font = LayoutFont("Bookman Old Style", 12, true);
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("URW Bookman"));
-    QVERIFY(QFontInfo(font).bold());
-}
-
-int main(int argc, char* argv[])
-{
-    // As the program starts: the fonts are prepared while the application connects.
-    FontPreparation fonts;
-    QApplication app(argc, argv);
-    fonts.Wait();
-    TestFontFaces test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestFontFaces)
 #include "tst_fontfaces.moc"

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -55,9 +56,13 @@ private slots:
     void layoutFamilies();
     void readOutsAreRed();
     void layoutPlaces();
-    void labelsKeepOneLine();
+    void labelsKeepTextWhole();
     void startUpState();
     void windowCoversScreenWithoutFrame();
+    void fitZoom_data();
+    void fitZoom();
+    void wholeFormAtOneZoom();
+    void fittedToTheScreen();
     void pictureKeepsScreenPixelRatio();
     void labelCaptionBreaksAtCarriageReturn();
     void timer1RunsOnlyWhileWaiting();
@@ -92,13 +97,13 @@ void TestForm1::controls_data()
     for (const char* name : { "Label7(0)", "Label7(1)", "Label7(2)", "Label7(3)", "Label7(4)",
              "Label7(5)", "Label7(6)", "Label7(7)", "Label8", "Label10" })
         row(name, "", true, false);
-    row("Problem", "Problems   ", true, true);
-    row("Solution", "Solutions   ", true, true);
+    row("Problem", "&Problems   ", true, true); // P underlined: Alt+P
+    row("Solution", "&Solutions   ", true, true);
     row("Geometry", "Geometry", false, true);
     row("Motion", "Initial Velocity (Problem 1)", false, true);
     row("BestAngle", "Best Angle (Problem 2)", false, true);
     row("Angle", "Possible Angles (Problem 3)", false, true);
-    row("VelocityDiagram", "Velocity Diagram   ", true, true);
+    row("VelocityDiagram", "&Velocity Diagram   ", true, true);
 }
 
 void TestForm1::controls()
@@ -107,7 +112,7 @@ void TestForm1::controls()
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
     QFETCH(bool, shown);
-    Form1 form;
+    Form1 form(1.0);
     QObject* control = form.findChild<QObject*>(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(CaptionOf(control), caption);
@@ -122,7 +127,7 @@ void TestForm1::fonts_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
     // The layout's "Bookman Old Style", "Arial" and "MS Sans Serif" as the fonts installed here.
-    const QString urw = QStringLiteral("URW Bookman");
+    const QString urw = QStringLiteral("URW Bookman [UKWN]");
     const QString liberation = QStringLiteral("Liberation Sans");
     QTest::newRow("window") << "Form1" << urw << 14.25 << true;
     QTest::newRow("frames") << "Frame1" << urw << 8.25 << false;
@@ -142,14 +147,14 @@ void TestForm1::fonts()
     QFETCH(QString, family);
     QFETCH(double, points);
     QFETCH(bool, bold);
-    Form1 form;
+    Form1 form(1.0);
     auto* control = name == "Form1" ? &form : form.findChild<QWidget*>(name);
     QVERIFY(control);
     // One family, so that the font database does not look for a name it lacks first.
     QCOMPARE(control->font().families(), QStringList { family });
     QCOMPARE(control->font().pointSizeF(), points);
     QCOMPARE(control->font().bold(), bold);
-    // The family that the font database found, perhaps with its foundry: "URW Bookman [urw]".
+    // The family that the font database found, perhaps with its foundry: "URW Bookman [UKWN]".
     const QString found = QFontInfo(control->font()).family();
     QVERIFY2(found.startsWith(family), qPrintable(found));
 }
@@ -158,8 +163,8 @@ void TestForm1::layoutFamilies_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Bookman stands in") << "Bookman Old Style"
-                                       << "URW Bookman";
+    QTest::newRow("Bookman stands in from its OpenType foundry") << "Bookman Old Style"
+                                                                 << "URW Bookman [UKWN]";
     QTest::newRow("Arial stands in") << "Arial"
                                      << "Liberation Sans";
     QTest::newRow("MS Sans Serif stands in") << "MS Sans Serif"
@@ -181,7 +186,7 @@ void TestForm1::layoutFamilies()
 
 void TestForm1::readOutsAreRed()
 {
-    Form1 form;
+    Form1 form(1.0);
     const QColor red(255, 0, 0);
     for (const char* name : { "Label2", "Label4", "Label7(5)", "Label7(6)", "Label7(7)" })
         QCOMPARE(Control<QLabel>(form, name)->palette().color(QPalette::WindowText), red);
@@ -189,9 +194,9 @@ void TestForm1::readOutsAreRed()
         QVERIFY(Control<QLabel>(form, name)->palette().color(QPalette::WindowText) != red);
 }
 
-void TestForm1::labelsKeepOneLine()
+void TestForm1::labelsKeepTextWhole()
 {
-    Form1 form;
+    Form1 form(1.0);
     // The read-outs' 17-pixel layout height would cut the descenders of 12-point Bookman.
     for (const char* name : { "Label5", "Label6", "Label2", "Label4" }) {
         auto* label = Control<QLabel>(form, name);
@@ -219,7 +224,7 @@ void TestForm1::labelsKeepOneLine()
 
 void TestForm1::layoutPlaces()
 {
-    Form1 form;
+    Form1 form(1.0);
     // 15 twips per logical pixel.
     QCOMPARE(Control<QWidget>(form, "Frame3")->size(), QSize(785, 569));
     QCOMPARE(Control<QWidget>(form, "Frame1")->geometry(), QRect(8, 8, 125, 257));
@@ -236,7 +241,7 @@ void TestForm1::layoutPlaces()
 
 void TestForm1::startUpState()
 {
-    Form1 form;
+    Form1 form(1.0);
     const SceneState& s = form.S;
     QCOMPARE(s.MetresPerUnit, 0.01f);
     QCOMPARE(s.CanvasWidth, std::int16_t(9615));
@@ -260,17 +265,76 @@ void TestForm1::startUpState()
 
 void TestForm1::windowCoversScreenWithoutFrame()
 {
-    Form1 form;
+    Form1 form(1.0);
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form.geometry(), form.screen()->geometry());
     auto* frame3 = Control<QWidget>(form, "Frame3");
+    const int bars = form.menuBar()->sizeHint().height() + form.statusBar()->sizeHint().height();
     QCOMPARE(frame3->x(), (form.width() - 785) / 2);
-    QCOMPARE(frame3->y(), (form.height() - 569) / 3);
+    QCOMPARE(frame3->y(), (form.height() - bars - 569) / 3);
+}
+
+void TestForm1::fitZoom_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("zoom");
+    // The designed form is 792 x 572 logical pixels.
+    QTest::newRow("1024 x 768, the height decides") << 1024.0 << 718.0 << 718.0 / 572;
+    QTest::newRow("1920 x 1080") << 1920.0 << 1030.0 << 1030.0 / 572;
+    QTest::newRow("a tall screen, the width decides") << 1080.0 << 1870.0 << 1080.0 / 792;
+    QTest::newRow("smaller than the design") << 700.0 << 500.0 << 500.0 / 572;
+    QTest::newRow("no room at all") << 0.0 << 0.0 << 0.1;
+}
+
+void TestForm1::fitZoom()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, zoom);
+    QVERIFY(qFuzzyCompare(FitZoom(width, height, 792, 572), zoom));
+}
+
+// At zoom 2 every place, size and font of the form doubles; the scene units stay, mapped onto
+// a canvas picture of twice the size, drawn at that size.
+void TestForm1::wholeFormAtOneZoom()
+{
+    Form1 form(2.0);
+    QCOMPARE(form.Zoom(), 2.0);
+    auto* picture = Control<CanvasWidget>(form, "Picture1");
+    QCOMPARE(picture->size(), QSize(1282, 1090));
+    QCOMPARE(picture->Image().size(), QSize(1282, 1090) * picture->devicePixelRatioF());
+    QCOMPARE(picture->Scale().ToPixelX(9615), 1282.0);
+    QCOMPARE(picture->Scale().ToPixelY(0), 1090.0);
+    QCOMPARE(Control<QWidget>(form, "Frame3")->size(), QSize(1570, 1138));
+    QCOMPARE(Control<QWidget>(form, "Command1")->geometry(), QRect(16, 32, 230, 66));
+    QCOMPARE(Control<QWidget>(form, "Text1(0)")->font().pointSizeF(), 24.0);
+    QCOMPARE(Control<QWidget>(form, "Label7(5)")->font().pointSizeF(), 16.5);
+    QCOMPARE(form.font().pointSizeF(), 28.5);
+    // The scene as the designed canvas had it: the target's red at its place.
+    const QImage& image = picture->Image();
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(image.pixelColor(int(picture->Scale().ToPixelX(6000) * ratio),
+                 int(picture->Scale().ToPixelY(2200) * ratio)),
+        QColor(255, 0, 0));
+}
+
+// Without a fixed zoom the form fits the screen it is on (the offscreen screen, smaller than
+// the design), whole and centred.
+void TestForm1::fittedToTheScreen()
+{
+    Form1 form;
+    const QRect screen = form.screen()->geometry();
+    const int bars = form.menuBar()->sizeHint().height() + form.statusBar()->sizeHint().height();
+    QVERIFY(qFuzzyCompare(form.Zoom(), FitZoom(screen.width(), screen.height() - bars, 792, 572)));
+    auto* frame3 = Control<QWidget>(form, "Frame3");
+    QVERIFY(frame3->x() >= 0 && frame3->x() + frame3->width() <= screen.width());
+    QVERIFY(frame3->y() >= 0 && frame3->y() + frame3->height() <= screen.height() - bars);
 }
 
 void TestForm1::pictureKeepsScreenPixelRatio()
 {
-    Form1 form;
+    Form1 form(1.0);
     auto* picture = Control<CanvasWidget>(form, "Picture1");
     const QImage& image = picture->Image();
     const qreal ratio = form.screen()->devicePixelRatio();
@@ -285,7 +349,7 @@ void TestForm1::pictureKeepsScreenPixelRatio()
 
 void TestForm1::labelCaptionBreaksAtCarriageReturn()
 {
-    Form1 form;
+    Form1 form(1.0);
     form.SetMessage("first\rsecond");
     QCOMPARE(Control<QLabel>(form, "Label9")->text(), QStringLiteral("first\nsecond"));
     form.SetLabel7(6, "dv = 27.3 m/s");
@@ -294,7 +358,7 @@ void TestForm1::labelCaptionBreaksAtCarriageReturn()
 
 void TestForm1::timer1RunsOnlyWhileWaiting()
 {
-    Form1 form;
+    Form1 form(1.0);
     auto* timer1 = Control<QTimer>(form, "Timer1");
     QVERIFY(!timer1->isActive());
     QCOMPARE(timer1->interval(), 0);

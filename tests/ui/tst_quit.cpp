@@ -16,6 +16,7 @@ void TestQuit::quitEndsProgramFromInside_data()
     QTest::newRow("during a flight") << "flight";
     QTest::newRow("during the celebration of a hit") << "celebration";
     QTest::newRow("during a wait of the demonstration") << "demonstration";
+    QTest::newRow("during a paused flight") << "paused";
 }
 
 void TestQuit::quitEndsProgramFromInside()

@@ -14,6 +14,8 @@ private slots:
     void pointerLabelOnlyWhileButtonDown();
     void dragEndsWhenTheReleaseIsLost_data();
     void dragEndsWhenTheReleaseIsLost();
+    void targetHeldOnCanvas_data();
+    void targetHeldOnCanvas();
 };
 
 void TestTargetDrag::pickUpWithinRadius_data()
@@ -169,6 +171,52 @@ void TestTargetDrag::dragEndsWhenTheReleaseIsLost()
     QCOMPARE(d.Label("Label4")->text(), QStringLiteral("50.00  20.00"));
     QVERIFY(d.Label("Label8")->isHidden());
     QVERIFY(!d.Button("Command2")->isEnabled()); // dropped: the aim no longer fits
+}
+
+void TestTargetDrag::targetHeldOnCanvas_data()
+{
+    // The pointer leaves the canvas (9615 x 8175 units) past each corner; the target's centre
+    // stays on the corner. inward points from the corner into the canvas, where the disc shows.
+    QTest::addColumn<QPointF>("pointer");
+    QTest::addColumn<QPointF>("held");
+    QTest::addColumn<QPointF>("inward");
+    QTest::addColumn<QString>("dropped");
+    QTest::newRow("past the lower left corner")
+        << QPointF(-2000, -1500) << QPointF(0, 0) << QPointF(1, 1) << "0.00  0.00";
+    QTest::newRow("past the upper left corner")
+        << QPointF(-700, 9000) << QPointF(0, 8175) << QPointF(1, -1) << "0.00  81.75";
+    QTest::newRow("past the lower right corner")
+        << QPointF(11000, -300) << QPointF(9615, 0) << QPointF(-1, 1) << "96.15  0.00";
+    QTest::newRow("past the upper right corner")
+        << QPointF(30000, 30000) << QPointF(9615, 8175) << QPointF(-1, -1) << "96.15  81.75";
+}
+
+void TestTargetDrag::targetHeldOnCanvas()
+{
+    QFETCH(QPointF, pointer);
+    QFETCH(QPointF, held);
+    QFETCH(QPointF, inward);
+    QFETCH(QString, dropped);
+    const auto px = static_cast<float>(pointer.x()), py = static_cast<float>(pointer.y());
+    const auto hx = static_cast<float>(held.x()), hy = static_cast<float>(held.y());
+    Form1Driver d;
+    d.Press(6000, 2200);
+    d.MoveHeld(px, py);
+    QCOMPARE(d.form.S.TargetX, hx);
+    QCOMPARE(d.form.S.TargetY, hy);
+    // The quarter of the disc that lies on the canvas is drawn there.
+    const QPointF inside = held + inward * 40;
+    QCOMPARE(d.ColourAt(float(inside.x()), float(inside.y())), QColor(255, 0, 0));
+    d.Release(px, py);
+    QCOMPARE(d.Label("Label4")->text(), dropped);
+    QCOMPARE(d.ColourAt(float(inside.x()), float(inside.y())), QColor(255, 0, 0));
+
+    // It can be picked up again and brought back.
+    d.Press(hx, hy);
+    QVERIFY(d.form.S.Dragging);
+    d.MoveHeld(5000, 4000);
+    d.Release(5000, 4000);
+    QCOMPARE(d.Label("Label4")->text(), QStringLiteral("50.00  40.00"));
 }
 
 QTEST_MAIN(TestTargetDrag)

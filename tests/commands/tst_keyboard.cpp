@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/Commands.h"
+#include "commands/FlightLoop.h"
+#include "commands/TargetDrag.h"
+#include "support/FakeView.h"
+#include "support/RecordingCanvas.h"
+
+#include <QTest>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Window {
+    RecordingCanvas canvas;
+    FakeView view { canvas };
+    SceneState s;
+
+    Window() { StartScene(s, view, 9615, 8175); }
+    void Aim()
+    {
+        Command1Click(s, view);
+        Command4Click(s, view);
+    }
+    // The heads of a whole shot, one per step.
+    std::vector<std::pair<float, float>> Shoot()
+    {
+        std::vector<std::pair<float, float>> heads;
+        const std::function<void()> before = view.onFlightStep;
+        view.onFlightStep = [&] {
+            heads.emplace_back(s.HeadX, s.HeadY);
+            if (before)
+                before();
+        };
+        Command2Click(s, view);
+        view.onFlightStep = before;
+        heads.emplace_back(s.HeadX, s.HeadY);
+        return heads;
+    }
+};
+
+} // namespace
+
+// What the keyboard and the status line need of the commands: the focus never falls on QUIT
+// by itself, Enter in a field aims, arrow keys move the target, a flight pauses and steps.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void focusMovesOnFromAWithdrawnButton_data();
+    void focusMovesOnFromAWithdrawnButton();
+    void enterInAFieldAims();
+    void arrowKeysMoveTheTargetExactly();
+    void pauseAndStepKeepThePath();
+    void statusLineFollowsTheCommands();
+    void resetDuringAPause();
+};
+
+// RESET answers as in a running flight: the paused flight goes on from home, still paused,
+// until P resumes it; it then lands as a shot from home does.
+void TestKeyboard::resetDuringAPause()
+{
+    Window w;
+    w.Aim();
+    w.view.onFlightStep = [&] {
+        if (w.view.flightSteps == 30)
+            PauseKey(w.view);
+    };
+    int waits = 0;
+    float headAfterReset = 0;
+    w.view.onEvents = [&] {
+        if (++waits == 1) {
+            Command1Click(w.s, w.view);
+            headAfterReset = w.s.HeadX;
+        } else {
+            PauseKey(w.view);
+        }
+    };
+    Command2Click(w.s, w.view);
+    QCOMPARE(waits, 2);
+    QCOMPARE(headAfterReset, 1105.0f);
+    QVERIFY(w.s.HeadY < 0);
+    QVERIFY(w.view.enabled.Command4); // RESET offered ADJUST again
+    QVERIFY(!w.view.running.Pace.Paused);
+}
+
+void TestKeyboard::focusMovesOnFromAWithdrawnButton_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<Control>("focus");
+    QTest::newRow("SHOOT hands the focus to RESET") << "SHOOT" << Control::Command1;
+    QTest::newRow("a drop withdraws SHOOT: ADJUST next") << "drop" << Control::Command4;
+    QTest::newRow("RESET withdraws SHOOT: ADJUST next") << "RESET" << Control::Command4;
+}
+
+void TestKeyboard::focusMovesOnFromAWithdrawnButton()
+{
+    QFETCH(QString, event);
+    QFETCH(Control, focus);
+    Window w;
+    w.Aim();
+    QCOMPARE(w.view.focus, std::optional(Control::Command2)); // ADJUST gave SHOOT the focus
+    if (event == "SHOOT") {
+        w.Shoot();
+    } else if (event == "drop") {
+        Picture1MouseDown(w.s, w.view, w.s.TargetX, w.s.TargetY);
+        Picture1MouseUp(w.s, w.view, 5000, 2000);
+    } else {
+        Command1Click(w.s, w.view);
+    }
+    QCOMPARE(w.view.focus, std::optional(focus));
+}
+
+void TestKeyboard::enterInAFieldAims()
+{
+    Window w;
+    Text1Enter(w.s, w.view); // ADJUST is not offered before RESET
+    QVERIFY(!w.view.enabled.Command2);
+    Command1Click(w.s, w.view);
+    w.view.angleText = "30";
+    Text1Enter(w.s, w.view);
+    QVERIFY(w.view.enabled.Command2);
+    QCOMPARE(w.view.focus, std::optional(Control::Command2));
+    QVERIFY(std::abs(w.s.AngleRad - 30 * 3.14159 / 180) < 1e-12);
+}
+
+// From the start place (60 m, 22 m) to 80 m, 50 m: 40 steps right and 56 up, exactly.
+void TestKeyboard::arrowKeysMoveTheTargetExactly()
+{
+    Window w;
+    w.Aim();
+    for (int i = 0; i < 40; ++i)
+        Picture1KeyMove(w.s, w.view, 50, 0);
+    for (int i = 0; i < 55; ++i)
+        Picture1KeyMove(w.s, w.view, 0, 50);
+    for (int i = 0; i < 10; ++i)
+        Picture1KeyMove(w.s, w.view, 0, 5);
+    QCOMPARE(w.s.TargetX, 8000.0f);
+    QCOMPARE(w.s.TargetY, 5000.0f);
+    QCOMPARE(w.view.Of(Readout::Label4).caption, std::string("80.00  50.00"));
+    QVERIFY(!w.view.Of(Readout::Label8).visible);
+    QVERIFY(!w.s.Dragging);
+    QVERIFY(!w.view.enabled.Command2); // each press is a drop
+    QCOMPARE(w.view.status, std::string("The target has moved: press ADJUST to aim again."));
+}
+
+void TestKeyboard::pauseAndStepKeepThePath()
+{
+    Window plain;
+    plain.Aim();
+    const auto unpaused = plain.Shoot();
+
+    Window w;
+    w.Aim();
+    int paused = 0;
+    w.view.onFlightStep = [&] {
+        if (w.view.flightSteps == 20) {
+            PauseKey(w.view);
+            QCOMPARE(w.view.status, std::string("Paused: P resumes, . steps."));
+        }
+    };
+    // While paused: three single steps, a second pause key to resume.
+    w.view.onEvents = [&] {
+        ++paused;
+        if (paused <= 3)
+            StepKey(w.view);
+        else
+            PauseKey(w.view);
+    };
+    const auto stepped = w.Shoot();
+
+    QCOMPARE(paused, 4);
+    QCOMPARE(stepped.size(), unpaused.size());
+    QVERIFY(stepped == unpaused);
+    QVERIFY(!w.view.running.Pace.Paused);
+    QCOMPARE(w.view.status, plain.view.status);
+}
+
+void TestKeyboard::statusLineFollowsTheCommands()
+{
+    Window w;
+    QCOMPARE(w.view.status, std::string("Press RESET to begin."));
+    Command1Click(w.s, w.view);
+    QCOMPARE(w.view.status, std::string("Type an angle and a speed, then press ADJUST."));
+    w.view.speedText = "2O";
+    Command4Click(w.s, w.view);
+    QCOMPARE(w.view.status,
+        std::string(
+            "The speed field reads \"2O\" as 2 m/s. Press SHOOT to fire, or open Solutions."));
+    w.view.speedText = "20";
+    Command4Click(w.s, w.view);
+    w.Shoot();
+    QCOMPARE(w.view.status,
+        std::string("Missed: the arrow came down at 61.11 m after 3.54 s, highest point 21.45 m."));
+}
+
+QTEST_GUILESS_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

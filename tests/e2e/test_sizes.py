@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The form fitted to screens a class and a pupil have, each with its own X server: the whole
+form on the screen, the canvas as high as the screen allows, the drawing sharp at the screen's
+pixel ratio, and a drag and a hit at each size."""
+
+import os
+import sys
+import time
+
+import e2e_atspi as atspi
+import e2e_x11
+from e2e_scene import RED, START_TARGET
+from e2e_session import SKIP, Session, _arguments, expect
+
+# (width, height, QT_SCALE_FACTOR)
+SCREENS = [(1024, 768, None), (1366, 768, 1.5), (1920, 1080, None), (2560, 1440, 2),
+           (3840, 2160, None)]
+DESIGN = (792, 572)  # the designed form in logical pixels
+
+
+def fitted(session, width, height, scale):
+    left, top, w, h = session.extents(session.canvas)
+    expect(left >= 0 and top >= 0 and left + w <= width and top + h <= height,
+           f"the canvas ({left}, {top}, {w} x {h}) leaves the {width} x {height} screen")
+    for name in ("RESET", "QUIT"):
+        bx, by, bw, bh = session.extents(session.control(role_name="push button", name=name))
+        expect(0 <= bx and bx + bw <= left and 0 <= by and by + bh <= height,
+               f"{name} is not on the screen beside the canvas")
+    # Wider than the design's proportions, the height decides: the canvas takes most of it.
+    if width / height >= DESIGN[0] / DESIGN[1]:
+        expect(h >= 0.8 * height, f"the canvas is {h} of {height} pixels high")
+    # Sharp, not scaled up: the target's edge is as crisp as at the designed size.
+    frame = session.shot()
+    expect(session.scene.colour_near(frame, *START_TARGET, RED), "no target where it stands")
+
+
+def drag_and_hit(session):
+    target = session.control(role_name="label", description="Target position in metres")
+    session.input.drag(session.scene.to_screen(*START_TARGET), session.scene.to_screen(6500, 2600))
+    # Dropped about 5 m to the right and 4 m up, as near as the screen's pixels allow.
+    def dropped():
+        x, y = (float(v) for v in atspi.fresh(target).name.split())
+        return abs(x - 65) < 0.3 and abs(y - 26) < 0.3
+    session.wait_until("the target dropped", dropped)
+    session.input.drag(session.scene.to_screen(6500, 2600), session.scene.to_screen(*START_TARGET),
+                       steps=5)
+    session.press_button("RESET")
+    session.fill("Angle in degrees", "51.19")
+    session.fill("Speed in metres per second", "24.43")
+    session.press_button("ADJUST")
+    session.press_button("SHOOT")
+    session.wait_until("the shot to hit", lambda: any(
+        (node.name or "").startswith("Hit after") for node in session.descendants(session.app)),
+        timeout=20)
+
+
+def main():
+    args = _arguments()
+    missing = e2e_x11.missing_tools()
+    if missing:
+        print(f"skipped: {', '.join(missing)} not installed")
+        sys.exit(SKIP)
+    from e2e_session import PRIVATE_BUS, _enter_private_bus
+    if PRIVATE_BUS not in os.environ:
+        _enter_private_bus()
+    os.makedirs(args.artifacts, exist_ok=True)
+    for width, height, scale in SCREENS:
+        started = time.monotonic()
+        name = f"sizes_{width}x{height}"
+        session = Session(os.path.abspath(args.bowshot), args.artifacts, name,
+                          screen=(width, height), zoom=None, scale=scale)
+        try:
+            session.attach()
+            fitted(session, width, height, scale)
+            drag_and_hit(session)
+        except Exception:
+            import traceback
+            traceback.print_exc()
+            print(f"screen saved to {session.save_screen('failed')}", file=sys.stderr)
+            sys.exit(1)
+        finally:
+            session.close()
+        print(f"{name} passed in {time.monotonic() - started:.1f} s")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene/Aim.h"
+#include "scene/Flight.h"
+#include "scene/Number.h"
+#include "scene/StatusText.h"
+#include "support/StartState.h"
+
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+// A whole shot with the start-up target, unpaced and undrawn, as the flight loop steps it.
+std::string ShotSentence(const char* angle, const char* speed)
+{
+    SceneState s = StartState();
+    s.TimeStep = 0.15f;
+    ComputeAim(s, angle, speed);
+    ResetArrow(s);
+    FlightProgress progress;
+    BeginFlight(s, progress);
+    do {
+        StepArrow(s);
+        RecordStep(s, progress);
+        if (HeadHitsTarget(s)) {
+            s.Hit = true;
+            break;
+        }
+    } while (FlightGoesOn(s));
+    return StatusAfterFlight(s, progress);
+}
+
+} // namespace
+
+// The status line's sentences, character for character.
+class TestStatusText : public QObject {
+    Q_OBJECT
+private slots:
+    void fixedSentences();
+    void afterAdjust_data();
+    void afterAdjust();
+    void afterFlight_data();
+    void afterFlight();
+    void flightOutOfReach();
+    void wholeNumbers_data();
+    void wholeNumbers();
+};
+
+// Which texts the status line takes for numbers as they stand.
+void TestStatusText::wholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("decimal") << "24.43" << true;
+    QTest::newRow("blanks inside") << " 2 0 " << true;
+    QTest::newRow("signed exponent") << "-1.5e-3" << true;
+    QTest::newRow("leading period") << ".5" << true;
+    QTest::newRow("letter O") << "2O" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks only") << "  " << false;
+    QTest::newRow("two periods") << "1.2.3" << false;
+    QTest::newRow("exponent without digits") << "5e" << false;
+    QTest::newRow("sign alone") << "-" << false;
+    QTest::newRow("comma") << "22,5" << false;
+}
+
+void TestStatusText::wholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    QCOMPARE(ReadsWhole(text.toStdString()), whole);
+}
+
+void TestStatusText::fixedSentences()
+{
+    QCOMPARE(StatusAtStart(), std::string("Press RESET to begin."));
+    QCOMPARE(StatusAfterReset(), std::string("Type an angle and a speed, then press ADJUST."));
+    QCOMPARE(StatusAfterDrop(), std::string("The target has moved: press ADJUST to aim again."));
+    QCOMPARE(StatusPaused(), std::string("Paused: P resumes, . steps."));
+}
+
+void TestStatusText::afterAdjust_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("sentence");
+    const QString next = QStringLiteral("Press SHOOT to fire, or open Solutions.");
+    QTest::newRow("both numbers") << "45"
+                                  << "20" << next;
+    QTest::newRow("blanks and exponents are numbers too") << " 4 5 "
+                                                          << "2e1" << next;
+    QTest::newRow("a letter O in the speed") << "45"
+                                             << "2O"
+                                             << "The speed field reads \"2O\" as 2 m/s. " + next;
+    QTest::newRow("an empty angle") << ""
+                                    << "20"
+                                    << "The angle field reads \"\" as 0 degrees. " + next;
+    QTest::newRow("both fields")
+        << "4x5"
+        << "1.2.3"
+        << "The angle field reads \"4x5\" as 4 degrees. The speed field reads \"1.2.3\" as 1.2 "
+           "m/s. "
+            + next;
+    QTest::newRow("a long text is cut")
+        << "45"
+        << "20 metres per second, please"
+        << "The speed field reads \"20 metres per se...\" as 20 m/s. " + next;
+    QTest::newRow("a number beyond every float")
+        << "9e307e7"
+        << "20"
+        << "The angle field reads \"9e307e7\" as a number too large to use. " + next;
+    QTest::newRow("a number too large to use")
+        << "45"
+        << "1e999x"
+        << "The speed field reads \"1e999x\" as a number too large to use. " + next;
+}
+
+void TestStatusText::afterAdjust()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, speed);
+    QFETCH(QString, sentence);
+    QCOMPARE(QString::fromStdString(StatusAfterAdjust(angle.toStdString(), speed.toStdString())),
+        sentence);
+}
+
+void TestStatusText::afterFlight_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("the best angle hits") << "51.19"
+                                         << "24.43"
+                                         << "Hit after 3.17 s, highest point 29.74 m.";
+    QTest::newRow("the default shot comes down short")
+        << "45"
+        << "20"
+        << "Missed: the arrow came down at 61.11 m after 3.54 s, highest point 21.45 m.";
+    QTest::newRow("a fast flat shot leaves the field")
+        << "5"
+        << "100"
+        << "Missed: the arrow left the field at 193.35 m after 1.83 s, highest point 15.13 m.";
+    QTest::newRow("no speed drops from home")
+        << "0"
+        << "0"
+        << "Missed: the arrow came down at 11.05 m after 1.53 s, highest point 11.25 m.";
+}
+
+void TestStatusText::afterFlight()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, speed);
+    QFETCH(QString, sentence);
+    QCOMPARE(QString::fromStdString(ShotSentence(qPrintable(angle), qPrintable(speed))), sentence);
+}
+
+// A head beyond every float is not written as a number.
+void TestStatusText::flightOutOfReach()
+{
+    SceneState s = StartState();
+    s.TimeStep = 0.15f;
+    s.StepCount = 20;
+    s.HeadX = std::numeric_limits<float>::infinity();
+    FlightProgress progress;
+    progress.HighestY = std::numeric_limits<float>::infinity();
+    QCOMPARE(StatusAfterFlight(s, progress),
+        std::string("Missed: the arrow flew out of reach after 0.30 s."));
+}
+
+QTEST_GUILESS_MAIN(TestStatusText)
+#include "tst_statustext.moc"

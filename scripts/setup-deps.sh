@@ -16,7 +16,7 @@ package=(dpkg-dev lintian)
 test=(
     clang-format
     libbenchmark-dev
-    xvfb xauth x11-apps x11-utils xdotool
+    xvfb xauth x11-apps x11-utils xdotool xclip
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
 )

@@ -203,10 +203,11 @@ def _enter_private_bus():
     sys.exit(status)
 
 
-def run(scenario, **session_options):
-    """Runs one scenario; exits 0 when it passes, 1 when it fails, SKIP without a display."""
+def run(scenario, tools=(), **session_options):
+    """Runs one scenario; exits 0 when it passes, 1 when it fails, SKIP without a display or
+    without one of the further tools that the scenario names."""
     args = _arguments()
-    missing = e2e_x11.missing_tools()
+    missing = e2e_x11.missing_tools() + [tool for tool in tools if shutil.which(tool) is None]
     if missing:
         print(f"skipped: {', '.join(missing)} not installed")
         sys.exit(SKIP)

@@ -75,6 +75,14 @@ class Input:
             time.sleep(0.02)
         self.release()
 
+    def chain(self, steps):
+        """Runs the steps (each a list of xdotool's words, such as ["key", "Escape"]) in one
+        xdotool call, with no pause between them: a burst of input as fast as the X server
+        takes it."""
+        words = [str(word) for step in steps for word in step]
+        if words:
+            self._xdotool(*words)
+
     def type(self, text):
         self._xdotool("type", "--delay", 30, text)
 
@@ -85,9 +93,10 @@ class Input:
         """Gives a window the keyboard focus, as a window manager does when it is raised."""
         self._xdotool("windowfocus", "--sync", window_id)
 
-    def move_window(self, window_id, x, y):
-        """Moves a window as a person would by its title bar (Xvfb has no window manager)."""
-        self._xdotool("windowmove", "--sync", window_id, x, y)
+    def move_window(self, window_id, x, y, wait=True):
+        """Moves a window as a person would by its title bar (Xvfb has no window manager).
+        With wait, returns once it has moved; a window that already stands there never does."""
+        self._xdotool("windowmove", *(["--sync"] if wait else []), window_id, x, y)
 
     def window_ids(self, name, by="--name"):
         """Ids of the visible windows whose title (or, by "--class", class) is exactly name."""

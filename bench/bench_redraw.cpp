@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // The cost of redrawing the scene, next to the least that a full redraw can cost on the same
 // machine: one plain copy of an image of the canvas's size. Runs on the offscreen platform;
 // the repetitions of all benchmarks are interleaved at random, so that the figures and their

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // Start-up to the first frame shown, and peak resident memory, of the program next to the
 // least Qt Widgets program (a frameless window with a label and a button that covers the
 // screen, as the program's window does), both on the X server named by DISPLAY

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // What a user feels of a flight and a drag: the main window on a real X server, driven through
 // its buttons and mouse events on its canvas, every picture handed to the X server before the
 // time stops. scripts/bench.sh runs it at QT_SCALE_FACTOR=3 on a 3840 x 2160 Xvfb screen, where

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // The program's own start-up (the same as main.cpp) with the start-up probe: prints when the
 // first frame is shown, then fires a default shot (RESET, ADJUST, SHOOT, unpaced), prints the
 // peak resident memory and ends.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // The floor for start-up and memory: the least Qt Widgets program, a window with a label and a
 // button, with the same start-up probe. Like the program's main window it has no frame and
 // covers the screen. Prints when its first frame is shown and its peak resident memory, and

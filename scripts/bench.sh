@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 # Builds bowshot in Release with its benchmarks and runs them: the redraw of the scene, a
 # flight and a drag on the offscreen platform; a flight step, a drag move and the idle program
 # on a private 4K Xvfb screen; then start-up and memory on a private Xvfb screen. Prints every figure next to its floor, measured in the same run, with the ratio and

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 # Checks that every C++ source and header in src/, tests/ and bench/ is laid out as
 # .clang-format says. Changes nothing: prints each place that differs and fails if there is one.
 # To lay out a file: clang-format -i FILE.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 # Installs the Debian packages that bowshot needs, by what they are needed for:
 #   --run      building and running the program (scripts/run.sh)
 #   --package  the above, and making and checking the .deb (scripts/package.sh)

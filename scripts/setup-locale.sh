@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 # Makes the German locale (decimal comma) available for the locale run of the test suite.
 set -euo pipefail
 if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

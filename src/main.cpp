@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 #include "ui/AppIdentity.h"
 #include "ui/CommandLine.h"
 #include "ui/DisplayCheck.h"

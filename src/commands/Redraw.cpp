@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 #include "commands/Redraw.h"
 
 #include "draw/SceneRenderer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // How the canvas paints each kind of call on its picture, in the settings of the call.
 
 #include "draw/ImageCanvas.h"

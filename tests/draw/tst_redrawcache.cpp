@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // The canvas holds back the calls of a redraw that repeat the last one and lays down the picture
 // they leave from a kept one. These tests drive two canvases with the same calls, one holding
 // back and one painting everything (the plain canvas), along the roads of the program, and

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """The program as a screen reader sees it: its accessibility tree over AT-SPI."""
 
 import time

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """What the kernel tells of the program under test: the processor time it has used, all its
 threads together, and how far its main stack has ever grown."""
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """What the tests know of the scene: where scene units fall on the screen, the colours of the
 picture, where an aimed arrow lies and where a shot flies. Worked out here independently of the
 program, from the physics and the layout, so that the screen can be checked against them."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """One end-to-end run: a private session bus, a private X display, the real program on the xcb
 platform with its accessibility bridge on, and a scenario that drives it.
 

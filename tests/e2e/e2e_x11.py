@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """The X side of an end-to-end session: a private Xvfb display, real input events through
 xdotool and screenshots through xwd, read pixel by pixel."""
 

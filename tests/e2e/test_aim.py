@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """ADJUST turns the arrow to the typed angle: its shaft is seen along that angle, and no longer
 along the angle aimed before."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """The target follows the mouse: pressed on the red disc, moved and released, it is redrawn at
 the new place and the target read-out follows (one decimal while moving, two after the drop).
 A press off the target shows the pointer's coordinates only while the button is down."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """SHOOT at the best angle flies the arrow into the target: the screen shows the dotted trail of
 that flight, the figure waves its bow (the bow line vanishes while the bow is raised and comes
 back), and the screen reader hears that the shot hit."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """cmake --install puts the program, its desktop entry, its icons, its AppStream metainfo, its
 manual page and its copyright and changelog where a desktop and a distribution find them; the
 entry and the metainfo say what a menu and a software centre need; and the desktop's own

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """A pupil with the keyboard alone, no pointer at all: Tab to the fields, type, Enter, Space on
 SHOOT; after the shot the focus is on RESET (Space twice never ends the program); the menus
 through Alt and the arrow keys; the target moved with the arrow keys to 80 m, 50 m exactly and

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """The menus opened with the mouse: Solutions > Geometry writes the lengths of the construction;
 Velocity Diagram draws the initial velocity from the arrow head and writes its magnitude;
 Solutions > Possible Angles with too low a speed brings up the message box, answered with

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """RESET fills the read-outs; typed inputs turn a comma into a period; an edit withdraws SHOOT."""
 
 from e2e_session import expect, run

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """A screen-reader session over AT-SPI: every control is there with its name, the keyboard focus
 runs through the inputs and buttons in the order of the layout, and the canvas describes the
 scene and follows it."""

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """The form fitted to screens a class and a pupil have, each with its own X server: the whole
 form on the screen, the canvas as high as the screen allows, the drawing sharp at the screen's
 pixel ratio, and a drag and a hit at each size."""

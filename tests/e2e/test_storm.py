@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
 """The real window under a storm of input, as a restless class would give it.
 
 1. RESET, ADJUST and SHOOT clicked 2,000 times over while the flights run.

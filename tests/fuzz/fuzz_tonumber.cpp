@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // libFuzzer target: ToNumber must agree with the reference reading on every input.
 #include "ToNumberCheck.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // Runs the saved fuzzing corpus as a regression test: every input must still read the same
 // as the reference reading.
 #include "ToNumberCheck.h"

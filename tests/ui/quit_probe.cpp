@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // A small program for the QUIT test: builds the main window, starts a long action and presses
 // QUIT from inside it, at the depth that the first argument names:
 //   flight         during a paced flight, between two steps;

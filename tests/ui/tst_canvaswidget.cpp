@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // The canvas widget repaints only the parts of the picture that changed. These tests read the
 // window as the screen shows it after flights, aims and drags, and compare the canvas there
 // with the picture pixel for pixel: a part left out of a repaint would show a stale pixel.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
 // A font of the layout is matched to a face of the family that LayoutFamily names, in the
 // weight the layout asks for, and read from an OpenType or TrueType file: the Type 1 copies of
 // URW Bookman, which FreeType reads whole when it opens them, are not the ones used.

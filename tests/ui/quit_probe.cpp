@@ -28,6 +28,7 @@ int main(int argc, char* argv[])
     form.show();
 
     std::function<bool()> deepEnough;
+    bool pressed = false; // the P key has gone to the paused flight's window
     if (depth == "flight") {
         deepEnough = [&] { return form.S.Shot && form.S.StepCount >= 20; };
     } else if (depth == "celebration") {
@@ -40,7 +41,6 @@ int main(int argc, char* argv[])
             return form.cursor().shape() == Qt::WaitCursor && form.Pump.PendingWaits() > 0;
         };
     } else if (depth == "paused") {
-        bool pressed = false;
         deepEnough = [&] {
             if (!pressed && form.S.Shot && form.S.StepCount >= 20) {
                 pressed = true;

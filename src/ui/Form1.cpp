@@ -43,6 +43,16 @@ namespace {
 // The designed form: 11880 x 8580 twips.
 constexpr double DesignWidthPx = 11880.0 / TwipsPerPixel;
 constexpr double DesignHeightPx = 8580.0 / TwipsPerPixel;
+// The form fills the room but for a hundredth around it.
+constexpr double Margin = 0.99;
+constexpr double Slack = 0.97;
+
+// A zoom at which the form lies within the room, and fills it nearly.
+bool FitsWithMargin(double zoom, QSize room)
+{
+    const double fitted = FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx);
+    return zoom <= fitted && zoom >= Slack * fitted;
+}
 
 } // namespace
 
@@ -89,29 +99,42 @@ void Form1::FitToScreen()
         return;
     const QRect area = screen->geometry();
     setGeometry(area);
+    // Polished now rather than when shown, the menu bar and the status line have their heights.
+    ensurePolished();
     auto layOut = [this](double zoom) {
-        zoom_ = zoom;
-        QFont scaled = designFont_;
-        scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
-        setFont(scaled);
-        ApplyZoom(Ui.Frame3, zoom);
-        // The room between the menu bar and the status line, whose height follows the zoom.
+        // Laid out at this zoom already, only the room is measured again.
+        if (zoom != zoom_ || !laidOut_) {
+            zoom_ = zoom;
+            laidOut_ = true;
+            QFont scaled = designFont_;
+            scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
+            setFont(scaled);
+            ApplyZoom(Ui.Frame3, zoom);
+        }
+        // The room between the menu bar and the status line, whose height follows the zoom:
+        // the layouts that the new fonts asked for are done now, not when next shown.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
         return centralWidget()->size();
     };
     QSize room;
     if (fixedZoom_) {
         room = layOut(*fixedZoom_);
+    } else if (laidOut_ && FitsWithMargin(zoom_, room = layOut(zoom_))) {
+        // Already at a fitting zoom (the form is fitted once before it is shown, while the
+        // status line's height is still a guess): only centred again.
     } else {
-        // Until it holds: the status line's height follows the zoom.
-        double zoom = zoom_;
+        // A first guess that lets the status line grow with the zoom, then until it holds.
+        const double menu = menuBar()->sizeHint().height();
+        const double statusPerZoom = statusBar()->sizeHint().height() / zoom_;
+        double zoom = Margin
+            * FitZoom(
+                area.width(), area.height() - menu, DesignWidthPx, DesignHeightPx + statusPerZoom);
         for (int pass = 0; pass < 3; ++pass) {
             room = layOut(zoom);
-            const double fitted
-                = FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx);
-            if (std::abs(fitted - zoom) < 1e-6)
+            if (FitsWithMargin(zoom, room))
                 break;
-            zoom = fitted;
+            zoom = Margin * FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx);
         }
     }
     // Centred across, one third of the spare height down.

@@ -84,6 +84,7 @@ private:
 
     std::optional<double> fixedZoom_;
     double zoom_ = 1;
+    bool laidOut_ = false;
     QFont designFont_;
     QScreen* followed_ = nullptr;
     EnabledStates enabled_;

@@ -328,7 +328,11 @@ void TestForm1::fittedToTheScreen()
     Form1 form;
     const QRect screen = form.screen()->geometry();
     const int bars = form.menuBar()->sizeHint().height() + form.statusBar()->sizeHint().height();
-    QVERIFY(qFuzzyCompare(form.Zoom(), FitZoom(screen.width(), screen.height() - bars, 792, 572)));
+    // The largest zoom that fits, but for a hundredth around the form (and a little slack for
+    // the status line's height before the window is shown).
+    const double fitted = FitZoom(screen.width(), screen.height() - bars, 792, 572);
+    QVERIFY2(form.Zoom() <= fitted && form.Zoom() >= 0.96 * fitted,
+        qPrintable(QStringLiteral("zoom %1, fitted %2").arg(form.Zoom()).arg(fitted)));
     auto* frame3 = Control<QWidget>(form, "Frame3");
     QVERIFY(frame3->x() >= 0 && frame3->x() + frame3->width() <= screen.width());
     QVERIFY(frame3->y() >= 0 && frame3->y() + frame3->height() <= screen.height() - bars);

@@ -18,10 +18,10 @@ QString Environment(const char* name)
 // The platforms that the toolkit would try, in order, without their ":arguments".
 QStringList Platforms(const QString& platformOption)
 {
-    QString spec = platformOption;
-    if (spec.isEmpty())
-        spec = Environment("QT_QPA_PLATFORM");
-    if (spec.isEmpty()) {
+    QString chosen = platformOption;
+    if (chosen.isEmpty())
+        chosen = Environment("QT_QPA_PLATFORM");
+    if (chosen.isEmpty()) {
         const QString desktop
             = (Environment("XDG_CURRENT_DESKTOP") + Environment("XDG_SESSION_DESKTOP")).toLower();
         const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
@@ -31,7 +31,7 @@ QStringList Platforms(const QString& platformOption)
         return { QStringLiteral("xcb") };
     }
     QStringList names;
-    for (const QString& entry : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         names.append(entry.section(QLatin1Char(':'), 0, 0).trimmed());
     return names;
 }

@@ -205,9 +205,10 @@ def _enter_private_bus():
     sys.exit(status)
 
 
-def run(scenario, tools=(), **session_options):
-    """Runs one scenario; exits 0 when it passes, 1 when it fails, SKIP without a display or
-    without one of the further tools that the scenario names."""
+def prepare(tools=()):
+    """The arguments of a scenario script, once it is known to be able to run: exits with SKIP
+    without a display or without one of the further tools named, and runs the script again
+    inside a private session bus when it is not in one yet."""
     args = _arguments()
     missing = e2e_x11.missing_tools() + [tool for tool in tools if shutil.which(tool) is None]
     if missing:
@@ -216,7 +217,11 @@ def run(scenario, tools=(), **session_options):
     if PRIVATE_BUS not in os.environ:
         _enter_private_bus()
     os.makedirs(args.artifacts, exist_ok=True)
-    name = scenario.__name__
+    return args
+
+
+def run_session(args, scenario, name, **session_options):
+    """One session of the program running scenario; exits 1 when it fails, the screen saved."""
     started = time.monotonic()
     session = Session(os.path.abspath(args.bowshot), args.artifacts, name, **session_options)
     try:
@@ -229,3 +234,10 @@ def run(scenario, tools=(), **session_options):
     finally:
         session.close()
     print(f"{name} passed in {time.monotonic() - started:.1f} s")
+
+
+def run(scenario, tools=(), **session_options):
+    """Runs one scenario; exits 0 when it passes, 1 when it fails, SKIP without a display or
+    without one of the further tools that the scenario names."""
+    args = prepare(tools)
+    run_session(args, scenario, scenario.__name__, **session_options)

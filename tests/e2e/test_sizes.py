@@ -5,14 +5,9 @@
 form on the screen, the canvas as high as the screen allows, the drawing sharp at the screen's
 pixel ratio, and a drag and a hit at each size."""
 
-import os
-import sys
-import time
-
 import e2e_atspi as atspi
-import e2e_x11
 from e2e_scene import RED, START_TARGET
-from e2e_session import SKIP, Session, _arguments, expect
+from e2e_session import expect, prepare, run_session
 
 # (width, height, QT_SCALE_FACTOR)
 SCREENS = [(1024, 768, None), (1366, 768, 1.5), (1920, 1080, None), (2560, 1440, 2),
@@ -57,32 +52,13 @@ def drag_and_hit(session):
 
 
 def main():
-    args = _arguments()
-    missing = e2e_x11.missing_tools()
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed")
-        sys.exit(SKIP)
-    from e2e_session import PRIVATE_BUS, _enter_private_bus
-    if PRIVATE_BUS not in os.environ:
-        _enter_private_bus()
-    os.makedirs(args.artifacts, exist_ok=True)
+    args = prepare()
     for width, height, scale in SCREENS:
-        started = time.monotonic()
-        name = f"sizes_{width}x{height}"
-        session = Session(os.path.abspath(args.bowshot), args.artifacts, name,
-                          screen=(width, height), zoom=None, scale=scale)
-        try:
-            session.attach()
+        def scenario(session, width=width, height=height, scale=scale):
             fitted(session, width, height, scale)
             drag_and_hit(session)
-        except Exception:
-            import traceback
-            traceback.print_exc()
-            print(f"screen saved to {session.save_screen('failed')}", file=sys.stderr)
-            sys.exit(1)
-        finally:
-            session.close()
-        print(f"{name} passed in {time.monotonic() - started:.1f} s")
+        run_session(args, scenario, f"sizes_{width}x{height}", screen=(width, height), zoom=None,
+                    scale=scale)
 
 
 if __name__ == "__main__":

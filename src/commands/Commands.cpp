@@ -4,18 +4,26 @@
 
 #include "commands/FlightLoop.h"
 #include "commands/Redraw.h"
+#include "commands/StatusLine.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
 #include "scene/Readouts.h"
-#include "scene/StatusText.h"
 #include "solutions/Solutions.h"
 
 void EnableKeepingFocus(MainView& v, const EnabledStates& states, Control next)
 {
+    // The focus moves before the button that has it is withdrawn: withdrawn first, it would
+    // pass on through the focus chain (to QUIT after SHOOT), and a screen reader says each stop.
     const std::optional<Control> focused = v.FocusedControl();
-    v.Enable(states);
-    if (focused && !states.Of(*focused) && states.Of(next))
+    if (focused && !states.Of(*focused) && states.Of(next)) {
+        EnabledStates now = v.Enabled();
+        if (next == Control::Command4 && !now.Command4) {
+            now.Command4 = true;
+            v.Enable(now);
+        }
         v.Focus(next);
+    }
+    v.Enable(states);
 }
 
 void LockSolutions(MainView& v)
@@ -31,7 +39,7 @@ void StartScene(SceneState& s, MainView& v, std::int16_t canvasWidth, std::int16
     s.CanvasWidth = canvasWidth;
     s.CanvasHeight = canvasHeight;
     v.Enable(AtStartUp());
-    v.SetStatus(StatusAtStart());
+    TellStatus(v, Moment::StartUp);
     Canvas& picture = v.Picture();
     picture.SetUserScale(0, s.CanvasHeight, s.CanvasWidth, 0);
     DrawBackground(picture, s);
@@ -62,7 +70,7 @@ void ResetScene(SceneState& s, MainView& v)
     v.SetReadout(Readout::Label4, TargetReadout(s, s.TargetX, s.TargetY, 2));
     v.SetReadout(Readout::Label2, HeadReadout(s));
     UpdateAimPoint(s);
-    v.SetStatus(StatusAfterReset());
+    TellStatus(v, Moment::Reset);
 }
 
 void Command4Click(SceneState& s, MainView& v)
@@ -76,7 +84,7 @@ void Command4Click(SceneState& s, MainView& v)
         ShowGeometry(v.Picture(), s, v);
     v.Enable(AfterAdjust(v.Enabled(), s.GeometryOn));
     v.Focus(Control::Command2);
-    v.SetStatus(StatusAfterAdjust(v.AngleText(), v.SpeedText()));
+    TellStatus(v, Moment::Adjust, &s);
 }
 
 void Command2Click(SceneState& s, MainView& v)
@@ -97,6 +105,7 @@ void Command3Click(MainView& v)
 void Text1Change(MainView& v)
 {
     EnableKeepingFocus(v, AfterEdit(v.Enabled()), Control::Command4);
+    TellStatus(v, Moment::Edit);
 }
 
 void Text1Enter(SceneState& s, MainView& v)
@@ -110,6 +119,7 @@ void GeometryClick(SceneState& s, MainView& v)
     s.GeometryOn = true;
     ShowGeometry(v.Picture(), s, v);
     v.Enable(AfterGeometry(v.Enabled()));
+    TellStatus(v, Moment::Geometry, &s);
 }
 
 void MotionClick(SceneState& s, MainView& v)
@@ -118,9 +128,13 @@ void MotionClick(SceneState& s, MainView& v)
     LongActions& running = v.Running();
     if (!running.Begin(LongAction::Demonstration))
         return;
+    // Told before the first message, so that the message is not read after a sentence that
+    // no longer holds.
+    TellStatus(v, Moment::Demonstration);
     while (!DemonstrateLaunchSpeed(v.Picture(), s, v) && running.TakeRestart()) { }
     running.End();
     v.Enable(AfterDemonstration(v.Enabled()));
+    TellStatus(v, Moment::DemonstrationEnd, &s);
     // A command given during the demonstration may have withdrawn ADJUST; the focus then
     // stays where it is.
     if (v.Enabled().Command4)
@@ -141,4 +155,5 @@ void VelocityDiagramClick(SceneState& s, MainView& v)
 {
     ShowVelocityDiagram(v.Picture(), s, v);
     v.Enable(AfterVelocityDiagram(v.Enabled()));
+    TellStatus(v, Moment::VelocityDiagram, &s);
 }

@@ -3,9 +3,10 @@
 #include "commands/FlightLoop.h"
 
 #include "commands/Redraw.h"
+#include "commands/StatusLine.h"
 #include "draw/Celebrate.h"
 #include "scene/Flight.h"
-#include "scene/StatusText.h"
+#include "scene/Readouts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,7 +44,11 @@ void FlyOnce(SceneState& s, MainView& v)
     LongActions& running = v.Running();
     FlightProgress progress;
     BeginFlight(s, progress);
+    // A new flight starts at full pace, whatever the pause of the one it replaces.
+    running.Pace.Paused = false;
+    running.Pace.StepWanted = false;
     HideLabel7(v);
+    TellStatus(v, Moment::Flight);
     auto due = MainView::Clock::now();
     do {
         v.AwaitFlightStep(due);
@@ -61,13 +66,14 @@ void FlyOnce(SceneState& s, MainView& v)
         due = std::max(
             (paused ? now : due) + std::chrono::duration_cast<MainView::Clock::duration>(shown),
             now);
-        StepArrow(s);
+        StepArrow(s, progress);
         RedrawScene(s, v);
+        v.SetReadout(Readout::Label2, FlyingHeadReadout(s));
         RecordStep(s, progress);
         DrawTrail(v.Picture(), s, progress);
         if (HeadHitsTarget(s)) {
             s.Hit = true;
-            v.SetStatus(StatusAfterFlight(s, progress));
+            TellStatus(v, Moment::Landed, &s, &progress);
             if (running.Begin(LongAction::Celebration)) {
                 Celebrate(v.Picture(), s, ShotBodyX, ShotBodyY,
                     [&v](std::int16_t ms) { return v.WaitMs(ms); });
@@ -76,7 +82,7 @@ void FlyOnce(SceneState& s, MainView& v)
             return;
         }
     } while (FlightGoesOn(s));
-    v.SetStatus(StatusAfterFlight(s, progress));
+    TellStatus(v, Moment::Landed, &s, &progress);
 }
 
 } // namespace
@@ -101,15 +107,11 @@ void PauseKey(MainView& v)
 {
     LongActions& running = v.Running();
     FlightPace& pace = running.Pace;
-    if (!running.Running(LongAction::Flight))
+    // Once the celebration has begun, the flight has taken its last step.
+    if (!running.Running(LongAction::Flight) || running.Running(LongAction::Celebration))
         return;
     pace.Paused = !pace.Paused;
-    if (pace.Paused) {
-        pace.StatusBefore = v.Status();
-        v.SetStatus(StatusPaused());
-    } else {
-        v.SetStatus(pace.StatusBefore);
-    }
+    TellStatus(v, Moment::Flight);
 }
 
 void StepKey(MainView& v)
@@ -123,4 +125,5 @@ void SlowMotionKey(MainView& v)
 {
     FlightPace& pace = v.Running().Pace;
     pace.Slow = !pace.Slow;
+    TellStatus(v, Moment::PaceChanged);
 }

@@ -16,7 +16,6 @@ struct FlightPace {
     bool Paused = false;
     bool StepWanted = false;
     bool Slow = false;
-    std::string StatusBefore; // the status line as it read when the flight was paused
 };
 
 // The long actions running now, outermost first, and how they make way for new ones.

@@ -4,8 +4,8 @@
 
 #include "commands/Commands.h"
 #include "commands/Redraw.h"
+#include "commands/StatusLine.h"
 #include "scene/Readouts.h"
-#include "scene/StatusText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +83,7 @@ void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
         v.ShowMessage(false);
         const EnabledStates dropped = AfterDrop(v.Enabled());
         EnableKeepingFocus(v, dropped, dropped.Command4 ? Control::Command4 : Control::Command1);
-        v.SetStatus(StatusAfterDrop());
+        TellStatus(v, Moment::Drop);
         s.Dragging = false;
         v.ShowReadout(Readout::Label8, false);
         HoldOnCanvas(s, x, y);

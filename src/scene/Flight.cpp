@@ -30,6 +30,10 @@ void BeginFlight(SceneState& s, FlightProgress& progress)
 {
     s.StepCount = 0;
     progress.TrailCount = 0;
+    progress.PassedTarget = false;
+    progress.PassedAbove = 0;
+    progress.AwayFromTarget
+        = (s.Vx > 0 && s.TargetX < s.HeadX) || (s.Vx < 0 && s.TargetX > s.HeadX);
     s.Shot = true;
     s.Hit = false;
 }
@@ -38,6 +42,26 @@ void StepArrow(SceneState& s)
 {
     FlightStep(s.HeadX, s.HeadY, s.Vx, s.Vy, s.HeadX, s.HeadY, s.TailX, s.TailY, s.TimeStep,
         s.ArrowLength);
+}
+
+void StepArrow(SceneState& s, FlightProgress& progress)
+{
+    const double fromX = s.HeadX, fromY = s.HeadY;
+    StepArrow(s);
+    if (progress.PassedTarget)
+        return;
+    const double toX = s.HeadX, toY = s.HeadY;
+    const double before = fromX - s.TargetX, after = toX - s.TargetX;
+    // The step ends on or beyond the target's vertical, having started short of it.
+    const bool crosses = (before < 0 && after >= 0) || (before > 0 && after <= 0);
+    if (!crosses || !std::isfinite(toY) || !std::isfinite(fromY))
+        return;
+    const double y = fromY + (toY - fromY) * (before / (before - after));
+    const double above = y - s.TargetY;
+    if (!std::isfinite(above))
+        return;
+    progress.PassedTarget = true;
+    progress.PassedAbove = static_cast<float>(above);
 }
 
 void RecordStep(SceneState& s, FlightProgress& progress)

@@ -17,6 +17,12 @@ void FlightStep(float& x, float& y, double& vx, double& vy, float& headX, float&
 struct FlightProgress {
     std::int16_t TrailCount = 0; // samples recorded in TrailX/TrailY
     float HighestY = -std::numeric_limits<float>::infinity(); // of the head after each step
+    // Where the head crossed the vertical through the target, first time only: its height
+    // there less the target's height at that moment, scene units (negative: below).
+    bool PassedTarget = false;
+    float PassedAbove = 0;
+    // The arrow set out away from the target: the target stood on the other side of the head.
+    bool AwayFromTarget = false;
 };
 
 // Starts a flight: no steps yet, the after-shot pose, no hit.
@@ -24,6 +30,10 @@ void BeginFlight(SceneState& s, FlightProgress& progress);
 
 // Moves the arrow by one step from the state's head and velocity.
 void StepArrow(SceneState& s);
+// The same, noting where the head passes the vertical through the target: its height there
+// is interpolated linearly between the head before and after the step that crosses it (the
+// path bends so little within one step that the line stays within a millimetre of it).
+void StepArrow(SceneState& s, FlightProgress& progress);
 
 // After the step has been drawn: records a trail sample after the first step and then every
 // fifth one (as long as the trail has room), notes the highest point, and counts the step.

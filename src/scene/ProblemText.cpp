@@ -7,7 +7,7 @@
 std::string ProblemStatements()
 {
     const std::array<std::string, 11> lines = {
-        "Problem1 (genearal problem)",
+        "Problem 1 (general problem)",
         std::string("The tobrin has to adjust the initial velocity (angle and speed v)")
             + " of his arrow in order to hit the target.",
         "",

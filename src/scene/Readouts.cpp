@@ -19,6 +19,11 @@ std::string HeadReadout(const SceneState& s)
         + FormatGeneral(s.HeadY * s.MetresPerUnit);
 }
 
+std::string FlyingHeadReadout(const SceneState& s)
+{
+    return Metres(s, s.HeadX, 2) + "  " + Metres(s, s.HeadY, 2);
+}
+
 std::string TargetReadout(const SceneState& s, float x, float y, int decimals)
 {
     return Metres(s, x, decimals) + "  " + Metres(s, y, decimals);

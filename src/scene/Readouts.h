@@ -11,6 +11,9 @@
 // Label2, the arrow head: each coordinate in plain general form, two blanks between
 // ("11.05  11.25" at home).
 std::string HeadReadout(const SceneState& s);
+// Label2 during and after a flight: the head's place with two decimals each ("0.00"), two
+// blanks between ("61.11  -0.04").
+std::string FlyingHeadReadout(const SceneState& s);
 
 // Label4 and Label8, a place of the target: x and y with the given decimals ("0.0" while it
 // is dragged, "0.00" otherwise), two blanks between ("60.00  22.00").

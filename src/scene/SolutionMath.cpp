@@ -4,6 +4,7 @@
 
 #include "scene/Number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,12 @@ float Metres(const SceneState& s, float length)
 std::string Metres2(const SceneState& s, float length)
 {
     return FormatFixed(Metres(s, length), 2);
+}
+
+// A length as the construction's label shows it, read back: the number a pupil works with.
+double ShownMetres(const SceneState& s, float length)
+{
+    return ToNumber(Metres2(s, length));
 }
 
 // Why a number of the shot came out undefined: an angle beyond every float, else a position.
@@ -137,20 +144,24 @@ MotionAnswer WorkOutMotion(const SceneState& s)
         return answer;
     }
     answer.Time = ToSingle(std::sqrt(2.0 * drop * s.MetresPerUnit / FreeFallGravity));
-    const float aimLine = Metres(s, s.Sides[3]);
-    const float fall = Metres(s, drop);
-    answer.Speed = aimLine / static_cast<double>(answer.Time);
-    if (!AllFinite({ answer.Time, answer.Speed })) {
+    // The sum is worked with the numbers as they are shown, so that it checks out by hand: t
+    // from the shown drop, V from the shown aim line over the shown t.
+    const std::string fall = Metres2(s, drop);
+    const std::string aimLine = Metres2(s, s.Sides[3]);
+    const std::string time = FormatFixed(std::sqrt(2 * ToNumber(fall) / FreeFallGravity), 2);
+    answer.ShownTime = ToSingle(ToNumber(time));
+    if (answer.ShownTime == 0) {
+        answer.NoAnswer = NoAnswerAimThroughTarget;
+        return answer;
+    }
+    answer.Speed = ToNumber(aimLine) / static_cast<double>(answer.ShownTime);
+    if (!AllFinite({ answer.Time, answer.ShownTime, answer.Speed })) {
         answer.NoAnswer = NoAnswerOutOfReach;
         return answer;
     }
-    // The time is shown as it reads with one decimal.
-    answer.ShownTime = ToSingle(ToNumber(FormatFixed(answer.Time, 1)));
-    const std::string time = FormatGeneral(answer.ShownTime);
-    answer.FallMessage
-        = "Free fall time :  t = (2 * " + FormatFixed(fall, 2) + " / 9.8) ^ 0.5 = " + time + " s";
-    answer.SpeedMessage = "With the free fall time of t = " + time + " s, compute V = ( "
-        + FormatFixed(aimLine, 2) + " / t ) = " + FormatFixed(answer.Speed, 2) + " m/s";
+    answer.FallMessage = "Free fall time :  t = (2 * " + fall + " / 9.81) ^ 0.5 = " + time + " s";
+    answer.SpeedMessage = "With the free fall time of t = " + time + " s, compute V = ( " + aimLine
+        + " / t ) = " + FormatFixed(answer.Speed, 2) + " m/s";
     return answer;
 }
 
@@ -160,20 +171,42 @@ std::string BestAngleMessage(const SceneState& s)
 {
     if (!DistancesFinite(s))
         return std::string(NoAnswerOutOfReach);
-    if (s.Sides[0] == 0)
+    // Worked from the lengths as the construction shows them, as a pupil checks it.
+    const double direct = ShownMetres(s, s.Sides[4]);
+    const double height = ShownMetres(s, s.Sides[1]);
+    const double across = ShownMetres(s, s.Sides[0]);
+    if (across == 0)
         return std::string(NoAnswerTargetAboveHead);
-    const double alpha
-        = 180 * std::atan((static_cast<double>(s.Sides[4]) + s.Sides[1]) / s.Sides[0]) / ProgramPi;
+    const double alpha = 180 * std::atan((direct + height) / across) / ProgramPi;
     return "Best angle: alpha = arctan (  (" + Metres2(s, s.Sides[4]) + " + "
         + Metres2(s, s.Sides[1]) + " ) / " + Metres2(s, s.Sides[0])
         + " ) = " + FormatFixed(alpha, 2) + std::string(BestAngleBlanks, ' ')
         + "  Compute the corresponding velocity!";
 }
 
+namespace {
+
+// The horizontal and vertical distance as the construction shows them, and the direct
+// distance from those two, so that the answers follow from the shown numbers.
+struct ShownDistances {
+    double Across = 0, Height = 0, Direct = 0;
+};
+
+ShownDistances Shown(const SceneState& s)
+{
+    ShownDistances d;
+    d.Across = ShownMetres(s, s.Sides[0]);
+    d.Height = ShownMetres(s, s.Sides[1]);
+    d.Direct = std::sqrt(d.Across * d.Across + d.Height * d.Height);
+    return d;
+}
+
+} // namespace
+
 double LeastSpeed(const SceneState& s)
 {
-    return std::sqrt((static_cast<double>(s.Sides[1]) + s.Sides[4]) * Gravity)
-        * std::sqrt(static_cast<double>(s.MetresPerUnit));
+    const ShownDistances d = Shown(s);
+    return std::sqrt((d.Height + d.Direct) * Gravity);
 }
 
 AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
@@ -192,23 +225,20 @@ AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
         answer.Text = "The initial velocity must be larger or equal to " + leastText;
         return answer;
     }
-    if (s.Sides[0] == 0) {
+    const ShownDistances d = Shown(s);
+    if (d.Across == 0) {
         answer.Text = NoAnswerTargetAboveHead;
         return answer;
     }
-    // The excess of v^2 over the least speed's square, as a height in metres.
-    double excess = (v * v - leastSpeed * leastSpeed) / Gravity;
-    if (excess < 0.1)
-        excess = 0;
-    const float direct = Metres(s, s.Sides[4]);
-    const float height = Metres(s, s.Sides[1]);
-    const float twiceDirect = ToSingle(2.0 * s.Sides[4] * s.MetresPerUnit);
-    const double root = std::sqrt((excess + twiceDirect) * excess);
-    const double k1 = (excess + direct) - root;
-    const double k2 = (excess + direct) + root;
+    // The excess of v^2 over the least speed's square, as a height in metres; a speed between
+    // the least speed and its shown value gives the best angle twice.
+    const double excess = std::max(0.0, (v * v - leastSpeed * leastSpeed) / Gravity);
+    const double root = std::sqrt((excess + 2 * d.Direct) * excess);
+    const double k1 = (excess + d.Direct) - root;
+    const double k2 = (excess + d.Direct) + root;
     const double degrees = 180 / ProgramPi;
-    const double alpha1 = degrees * std::atan(((height + k1) / s.Sides[0]) / s.MetresPerUnit);
-    const double alpha2 = degrees * std::atan(((height + k2) / s.Sides[0]) / s.MetresPerUnit);
+    const double alpha1 = degrees * std::atan((d.Height + k1) / d.Across);
+    const double alpha2 = degrees * std::atan((d.Height + k2) / d.Across);
     if (!AllFinite({ excess, root, k1, k2, alpha1, alpha2 })) {
         answer.Text = NoAnswerSpeedTooLarge;
         return answer;
@@ -266,16 +296,35 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     d.Ym = ToSingle(d.Yv - d.Scale * (Gravity / 2 * t * t));
     const double root = std::sqrt(static_cast<double>(s.MetresPerUnit));
     const float vi = ToSingle(d.Speed * root);
-    const double dv = root * (Gravity * t);
-    const double fall = s.Vy - Gravity * t;
-    const double vf = std::sqrt(s.Vx * s.Vx + fall * fall) * root;
-    if (!AllFinite({ d.Scale, d.Xv, d.Yv, d.Yf, d.Ym, vi, dv, vf })) {
+    if (!AllFinite({ d.Scale, d.Xv, d.Yv, d.Yf, d.Ym, vi })) {
         d.NoAnswer = NoAnswerOutOfReach;
         return d;
     }
-    d.ViCaption = "Vi = " + FormatFixed(vi, 1) + " m/s";
-    d.DvCaption = "dv = " + FormatFixed(dv, 1) + " m/s";
-    d.VfCaption = "Vf = " + FormatFixed(vf, 1) + " m/s";
+    // The captions follow from the numbers shown: the fall's time as Problem 1 shows it (from
+    // the drop in metres with two decimals), dv = 9.81 * t, and Vf from the shown Vi and dv
+    // along the arrow's direction.
+    const std::string viText = FormatFixed(vi, 1);
+    const double drop = static_cast<double>(s.AimY) - s.TargetY;
+    const std::string dropText = FormatFixed(ToSingle(drop * s.MetresPerUnit), 2);
+    const std::string timeText
+        = FormatFixed(std::sqrt(2 * ToNumber(dropText) / FreeFallGravity), 2);
+    const std::string dvText = FormatFixed(FreeFallGravity * ToNumber(timeText), 1);
+    const std::string direction = FormatGeneral(ToSingle(std::atan2(s.Vy, s.Vx) * 180 / ProgramPi));
+    const double heading = ToNumber(direction) * ProgramPi / 180;
+    const double shownVi = ToNumber(viText);
+    const double across = shownVi * std::cos(heading);
+    const double up = shownVi * std::sin(heading) - ToNumber(dvText);
+    const double vf = std::sqrt(across * across + up * up);
+    if (!AllFinite({ ToNumber(dvText), ToNumber(direction), vf })) {
+        d.NoAnswer = NoAnswerOutOfReach;
+        return d;
+    }
+    const std::string vfText = FormatFixed(vf, 1);
+    d.ViCaption = "Vi = " + viText + " m/s";
+    d.DvCaption = "dv = " + dvText + " m/s";
+    d.VfCaption = "Vf = " + vfText + " m/s";
+    d.Sentence = "Velocity diagram: Vi = " + viText + " m/s at " + direction
+        + " degrees, dv = 9.81 * " + timeText + " = " + dvText + " m/s, Vf = " + vfText + " m/s.";
     return d;
 }
 

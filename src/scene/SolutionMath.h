@@ -76,8 +76,8 @@ float MotionDot(float start, std::int16_t i, float step);
 struct MotionAnswer {
     std::string_view NoAnswer; // empty when the drop gives a free-fall time
     float Time = 0; // free-fall time over the drop, seconds, g = 9.81
-    float ShownTime = 0; // Time rounded to one decimal
-    double Speed = 0; // aim-line length over the unrounded time, m/s
+    float ShownTime = 0; // the time as shown: from the shown drop, two decimals
+    double Speed = 0; // the shown aim-line length over the shown time, m/s
     std::string FallMessage; // the formula for the time
     std::string SpeedMessage; // the launch speed
 };
@@ -91,7 +91,8 @@ inline constexpr std::size_t BestAngleBlanks = 50; // between the angle and the 
 // The message line of Problem 2: the best angle with its formula, or why there is none.
 std::string BestAngleMessage(const SceneState& s);
 
-// The least launch speed that reaches the target, m/s.
+// The least launch speed that reaches the target, m/s, from the horizontal and vertical
+// distances as the construction shows them.
 double LeastSpeed(const SceneState& s);
 
 struct AnglesAnswer {
@@ -113,6 +114,9 @@ struct VelocityDiagram {
     float Yf = 0; // lower end of dv, tip of Vf
     float Ym = 0; // middle of dv, tip of the mean velocity
     std::string ViCaption, DvCaption, VfCaption; // Label7(5), (6), (7)
+    // The three magnitudes in one sentence, with the direction of Vi and the sum for dv, so
+    // that dv and Vf can be worked out from what it says.
+    std::string Sentence;
 };
 // The diagram of the state's aim (ComputeAim has run) from the arrow head. Vi is drawn 1500
 // units long and dv to the same scale, so a speed far smaller than the fall's velocity change

@@ -3,7 +3,9 @@
 #include "scene/StatusText.h"
 
 #include "scene/Number.h"
+#include "scene/SolutionMath.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -39,11 +41,35 @@ std::string Reading(const char* field, std::string_view text, const char* unit)
     return std::string("The ") + field + " field reads " + Quoted(text) + " as " + as + ". ";
 }
 
+// Where the arrow went past the target's distance, with "and" where the ending follows;
+// empty when the arrow did not pass it or the height cannot be written.
+std::string PassedTarget(const SceneState& s, const FlightProgress& progress)
+{
+    if (!progress.PassedTarget)
+        return {};
+    const std::string by = Metres(s, std::abs(progress.PassedAbove));
+    if (by.empty())
+        return {};
+    if (by == "0.00")
+        return "passed at the target's height and ";
+    return "passed " + by + " m " + (progress.PassedAbove < 0 ? "below" : "above")
+        + " the target and ";
+}
+
 } // namespace
+
+std::string NextStep(bool shootOn, bool adjustOn, bool begun)
+{
+    if (shootOn)
+        return "Press SHOOT to fire.";
+    if (adjustOn)
+        return "Press ADJUST to aim.";
+    return begun ? "Press RESET for the next shot." : "Press RESET to begin.";
+}
 
 std::string StatusAtStart()
 {
-    return "Press RESET to begin.";
+    return NextStep(false, false, false);
 }
 
 std::string StatusAfterReset()
@@ -51,18 +77,45 @@ std::string StatusAfterReset()
     return "Type an angle and a speed, then press ADJUST.";
 }
 
-std::string StatusAfterAdjust(std::string_view angleText, std::string_view speedText)
+std::string StatusAfterAdjust(
+    std::string_view angleText, std::string_view speedText, bool problemsOn)
 {
     return Reading("angle", angleText, "degrees") + Reading("speed", speedText, "m/s")
-        + "Press SHOOT to fire, or open Solutions.";
+        + (problemsOn ? "Press SHOOT to fire, or open Solutions."
+                      : "Press SHOOT to fire, or open Solutions and choose Geometry first.");
 }
 
-std::string StatusAfterDrop()
+std::string StatusAfterEdit()
 {
-    return "The target has moved: press ADJUST to aim again.";
+    return "Press ADJUST to aim with the new value.";
 }
 
-std::string StatusAfterFlight(const SceneState& s, const FlightProgress& progress)
+std::string StatusAfterDrop(bool adjustOn)
+{
+    return adjustOn ? "The target has moved: press ADJUST to aim again."
+                    : "The target has moved: press RESET to aim again.";
+}
+
+std::string StatusInFlight(bool slow)
+{
+    return slow ? "The arrow is in flight in slow motion: P pauses it, S brings back real time."
+                : "The arrow is in flight: P pauses it, S slows it down.";
+}
+
+std::string StatusPaused(bool slow)
+{
+    return slow ? "Paused in slow motion: P resumes, . steps." : "Paused: P resumes, . steps.";
+}
+
+std::string StatusPace(bool slow, const std::string& next)
+{
+    return (slow ? "Slow motion: flights run at a quarter of real time. "
+                 : "Real time: flights run at their own pace. ")
+        + next;
+}
+
+std::string StatusAfterFlight(
+    const SceneState& s, const FlightProgress& progress, const std::string& next)
 {
     const std::string time
         = FormatFixed(s.StepCount * static_cast<double>(s.TimeStep) * SecondsPerTimeUnit, 2) + " s";
@@ -70,18 +123,47 @@ std::string StatusAfterFlight(const SceneState& s, const FlightProgress& progres
     const std::string highestPoint
         = highest.empty() ? std::string() : ", highest point " + highest + " m";
     if (s.Hit)
-        return "Hit after " + time + highestPoint + ".";
+        return "Hit after " + time + highestPoint + ". " + next;
     const std::string x = Metres(s, s.HeadX);
     if (x.empty() || Metres(s, s.HeadY).empty())
-        return "Missed: the arrow flew out of reach after " + time + ".";
-    if (s.HeadY < 0)
-        return "Missed: the arrow came down at " + x + " m after " + time + highestPoint + ".";
-    if (s.HeadX >= 2.0f * s.CanvasWidth)
-        return "Missed: the arrow left the field at " + x + " m after " + time + highestPoint + ".";
-    return "Missed: the arrow was still flying at " + x + " m after " + time + highestPoint + ".";
+        return "Missed: the arrow flew out of reach after " + time + ". " + next;
+    std::string how = PassedTarget(s, progress);
+    if (how.empty() && !progress.PassedTarget && progress.AwayFromTarget)
+        how = "flew away from the target and ";
+    if (s.HeadY < 0) {
+        const std::string shortBy = Metres(s, std::abs(s.TargetX - s.HeadX));
+        if (how.empty() && !progress.PassedTarget && !shortBy.empty())
+            how = "came down " + shortBy + " m short of the target, at ";
+        else
+            how += "came down at ";
+    } else if (s.HeadX >= 2.0f * s.CanvasWidth) {
+        how += "left the field at ";
+    } else {
+        how += "was still flying at ";
+    }
+    return "Missed: the arrow " + how + x + " m after " + time + highestPoint + ". " + next;
 }
 
-std::string StatusPaused()
+std::string StatusGeometry(const SceneState& s)
 {
-    return "Paused: P resumes, . steps.";
+    constexpr std::array<const char*, 5> names { "horizontal distance", "vertical distance", "drop",
+        "aim line", "direct distance" };
+    std::string sentence = "Construction:";
+    for (int i = 0; i < 5; ++i) {
+        sentence += std::string(i == 0 ? " " : ", ") + names.at(i) + " ";
+        sentence += SideShowable(s, i) ? SideCaption(s, i) + " m" : std::string("out of reach");
+    }
+    return sentence + ". The problems under Solutions are open now.";
+}
+
+std::string StatusDemonstration()
+{
+    return "Problem 1 is worked out step by step at the top of the picture.";
+}
+
+std::string StatusAfterDemonstration(bool adjustOn, const std::string& next)
+{
+    if (adjustOn)
+        return "To try the speed V, type it in the speed field and press ADJUST.";
+    return next;
 }

@@ -8,7 +8,9 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -22,14 +24,14 @@ std::string ShotSentence(const char* angle, const char* speed)
     FlightProgress progress;
     BeginFlight(s, progress);
     do {
-        StepArrow(s);
+        StepArrow(s, progress);
         RecordStep(s, progress);
         if (HeadHitsTarget(s)) {
             s.Hit = true;
             break;
         }
     } while (FlightGoesOn(s));
-    return StatusAfterFlight(s, progress);
+    return StatusAfterFlight(s, progress, "Press RESET for the next shot.");
 }
 
 } // namespace
@@ -44,6 +46,8 @@ private slots:
     void afterFlight_data();
     void afterFlight();
     void flightOutOfReach();
+    void passingHeight_data();
+    void passingHeight();
     void wholeNumbers_data();
     void wholeNumbers();
 };
@@ -77,8 +81,17 @@ void TestStatusText::fixedSentences()
 {
     QCOMPARE(StatusAtStart(), std::string("Press RESET to begin."));
     QCOMPARE(StatusAfterReset(), std::string("Type an angle and a speed, then press ADJUST."));
-    QCOMPARE(StatusAfterDrop(), std::string("The target has moved: press ADJUST to aim again."));
-    QCOMPARE(StatusPaused(), std::string("Paused: P resumes, . steps."));
+    QCOMPARE(
+        StatusAfterDrop(true), std::string("The target has moved: press ADJUST to aim again."));
+    QCOMPARE(
+        StatusAfterDrop(false), std::string("The target has moved: press RESET to aim again."));
+    QCOMPARE(StatusPaused(false), std::string("Paused: P resumes, . steps."));
+    QCOMPARE(StatusPaused(true), std::string("Paused in slow motion: P resumes, . steps."));
+    QCOMPARE(StatusInFlight(false),
+        std::string("The arrow is in flight: P pauses it, S slows it down."));
+    QCOMPARE(StatusInFlight(true),
+        std::string(
+            "The arrow is in flight in slow motion: P pauses it, S brings back real time."));
 }
 
 void TestStatusText::afterAdjust_data()
@@ -122,8 +135,17 @@ void TestStatusText::afterAdjust()
     QFETCH(QString, angle);
     QFETCH(QString, speed);
     QFETCH(QString, sentence);
-    QCOMPARE(QString::fromStdString(StatusAfterAdjust(angle.toStdString(), speed.toStdString())),
+    QCOMPARE(
+        QString::fromStdString(StatusAfterAdjust(angle.toStdString(), speed.toStdString(), true)),
         sentence);
+    // Until the construction has been chosen the problems are withdrawn, and the sentence says
+    // what comes first.
+    QString first = sentence;
+    first.replace(QStringLiteral("open Solutions."),
+        QStringLiteral("open Solutions and choose Geometry first."));
+    QCOMPARE(
+        QString::fromStdString(StatusAfterAdjust(angle.toStdString(), speed.toStdString(), false)),
+        first);
 }
 
 void TestStatusText::afterFlight_data()
@@ -131,21 +153,50 @@ void TestStatusText::afterFlight_data()
     QTest::addColumn<QString>("angle");
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("sentence");
+    const QString next = QStringLiteral(" Press RESET for the next shot.");
     QTest::newRow("the best angle hits") << "51.19"
                                          << "24.43"
-                                         << "Hit after 3.17 s, highest point 29.74 m.";
-    QTest::newRow("the default shot comes down short")
+                                         << "Hit after 3.17 s, highest point 29.74 m." + next;
+    QTest::newRow("the default shot passes below the target")
         << "45"
         << "20"
-        << "Missed: the arrow came down at 61.11 m after 3.54 s, highest point 21.45 m.";
-    QTest::newRow("a fast flat shot leaves the field")
+        << "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 "
+           "s, "
+           "highest point 21.45 m."
+            + next;
+    QTest::newRow("a steep shot passes above the target") << "70"
+                                                          << "30"
+                                                          << "Missed: the arrow passed 12.22 m "
+                                                             "above the target and came down at "
+                                                             "74.00 m after 6.14 s, highest point "
+                                                             "51.80 m."
+            + next;
+    QTest::newRow("a fast flat shot passes the target and leaves the field")
         << "5"
         << "100"
-        << "Missed: the arrow left the field at 193.35 m after 1.83 s, highest point 15.13 m.";
+        << "Missed: the arrow passed 7.65 m below the target and left the field at 193.35 m after "
+           "1.83 s, "
+           "highest point 15.13 m."
+            + next;
+    QTest::newRow("a slow shot comes down short") << "45"
+                                                  << "15"
+                                                  << "Missed: the arrow came down 17.61 m short of "
+                                                     "the target, at 42.39 m after 2.96 s, highest "
+                                                     "point 16.99 m."
+            + next;
     QTest::newRow("no speed drops from home")
         << "0"
         << "0"
-        << "Missed: the arrow came down at 11.05 m after 1.53 s, highest point 11.25 m.";
+        << "Missed: the arrow came down 48.95 m short of the target, at 11.05 m after 1.53 s, "
+           "highest point 11.25 m."
+            + next;
+    QTest::newRow("a shot backwards flies away from the target") << "45"
+                                                                 << "-10"
+                                                                 << "Missed: the arrow flew away "
+                                                                    "from the target and came "
+                                                                    "down at 4.26 m after 0.96 s, "
+                                                                    "highest point 11.14 m."
+            + next;
 }
 
 void TestStatusText::afterFlight()
@@ -154,6 +205,37 @@ void TestStatusText::afterFlight()
     QFETCH(QString, speed);
     QFETCH(QString, sentence);
     QCOMPARE(QString::fromStdString(ShotSentence(qPrintable(angle), qPrintable(speed))), sentence);
+}
+
+void TestStatusText::passingHeight_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("speed");
+    QTest::newRow("the default shot, far below") << 45.0 << 20.0;
+    QTest::newRow("a steep shot, above") << 70.0 << 30.0;
+    QTest::newRow("a fast flat shot, below") << 5.0 << 100.0;
+}
+
+// The height at the target's distance, interpolated between the two steps around it, is the
+// parabola's there: the steps lie on it, and it bends by less than a millimetre within one.
+void TestStatusText::passingHeight()
+{
+    QFETCH(double, angle);
+    QFETCH(double, speed);
+    SceneState s = StartState();
+    s.TimeStep = 0.15f;
+    ComputeAim(s, std::to_string(angle), std::to_string(speed));
+    ResetArrow(s);
+    const double startX = s.HeadX, startY = s.HeadY, vx = s.Vx, vy = s.Vy;
+    FlightProgress progress;
+    BeginFlight(s, progress);
+    while (FlightGoesOn(s) && !progress.PassedTarget)
+        StepArrow(s, progress);
+    QVERIFY(progress.PassedTarget);
+    const double t = (s.TargetX - startX) / vx;
+    const double exact = startY + vy * t - Gravity / 2 * t * t - s.TargetY;
+    QVERIFY2(std::abs(progress.PassedAbove - exact) < 0.1, // scene units: a millimetre
+        qPrintable(QString::number(progress.PassedAbove) + " against " + QString::number(exact)));
 }
 
 // A head beyond every float is not written as a number.
@@ -165,8 +247,9 @@ void TestStatusText::flightOutOfReach()
     s.HeadX = std::numeric_limits<float>::infinity();
     FlightProgress progress;
     progress.HighestY = std::numeric_limits<float>::infinity();
-    QCOMPARE(StatusAfterFlight(s, progress),
-        std::string("Missed: the arrow flew out of reach after 0.30 s."));
+    QCOMPARE(StatusAfterFlight(s, progress, "Press RESET for the next shot."),
+        std::string("Missed: the arrow flew out of reach after 0.30 s. Press RESET for the next "
+                    "shot."));
 }
 
 QTEST_GUILESS_MAIN(TestStatusText)

@@ -105,7 +105,9 @@ void Command3Click(MainView& v)
 void Text1Change(MainView& v)
 {
     EnableKeepingFocus(v, AfterEdit(v.Enabled()), Control::Command4);
-    TellStatus(v, Moment::Edit);
+    // Without ADJUST, SHOOT was off before the edit too: the sentence shown still holds.
+    if (v.Enabled().Command4)
+        TellStatus(v, Moment::Edit);
 }
 
 void Text1Enter(SceneState& s, MainView& v)

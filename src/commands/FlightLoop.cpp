@@ -91,8 +91,12 @@ void Fly(SceneState& s, MainView& v)
 {
     LongActions& running = v.Running();
     if (!running.Begin(LongAction::Flight)) {
-        // The running flight starts over at its next step; until then the arrow stands at home.
+        // The running flight starts over at its next step, unpaused; until then the arrow
+        // stands at home.
+        running.Pace.Paused = false;
+        running.Pace.StepWanted = false;
         RedrawScene(s, v);
+        TellStatus(v, Moment::Flight);
         return;
     }
     do

@@ -41,7 +41,7 @@ std::string StatusOf(Moment moment, MainView& v, const SceneState* s, const Flig
     case Moment::Edit:
         if (e.Command4)
             return StatusAfterEdit();
-        return Flying(v) ? FlightSentence(v) : NextStepOf(e);
+        break;
     case Moment::Drop:
         return StatusAfterDrop(e.Command4);
     case Moment::Flight:

@@ -15,7 +15,7 @@ enum class Moment : std::uint8_t {
     StartUp,
     Reset,
     Adjust,
-    Edit,
+    Edit, // told only while ADJUST is enabled
     Drop,
     Flight, // running or paused, as the pace says
     Landed, // a flight has ended

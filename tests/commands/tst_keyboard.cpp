@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,9 @@ void TestKeyboard::focusMovesOnFromAWithdrawnButton()
         Command1Click(w.s, w.view);
     }
     QCOMPARE(w.view.focus, std::optional(focus));
+    // On its way the focus never stopped on QUIT, where a screen reader would have named it.
+    QVERIFY(std::find(w.view.focused.begin(), w.view.focused.end(), Control::Command3)
+        == w.view.focused.end());
 }
 
 void TestKeyboard::enterInAFieldAims()
@@ -187,12 +191,14 @@ void TestKeyboard::statusLineFollowsTheCommands()
     Command4Click(w.s, w.view);
     QCOMPARE(w.view.status,
         std::string(
-            "The speed field reads \"2O\" as 2 m/s. Press SHOOT to fire, or open Solutions."));
+            "The speed field reads \"2O\" as 2 m/s. Press SHOOT to fire, or open Solutions and "
+            "choose Geometry first."));
     w.view.speedText = "20";
     Command4Click(w.s, w.view);
     w.Shoot();
     QCOMPARE(w.view.status,
-        std::string("Missed: the arrow came down at 61.11 m after 3.54 s, highest point 21.45 m."));
+        std::string("Missed: the arrow passed 20.50 m below the target and came down at 61.11 m "
+                    "after 3.54 s, highest point 21.45 m. Press RESET for the next shot."));
 }
 
 QTEST_GUILESS_MAIN(TestKeyboard)

@@ -16,7 +16,7 @@ HORIZONTAL = {"role_name": "label",
               "description": "Horizontal distance from the arrow head to the target in metres"}
 MESSAGE = "The initial velocity must be larger or equal to 24.42"
 PROBLEMS_TITLE = "The Tobrin's Problems"
-PROBLEM1 = "Problem1 (genearal problem)"
+PROBLEM1 = "Problem 1 (general problem)"
 PROBLEM1_TEXT = ("The tobrin has to adjust the initial velocity (angle and speed v)"
                  " of his arrow in order to hit the target.")
 INITIAL_VELOCITY = {"role_name": "label", "description": "Initial velocity"}

@@ -153,21 +153,21 @@ void TestSolutionMath::motionMessages_data()
     QTest::addColumn<QString>("fall");
     QTest::addColumn<QString>("speed");
 
-    // The shown speed comes from the unrounded time 2.7907 s (69.23 / 2.8 would be 24.72).
+    // The shown time follows from the shown drop with g = 9.81, the shown speed from the shown
+    // aim line over the shown time (69.23 / 2.79 = 24.81).
     QTest::newRow("start-up target")
-        << 3819.9937f << 2.7907f << "Free fall time :  t = (2 * 38.20 / 9.8) ^ 0.5 = 2.8 s"
-        << "With the free fall time of t = 2.8 s, compute V = ( 69.23 "
+        << 3819.9937f << 2.7907f << "Free fall time :  t = (2 * 38.20 / 9.81) ^ 0.5 = 2.79 s"
+        << "With the free fall time of t = 2.79 s, compute V = ( 69.23 "
            "/ t ) = 24.81 m/s";
-    QTest::newRow("time of a whole number of seconds")
-        << 4414.5f << 3.0f << "Free fall time :  t = (2 * 44.15 / 9.8) ^ 0.5 = 3 s"
-        << "With the free fall time of t = 3 s, compute V = ( 69.23 / t ) = 23.08 m/s";
-    QTest::newRow("time that rounds up to a whole number")
-        << 4397.0f << 2.9941f << "Free fall time :  t = (2 * 43.97 / 9.8) ^ 0.5 = 3 s"
-        << "With the free fall time of t = 3 s, compute V = ( 69.23 / t ) = 23.12 m/s";
-    // The float time lands exactly on 3.25 and is rounded up, as taught.
-    QTest::newRow("time exactly halfway between tenths")
-        << 5180.90625f << 3.25f << "Free fall time :  t = (2 * 51.81 / 9.8) ^ 0.5 = 3.3 s"
-        << "With the free fall time of t = 3.3 s, compute V = ( 69.23 / t ) = 21.30 m/s";
+    QTest::newRow("a whole number of seconds keeps its decimals")
+        << 4414.5f << 3.0f << "Free fall time :  t = (2 * 44.15 / 9.81) ^ 0.5 = 3.00 s"
+        << "With the free fall time of t = 3.00 s, compute V = ( 69.23 / t ) = 23.08 m/s";
+    QTest::newRow("time just below a whole number")
+        << 4397.0f << 2.9941f << "Free fall time :  t = (2 * 43.97 / 9.81) ^ 0.5 = 2.99 s"
+        << "With the free fall time of t = 2.99 s, compute V = ( 69.23 / t ) = 23.15 m/s";
+    QTest::newRow("time of a quarter second")
+        << 5180.90625f << 3.25f << "Free fall time :  t = (2 * 51.81 / 9.81) ^ 0.5 = 3.25 s"
+        << "With the free fall time of t = 3.25 s, compute V = ( 69.23 / t ) = 21.30 m/s";
 }
 
 void TestSolutionMath::motionMessages()
@@ -236,10 +236,11 @@ void TestSolutionMath::bestAngle_data()
 
     QTest::newRow("start-up target")
         << StartTargetX << StartTargetY << QString::fromStdString(StartBestAngle);
+    // From the shown numbers: arctan(23.09 / -6.05) = -75.32 degrees.
     QTest::newRow("target left of the head: negative angle")
         << 500.0f << StartTargetY
         << QString::fromStdString("Best angle: alpha = arctan (  (12.34 + 10.75 ) / -6.05 ) = "
-                                  "-75.31"
+                                  "-75.32"
                + std::string(50, ' ') + "  Compute the corresponding velocity!");
     QTest::newRow("target straight above the head")
         << 1105.0f << StartTargetY << QString::fromUtf8(NoAnswerTargetAboveHead);
@@ -270,8 +271,10 @@ void TestSolutionMath::possibleAngles_data()
     QTest::newRow("minus infinity") << "-1e999" << true << box;
     const QString best = "Possible angles: 51.19  and  51.19  degrees";
     QTest::newRow("the shown least speed is accepted") << "24.42" << false << best;
-    QTest::newRow("24.43 lies within 0.1 m of the least") << "24.43" << false << best;
-    QTest::newRow("24.44 lies within 0.1 m of the least") << "24.44" << false << best;
+    // Just above the least speed the two angles lie close around the best one, not on it.
+    QTest::newRow("24.43, just above the least speed")
+        << "24.43" << false << "Possible angles: 50.34  and  52.04  degrees";
+    QTest::newRow("24.44") << "24.44" << false << "Possible angles: 49.86  and  52.53  degrees";
     QTest::newRow("24.45 splits the angles")
         << "24.45" << false << "Possible angles: 49.51  and  52.87  degrees";
     QTest::newRow("25") << "25" << false << "Possible angles: 43.50  and  58.88  degrees";
@@ -320,8 +323,11 @@ void TestSolutionMath::velocityDiagramStartUp()
     QVERIFY(Near(d.Yv - d.Yf, 2051.15, 0.01));
     QVERIFY(Near(d.Ym, 1160.08, 0.01));
     QCOMPARE(d.ViCaption, std::string("Vi = 20.0 m/s"));
-    QCOMPARE(d.DvCaption, std::string("dv = 27.3 m/s"));
-    QCOMPARE(d.VfCaption, std::string("Vf = 19.3 m/s"));
+    QCOMPARE(d.DvCaption, std::string("dv = 27.4 m/s"));
+    QCOMPARE(d.VfCaption, std::string("Vf = 19.4 m/s"));
+    QCOMPARE(d.Sentence,
+        std::string("Velocity diagram: Vi = 20.0 m/s at 45 degrees, dv = 9.81 * 2.79 = 27.4 m/s, "
+                    "Vf = 19.4 m/s."));
 
     const LabelPlace vi = ViLabelPlace(d, 1000);
     QVERIFY(Near(vi.Left, 2165.66 / 2 - 500, 0.01));

@@ -12,9 +12,9 @@ namespace {
 
 constexpr Rgb Red { 255, 0, 0 };
 
-const std::string FallMessage = "Free fall time :  t = (2 * 38.20 / 9.8) ^ 0.5 = 2.8 s";
+const std::string FallMessage = "Free fall time :  t = (2 * 38.20 / 9.81) ^ 0.5 = 2.79 s";
 const std::string SpeedMessage
-    = "With the free fall time of t = 2.8 s, compute V = ( 69.23 / t ) = 24.81 m/s";
+    = "With the free fall time of t = 2.79 s, compute V = ( 69.23 / t ) = 24.81 m/s";
 
 // The start-up target after RESET, ADJUST with the given angle and Geometry.
 SceneState Constructed(const char* angle = "45")

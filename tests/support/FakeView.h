@@ -31,7 +31,7 @@ public:
     { }
 
     EnabledStates enabled;
-    std::vector<Control> focused; // every focus given, in order
+    std::vector<Control> focused; // every control the focus came to, in order
     std::optional<Control> focus; // where the focus is now
     std::string status; // the status line
     std::vector<std::string> statuses; // every sentence it showed, in order
@@ -57,8 +57,10 @@ public:
         enabled = states;
         // As the toolkit does, a button that loses its focus by being disabled hands it on
         // to the next in the focus chain, which after SHOOT is QUIT.
-        if (focus && !states.Of(*focus))
+        if (focus && !states.Of(*focus)) {
             focus = Control::Command3;
+            focused.push_back(Control::Command3);
+        }
     }
     void Focus(Control control) override
     {

@@ -63,7 +63,7 @@ void TestForm2::statementLines()
 {
     const QStringList lines = QString::fromStdString(ProblemStatements()).split('\r');
     QCOMPARE(lines.size(), 11);
-    QCOMPARE(lines[0], QStringLiteral("Problem1 (genearal problem)"));
+    QCOMPARE(lines[0], QStringLiteral("Problem 1 (general problem)"));
     QCOMPARE(lines[1],
         QStringLiteral("The tobrin has to adjust the initial velocity (angle and speed v) of his "
                        "arrow in order to hit the target."));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
+#include "scene/Readouts.h"
 #include "support/Form1Driver.h"
 
 #include <QMenu>
@@ -97,6 +98,7 @@ void TestKeyboard::flightKeysReachTheWindow()
     d.Reset();
     d.Adjust();
     QString whilePaused;
+    QString headWhilePaused, headExpected;
     bool resumed = false;
     QTimer keys;
     keys.setInterval(0);
@@ -104,6 +106,8 @@ void TestKeyboard::flightKeysReachTheWindow()
         if (d.form.S.StepCount == 10 && whilePaused.isEmpty()) {
             QTest::keyClick(&d.form, Qt::Key_P);
             whilePaused = d.Label("StatusLine")->text();
+            headWhilePaused = d.Label("Label2")->text();
+            headExpected = QString::fromStdString(FlyingHeadReadout(d.form.S));
         } else if (!whilePaused.isEmpty() && !resumed) {
             resumed = true;
             QTest::keyClick(&d.form, Qt::Key_P);
@@ -113,10 +117,17 @@ void TestKeyboard::flightKeysReachTheWindow()
     d.Shoot();
     keys.stop();
     QCOMPARE(whilePaused, QStringLiteral("Paused: P resumes, . steps."));
+    // The arrow-head read-out names the paused arrow's place, and after the flight where it
+    // came down.
+    QCOMPARE(headWhilePaused, headExpected);
+    QVERIFY(headWhilePaused != QStringLiteral("11.05  11.25"));
+    QCOMPARE(d.Label("Label2")->text(), QString::fromStdString(FlyingHeadReadout(d.form.S)));
+    QVERIFY(d.Label("Label2")->text().startsWith(QStringLiteral("61.11  -")));
     QVERIFY(resumed);
     QVERIFY(d.form.S.HeadY < 0);
-    QVERIFY(
-        d.Label("StatusLine")->text().startsWith(QStringLiteral("Missed: the arrow came down")));
+    QVERIFY(d.Label("StatusLine")
+                ->text()
+                .startsWith(QStringLiteral("Missed: the arrow passed 20.50 m below the target")));
 }
 
 void TestKeyboard::focusAfterAShotIsOnReset()
@@ -126,9 +137,15 @@ void TestKeyboard::focusAfterAShotIsOnReset()
     d.Reset();
     d.Adjust();
     QVERIFY(d.Button("Command2")->hasFocus());
+    // Every widget the focus comes to on the way: a screen reader names each.
+    QStringList stops;
+    const auto watch = connect(qApp, &QApplication::focusChanged, &d.form,
+        [&](QWidget*, QWidget* now) { stops << (now ? now->objectName() : QString()); });
     QTest::keyClick(d.Button("Command2"), Qt::Key_Space);
+    disconnect(watch);
     QVERIFY(d.form.S.Shot);
     QVERIFY(d.Button("Command1")->hasFocus());
+    QVERIFY2(!stops.contains(QStringLiteral("Command3")), qPrintable(stops.join(' ')));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -125,8 +125,8 @@ void TestMenus::velocityDiagramFromStartUp()
     Form1Driver d;
     d.Choose("VelocityDiagram");
     QCOMPARE(d.Label("Label7(5)")->text(), QStringLiteral("Vi = 20.0 m/s"));
-    QCOMPARE(d.Label("Label7(6)")->text(), QStringLiteral("dv = 27.3 m/s"));
-    QCOMPARE(d.Label("Label7(7)")->text(), QStringLiteral("Vf = 19.3 m/s"));
+    QCOMPARE(d.Label("Label7(6)")->text(), QStringLiteral("dv = 27.4 m/s"));
+    QCOMPARE(d.Label("Label7(7)")->text(), QStringLiteral("Vf = 19.4 m/s"));
     for (const char* name : { "Label7(5)", "Label7(6)", "Label7(7)" })
         QVERIFY2(!d.Label(name)->isHidden(), name);
     QCOMPARE(d.Label("Label7(6)")->pos(), d.PixelOf(2265.66f, 1160.08f).toPoint());
@@ -174,7 +174,7 @@ void TestMenus::motionDemonstration()
     QCOMPARE(d.ticks.Fired(), 2 * 101 * 3 + 201 + 401);
     QCOMPARE(d.Label("Label9")->text(),
         QStringLiteral(
-            "With the free fall time of t = 2.8 s, compute V = ( 69.23 / t ) = 24.81 m/s"));
+            "With the free fall time of t = 2.79 s, compute V = ( 69.23 / t ) = 24.81 m/s"));
     QCOMPARE(d.form.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(d.form.focusWidget(), d.Button("Command4"));
     // The last red dot lies on the target centre.

@@ -77,15 +77,24 @@ private:
     }
 
     // A screen reader presents a change of the description of the control that has the focus,
-    // and passes over text that changes elsewhere. So the status line, and the message line
-    // while it is shown, are the description of every button and input: whichever has the
-    // focus, its new description is read out, and read again when the focus comes to another.
+    // and passes over text that changes elsewhere. So what is new on the status line, and on
+    // the message line while it is shown, becomes the description of every button and input:
+    // whichever has the focus, it is read out, and read again when the focus comes to another.
+    // Only the line that changed is read, so a message of a worked solution is not preceded
+    // by a status sentence heard before.
     void Announce(const std::string& message)
     {
-        QString news = form_.Ui.StatusLine->text();
-        if (!message.empty())
-            news += QLatin1Char(' ')
-                + CaptionText(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString status = form_.Ui.StatusLine->text();
+        const QString shown = CaptionText(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QString news;
+        if (status != heardStatus_)
+            news = status;
+        if (!shown.isEmpty() && shown != heardMessage_)
+            news += (news.isEmpty() ? QString() : QStringLiteral(" ")) + shown;
+        heardStatus_ = status;
+        heardMessage_ = shown;
+        if (news.isEmpty())
+            return;
         const Form1Controls& c = form_.Ui;
         for (QWidget* control :
             { static_cast<QWidget*>(c.Command1), static_cast<QWidget*>(c.Text1[0]),
@@ -98,6 +107,7 @@ private:
 
     Form1& form_;
     QTimer timer_;
+    QString heardStatus_, heardMessage_; // as last announced
 };
 
 void Describe(QWidget* widget, const char* description)

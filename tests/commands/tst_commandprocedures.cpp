@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "commands/Commands.h"
 #include "commands/TargetDrag.h"
+#include "scene/Readouts.h"
 #include "support/FakeView.h"
 #include "support/RecordingCanvas.h"
 
@@ -117,8 +118,19 @@ void TestCommandProcedures::flightHandsEveryStepToTheView()
     Command1Click(w.s, w.view);
     Command4Click(w.s, w.view);
     std::vector<float> headsSeen;
-    w.view.onFlightStep = [&w, &headsSeen] { headsSeen.push_back(w.s.HeadX); };
+    // The arrow-head read-out names the place of every step drawn so far.
+    int readoutBehind = 0;
+    w.view.onFlightStep = [&w, &headsSeen, &readoutBehind] {
+        headsSeen.push_back(w.s.HeadX);
+        const std::string expected
+            = headsSeen.size() == 1 ? "11.05  11.25" : FlyingHeadReadout(w.s);
+        if (w.Readout(Readout::Label2) != expected)
+            ++readoutBehind;
+    };
     Command2Click(w.s, w.view);
+    QCOMPARE(readoutBehind, 0);
+    QCOMPARE(w.Readout(Readout::Label2), FlyingHeadReadout(w.s));
+    QVERIFY(w.Readout(Readout::Label2).starts_with("61.11  -"));
 
     // Once before every step: the first at the home position, the last after the step before
     // the arrow landed.

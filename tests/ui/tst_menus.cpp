@@ -83,12 +83,21 @@ void TestMenus::bestAngleWritesMessage()
     d.Reset();
     d.Adjust();
     d.Choose("Geometry");
+    // The construction's lengths are heard first, in one sentence.
+    QTRY_VERIFY(d.Button("Command2")
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral(
+                        "Construction: horizontal distance 48.95 m, vertical distance 10.75 m")));
     d.Choose("BestAngle");
     QVERIFY(!d.Label("Label9")->isHidden());
     QCOMPARE(d.Label("Label9")->text(),
         QStringLiteral("Best angle: alpha = arctan (  (50.12 + 10.75 ) / 48.95 ) = 51.19")
             + QString(50, QLatin1Char(' '))
             + QStringLiteral("  Compute the corresponding velocity!"));
+    // Then the message on its own, not after the status sentence heard already.
+    const QString heard = d.Label("Label9")->text();
+    QTRY_COMPARE(d.Button("Command2")->accessibleDescription(), heard);
+    QVERIFY(d.Label("StatusLine")->text().startsWith(QStringLiteral("Construction: ")));
 }
 
 void TestMenus::possibleAngles()

@@ -17,7 +17,8 @@ def status(session):
     for node in session.descendants(session.app):
         if session.role(node) == "label" and node.name and (
                 node.name.startswith(("Press ", "Type ", "Hit ", "Missed", "The target",
-                                      "Paused", "The angle field", "The speed field"))):
+                                      "Paused", "The angle field", "The speed field",
+                                      "The arrow is in flight", "Construction:"))):
             return node.name
     return None
 
@@ -53,7 +54,9 @@ def keyboard_alone(session):
     expect(status(session) == "Press RESET to begin.", f"the status line reads {status(session)!r}")
 
     aim_and_shoot(session, "45", "20")
-    wait_status(session, "Missed: the arrow came down at 61.11 m after 3.54 s")
+    # The miss is told against the target.
+    wait_status(session, "Missed: the arrow passed 20.50 m below the target and came down at "
+                         "61.11 m after 3.54 s, highest point 21.45 m. Press RESET")
     wait_focus(session, "RESET")
     # Space twice after a shot: RESET, and the program goes on.
     session.input.key("space", "space")

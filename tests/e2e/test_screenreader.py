@@ -88,7 +88,7 @@ def outcome_announced(session):
 
         def outcome():
             return [e for e in events.pump() if e[0] == "push button" and e[1] == "RESET"
-                    and str(e[2]).startswith("Missed: the arrow came down at 61.11 m")]
+                    and str(e[2]).startswith("Missed: the arrow passed 20.50 m below the target")]
         session.wait_until("the outcome of the shot to be announced", outcome, timeout=20)
         expect(session.focus_name() == "RESET", "the focus is not on RESET after the shot")
     finally:

@@ -64,7 +64,7 @@ std::string NextStep(bool shootOn, bool adjustOn, bool begun)
         return "Press SHOOT to fire.";
     if (adjustOn)
         return "Press ADJUST to aim.";
-    return begun ? "Press RESET for the next shot." : "Press RESET to begin.";
+    return begun ? "Press RESET to go on." : "Press RESET to begin.";
 }
 
 std::string StatusAtStart()
@@ -146,14 +146,14 @@ std::string StatusAfterFlight(
 
 std::string StatusGeometry(const SceneState& s)
 {
-    constexpr std::array<const char*, 5> names { "horizontal distance", "vertical distance", "drop",
-        "aim line", "direct distance" };
+    constexpr std::array<const char*, 5> names { "horizontal", "vertical", "drop", "aim line",
+        "direct" };
     std::string sentence = "Construction:";
     for (int i = 0; i < 5; ++i) {
         sentence += std::string(i == 0 ? " " : ", ") + names.at(i) + " ";
         sentence += SideShowable(s, i) ? SideCaption(s, i) + " m" : std::string("out of reach");
     }
-    return sentence + ". The problems under Solutions are open now.";
+    return sentence + ".";
 }
 
 std::string StatusDemonstration()

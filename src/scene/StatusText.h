@@ -13,7 +13,7 @@
 // say which can.
 
 // The next step when nothing more particular is to be said: SHOOT when it is enabled, else
-// ADJUST when it is, else RESET ("to begin" before the first RESET, "for the next shot" after).
+// ADJUST when it is, else RESET ("to begin" before the first RESET, "to go on" after).
 std::string NextStep(bool shootOn, bool adjustOn, bool begun);
 
 std::string StatusAtStart(); // "Press RESET to begin."
@@ -37,7 +37,8 @@ std::string StatusPace(bool slow, const std::string& next);
 // left the field; then the next step.
 std::string StatusAfterFlight(
     const SceneState& s, const FlightProgress& progress, const std::string& next);
-// The construction's five lengths, named, in one sentence.
+// The construction's five lengths, named, in one sentence ("Construction: horizontal 48.95 m,
+// vertical 10.75 m, drop 38.20 m, aim line 69.23 m, direct 50.12 m.").
 std::string StatusGeometry(const SceneState& s);
 // While the demonstration of Problem 1 runs, and once it has shown its answer.
 std::string StatusDemonstration();

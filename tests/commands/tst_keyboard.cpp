@@ -198,7 +198,7 @@ void TestKeyboard::statusLineFollowsTheCommands()
     w.Shoot();
     QCOMPARE(w.view.status,
         std::string("Missed: the arrow passed 20.50 m below the target and came down at 61.11 m "
-                    "after 3.54 s, highest point 21.45 m. Press RESET for the next shot."));
+                    "after 3.54 s, highest point 21.45 m. Press RESET to go on."));
 }
 
 QTEST_GUILESS_MAIN(TestKeyboard)

@@ -159,15 +159,15 @@ void TestStatusLine::hintsCanBeFollowed_data()
     QTest::newRow("an edit withdraws SHOOT") << aimed + QStringList { "edit" } << "Press ADJUST";
     QTest::newRow("an edit before RESET") << QStringList { "edit" } << "Press RESET to begin.";
     QTest::newRow("SHOOT: the arrow in flight") << flying << "in flight: P pauses it, S slows";
-    QTest::newRow("after the shot RESET comes next") << shot << "Press RESET for the next shot.";
+    QTest::newRow("after the shot RESET comes next") << shot << "Press RESET to go on.";
     QTest::newRow("after a hit RESET comes next") << QStringList { "RESET", "aim at the target",
-        "ADJUST", "SHOOT", "land" } << "Press RESET for the next shot.";
+        "ADJUST", "SHOOT", "land" } << "Press RESET to go on.";
     QTest::newRow("an edit after the shot keeps the outcome")
         << shot + QStringList { "edit" } << "Missed: the arrow passed";
     QTest::newRow("Geometry names the five lengths")
         << aimed + QStringList { "Geometry" }
-        << "horizontal distance 48.95 m, vertical distance 10.75 m, drop 38.20 m, aim line 69.23 "
-           "m, direct distance 50.12 m.";
+        << "horizontal 48.95 m, vertical 10.75 m, drop 38.20 m, aim line 69.23 m, direct "
+           "50.12 m.";
     QTest::newRow("a drop after ADJUST") << aimed + QStringList { "drop" } << "press ADJUST";
     QTest::newRow("a drop after the shot") << shot + QStringList { "drop" } << "press RESET";
     QTest::newRow("a drop before RESET") << QStringList { "drop" } << "press RESET";

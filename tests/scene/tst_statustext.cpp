@@ -31,7 +31,7 @@ std::string ShotSentence(const char* angle, const char* speed)
             break;
         }
     } while (FlightGoesOn(s));
-    return StatusAfterFlight(s, progress, "Press RESET for the next shot.");
+    return StatusAfterFlight(s, progress, "Press RESET to go on.");
 }
 
 } // namespace
@@ -153,7 +153,7 @@ void TestStatusText::afterFlight_data()
     QTest::addColumn<QString>("angle");
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("sentence");
-    const QString next = QStringLiteral(" Press RESET for the next shot.");
+    const QString next = QStringLiteral(" Press RESET to go on.");
     QTest::newRow("the best angle hits") << "51.19"
                                          << "24.43"
                                          << "Hit after 3.17 s, highest point 29.74 m." + next;
@@ -247,9 +247,8 @@ void TestStatusText::flightOutOfReach()
     s.HeadX = std::numeric_limits<float>::infinity();
     FlightProgress progress;
     progress.HighestY = std::numeric_limits<float>::infinity();
-    QCOMPARE(StatusAfterFlight(s, progress, "Press RESET for the next shot."),
-        std::string("Missed: the arrow flew out of reach after 0.30 s. Press RESET for the next "
-                    "shot."));
+    QCOMPARE(StatusAfterFlight(s, progress, "Press RESET to go on."),
+        std::string("Missed: the arrow flew out of reach after 0.30 s. Press RESET to go on."));
 }
 
 QTEST_GUILESS_MAIN(TestStatusText)

@@ -87,7 +87,7 @@ void TestMenus::bestAngleWritesMessage()
     QTRY_VERIFY(d.Button("Command2")
                     ->accessibleDescription()
                     .startsWith(QStringLiteral(
-                        "Construction: horizontal distance 48.95 m, vertical distance 10.75 m")));
+                        "Construction: horizontal 48.95 m, vertical 10.75 m, drop 38.20 m")));
     d.Choose("BestAngle");
     QVERIFY(!d.Label("Label9")->isHidden());
     QCOMPARE(d.Label("Label9")->text(),

@@ -4,7 +4,11 @@
 
 #include "scene/Number.h"
 
+#include <cmath>
+
 namespace {
+
+constexpr double ReachMetres = 100000; // a place farther out is not written as a number
 
 std::string Metres(const SceneState& s, float value, int decimals)
 {
@@ -21,6 +25,11 @@ std::string HeadReadout(const SceneState& s)
 
 std::string FlyingHeadReadout(const SceneState& s)
 {
+    const double x = static_cast<double>(s.HeadX) * s.MetresPerUnit;
+    const double y = static_cast<double>(s.HeadY) * s.MetresPerUnit;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > ReachMetres
+        || std::abs(y) > ReachMetres)
+        return "out of reach";
     return Metres(s, s.HeadX, 2) + "  " + Metres(s, s.HeadY, 2);
 }
 

@@ -12,7 +12,8 @@
 // ("11.05  11.25" at home).
 std::string HeadReadout(const SceneState& s);
 // Label2 during and after a flight: the head's place with two decimals each ("0.00"), two
-// blanks between ("61.11  -0.04").
+// blanks between ("61.11  -0.04"); "out of reach" for a place that is no number or lies more
+// than 100 km out.
 std::string FlyingHeadReadout(const SceneState& s);
 
 // Label4 and Label8, a place of the target: x and y with the given decimals ("0.0" while it

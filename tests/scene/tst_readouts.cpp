@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 // The coordinate read-outs of the main window, character for character.
 class TestReadouts : public QObject {
     Q_OBJECT
@@ -20,6 +22,16 @@ void TestReadouts::readouts_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("arrow head at home") << "head" << 1105.0f << 1125.0f << "11.05  11.25";
     QTest::newRow("arrow head, no trailing zeros") << "head" << 6000.0f << 250.0f << "60  2.5";
+    QTest::newRow("arrow head in flight, two decimals")
+        << "flying" << 6111.0f << -9.0f << "61.11  -0.09";
+    QTest::newRow("arrow head in flight, whole metres keep their decimals")
+        << "flying" << 6000.0f << 250.0f << "60.00  2.50";
+    QTest::newRow("arrow head beyond every float")
+        << "flying" << std::numeric_limits<float>::infinity() << 250.0f << "out of reach";
+    QTest::newRow("arrow head no place at all")
+        << "flying" << std::numeric_limits<float>::quiet_NaN() << 250.0f << "out of reach";
+    QTest::newRow("arrow head more than 100 km up")
+        << "flying" << 1105.0f << 1.0e8f << "out of reach";
     QTest::newRow("target, two decimals") << "target2" << 6000.0f << 2200.0f << "60.00  22.00";
     QTest::newRow("target held, one decimal") << "target1" << 6000.0f << 2200.0f << "60.0  22.0";
     QTest::newRow("target below the ground, no negative zero")
@@ -45,6 +57,8 @@ void TestReadouts::readouts()
     std::string text;
     if (which == "head")
         text = HeadReadout(s);
+    else if (which == "flying")
+        text = FlyingHeadReadout(s);
     else if (which == "pointer")
         text = PointerReadout(s, x, y);
     else

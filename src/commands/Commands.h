@@ -33,7 +33,8 @@ void Text1Enter(SceneState& s, MainView& v);
 // Hides the message line and withdraws SHOOT and the four solution items.
 void LockSolutions(MainView& v);
 // Applies the enabled states; when they withdraw the button that has the focus, the focus goes
-// to next (if enabled), the command that comes next, and not wherever the toolkit would pass it.
+// to next (if enabled), the command that comes next, before the button is withdrawn, so that it
+// never passes through the toolkit's next stop (QUIT after SHOOT).
 void EnableKeepingFocus(MainView& v, const EnabledStates& states, Control next);
 
 // The menu items of the worked solutions.

@@ -17,7 +17,9 @@ void Fly(SceneState& s, MainView& v);
 
 // The keys that pace a flight: P pauses and resumes the running flight; the period key lets a
 // paused flight take one step; S switches between real time and a quarter of it. Pausing and
-// stepping change only when steps are taken, never the path.
+// stepping change only when steps are taken, never the path. Each key puts the present moment
+// on the status line (paused, in flight, or the pace of the next flights); P does nothing
+// once the celebration has begun, and a new shot starts unpaused.
 void PauseKey(MainView& v);
 void StepKey(MainView& v);
 void SlowMotionKey(MainView& v);

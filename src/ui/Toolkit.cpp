@@ -4,6 +4,7 @@
 
 #include "scene/SceneState.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyleFactory>
 #include <QVariant>
 #include <QWidget>
 #include <QtMath>
@@ -85,6 +87,35 @@ QFont LayoutFont(const char* family, double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QFont SystemFontAt(const QWidget* widget, double zoom)
+{
+    const QFont system = QApplication::font(widget);
+    QFont font(system.family());
+    font.setPointSizeF(system.pointSizeF() * zoom);
+    font.setWeight(system.weight());
+    font.setItalic(system.italic());
+    return font;
+}
+
+ZoomedIcons::ZoomedIcons(double zoom)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    , zoom_(zoom)
+{ }
+
+int ZoomedIcons::pixelMetric(
+    PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_MessageBoxIconSize:
+    case PM_ButtonIconSize:
+    case PM_SmallIconSize:
+        return std::max(1, qRound(pixels * zoom_));
+    default:
+        return pixels;
+    }
 }
 
 QString CaptionText(const std::string& caption)

@@ -234,11 +234,11 @@ void Form1::WireMenus()
     connect(Ui.Problem, &QAction::triggered, this, [this] {
         // Clear of the target, with room to pick it up.
         const UserScale& scale = Ui.Picture1->Scale();
-        const QPoint target = Ui.Picture1->mapToGlobal(
-            QPointF(scale.ToPixelX(S.TargetX), scale.ToPixelY(S.TargetY)).toPoint());
-        const int reach = qCeil(scale.ToPixelX(PickRadius) - scale.ToPixelX(0));
-        ShowProblems(
-            { Ui.Picture1, QRect(target, QSize()).adjusted(-reach, -reach, reach, reach), zoom_ });
+        const QPointF target = Ui.Picture1->mapToGlobal(
+            QPointF(scale.ToPixelX(S.TargetX), scale.ToPixelY(S.TargetY)));
+        const double reach = scale.ToPixelX(PickRadius) - scale.ToPixelX(0);
+        const QRectF pickUp(target - QPointF(reach, reach), target + QPointF(reach, reach));
+        ShowProblems({ Ui.Picture1, pickUp.toAlignedRect(), zoom_ });
     });
     connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(S, *this); });
     connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(S, *this); });
@@ -441,12 +441,9 @@ void Form1::ShowError(const std::string& text)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), CaptionText(text),
         QMessageBox::Ok, this);
-    // At the form's zoom: its text, buttons and icon.
+    // Its text and buttons at the form's zoom. The icon keeps the size that the icon theme
+    // draws it in: scaled up, it would only blur.
     box.setFont(SystemFontAt(&box, zoom_));
-    auto* style = new ZoomedIcons(zoom_);
-    style->setParent(&box);
-    box.setStyle(style);
-    box.setIcon(QMessageBox::Critical);
     box.exec();
 }
 

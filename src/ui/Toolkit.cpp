@@ -13,7 +13,6 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QStyleFactory>
 #include <QVariant>
 #include <QWidget>
 #include <QtMath>
@@ -97,25 +96,6 @@ QFont SystemFontAt(const QWidget* widget, double zoom)
     font.setWeight(system.weight());
     font.setItalic(system.italic());
     return font;
-}
-
-ZoomedIcons::ZoomedIcons(double zoom)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
-    , zoom_(zoom)
-{ }
-
-int ZoomedIcons::pixelMetric(
-    PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
-{
-    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
-    switch (metric) {
-    case PM_MessageBoxIconSize:
-    case PM_ButtonIconSize:
-    case PM_SmallIconSize:
-        return std::max(1, qRound(pixels * zoom_));
-    default:
-        return pixels;
-    }
 }
 
 QString CaptionText(const std::string& caption)

@@ -2,8 +2,6 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include <QProxyStyle>
-
 #include <string>
 
 class QLabel;
@@ -33,18 +31,6 @@ QFont LayoutFont(const char* family, double points, bool bold);
 // The system's font for this kind of widget (menus, message boxes) at zoom times its size. Every
 // attribute is set, so that the widget does not take the attributes of its window's font.
 QFont SystemFontAt(const QWidget* widget, double zoom);
-
-// The application's style with its icons (those of message boxes, buttons and menus) at zoom
-// times their size, for a window whose fonts are zoomed.
-class ZoomedIcons : public QProxyStyle {
-public:
-    explicit ZoomedIcons(double zoom);
-    int pixelMetric(
-        PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
-
-private:
-    double zoom_;
-};
 
 // A caption as a label shows it: a carriage return (character 13) starts a new line.
 QString CaptionText(const std::string& caption);

@@ -3,6 +3,7 @@
 #include "ui/InputField.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -28,8 +29,12 @@ public:
 
 // The line edit draws its text this far in from its contents on either side.
 constexpr int LineEditMargin = 2;
-// Clear pixels kept between the ink and the room's edges, and for the text cursor.
-constexpr int InkClearance = 2;
+// Clear pixels kept between the ink and the room's edges, and for the text cursor: a quarter
+// of an average character, at least two.
+int InkClearance(const QFont& font)
+{
+    return std::max(2, QFontMetrics(font).averageCharWidth() / 4);
+}
 
 // How wide the text is drawn in a font: its advance, or its ink where that reaches further.
 qreal TextWidth(const QFont& font, const QString& text)
@@ -77,7 +82,8 @@ int InputField::RoomForText() const
     initStyleOption(&panel);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     const QMargins margins = textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * LineEditMargin - InkClearance;
+    return contents.width() - margins.left() - margins.right() - 2 * LineEditMargin
+        - InkClearance(given_);
 }
 
 void InputField::FitText()

@@ -16,7 +16,7 @@ from e2e_session import expect, prepare, run_session
 
 
 def status(session):
-    """The status line at the bottom of the window."""
+    """The status line under the form."""
     for node in session.descendants(session.app):
         if session.role(node) == "label" and node.name and (
                 node.name.startswith(("Press ", "Type ", "Hit ", "Missed", "The target",

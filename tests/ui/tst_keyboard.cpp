@@ -177,18 +177,30 @@ void TestKeyboard::heldEnterPressesOnce()
     QVERIFY(QTest::qWaitForWindowActive(&d.form));
     d.Reset();
     d.Input("Text1(1)")->setFocus();
-    auto press = [](bool repeated) {
-        QKeyEvent event(
-            QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+    quint64 now = 1000;
+    auto send = [&now](QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        event.setTimestamp(now);
         QApplication::sendEvent(QApplication::focusWidget(), &event);
     };
-    press(false);
+    send(QEvent::KeyPress, false);
     QVERIFY(d.Button("Command2")->hasFocus()); // ADJUST ran
-    for (int i = 0; i < 20; ++i)
-        press(true);
+    for (int i = 0; i < 10; ++i) {
+        now += 40;
+        send(QEvent::KeyPress, true);
+    }
+    // Repeated as a release and a press at the same moment, the press not marked as repeated.
+    for (int i = 0; i < 10; ++i) {
+        now += 40;
+        send(QEvent::KeyRelease, false);
+        send(QEvent::KeyPress, false);
+    }
     QVERIFY(!d.form.S.Shot);
     QVERIFY(d.Button("Command2")->hasFocus());
-    press(false);
+    now += 40;
+    send(QEvent::KeyRelease, false);
+    now += 200;
+    send(QEvent::KeyPress, false);
     QVERIFY(d.form.S.Shot);
 }
 

@@ -59,7 +59,8 @@ struct Parser {
     QCommandLineOption version { { QStringLiteral("v"), VersionName },
         QStringLiteral("Displays the name and version and exits.") };
     QCommandLineOption zoom { ZoomName,
-        QStringLiteral("Lays the window out at FACTOR (%1 to %2) instead of fitting the screen.")
+        QStringLiteral("Lays the window out at FACTOR (%1 to %2) instead of fitting the screen;\n"
+                       "a factor larger than the screen allows is lowered to the fitted one.")
             .arg(CommandLine::MinZoom)
             .arg(CommandLine::MaxZoom),
         QStringLiteral("FACTOR") };

@@ -7,9 +7,11 @@
 #include "commands/Redraw.h"
 #include "commands/TargetDrag.h"
 #include "ui/Accessibility.h"
+#include "ui/AppIdentity.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form2.h"
 #include "ui/InputField.h"
+#include "ui/KeyGuard.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
@@ -19,12 +21,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -46,12 +48,14 @@ constexpr double DesignHeightPx = 8580.0 / TwipsPerPixel;
 // The form fills the room but for a hundredth around it.
 constexpr double Margin = 0.99;
 constexpr double Slack = 0.97;
+// The status line stands this far under the form (twips at zoom 1) and has room for two lines.
+constexpr int StatusGap = 60;
+constexpr int StatusLines = 2;
 
-// A zoom at which the form lies within the room, and fills it nearly.
-bool FitsWithMargin(double zoom, QSize room)
+// The status line's height at the font it has.
+int StatusHeight(const QLabel& line)
 {
-    const double fitted = FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx);
-    return zoom <= fitted && zoom >= Slack * fitted;
+    return StatusLines * QFontMetrics(line.font()).lineSpacing();
 }
 
 } // namespace
@@ -77,6 +81,7 @@ Form1::Form1(std::optional<double> zoom)
     WireMenus();
     FormLoad();
     MakeAccessible(*this);
+    GuardKeys(*this);
 }
 
 Form1::~Form1() = default;
@@ -99,10 +104,12 @@ void Form1::FitToScreen()
         return;
     const QRect area = screen->geometry();
     setGeometry(area);
-    // Polished now rather than when shown, the menu bar and the status line have their heights.
+    // Polished now rather than when shown, the menu bar has its height.
     ensurePolished();
+    // The form and the status line under it at a zoom; returns the room below the menu bar,
+    // whose height follows the zoom too: the layouts that the new fonts asked for are done now,
+    // not when next shown.
     auto layOut = [this](double zoom) {
-        // Laid out at this zoom already, only the room is measured again.
         if (zoom != zoom_ || !laidOut_) {
             zoom_ = zoom;
             laidOut_ = true;
@@ -110,37 +117,63 @@ void Form1::FitToScreen()
             scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
             setFont(scaled);
             ApplyZoom(Ui.Frame3, zoom);
+            ZoomMenus(zoom);
+            Ui.StatusLine->setFont(Ui.Frame3->font());
         }
-        // The room between the menu bar and the status line, whose height follows the zoom:
-        // the layouts that the new fonts asked for are done now, not when next shown.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
         return centralWidget()->size();
     };
-    QSize room;
-    if (fixedZoom_) {
-        room = layOut(*fixedZoom_);
-    } else if (laidOut_ && FitsWithMargin(zoom_, room = layOut(zoom_))) {
-        // Already at a fitting zoom (the form is fitted once before it is shown, while the
-        // status line's height is still a guess): only centred again.
-    } else {
-        // A first guess that lets the status line grow with the zoom, then until it holds.
-        const double menu = menuBar()->sizeHint().height();
-        const double statusPerZoom = statusBar()->sizeHint().height() / zoom_;
-        double zoom = Margin
-            * FitZoom(
-                area.width(), area.height() - menu, DesignWidthPx, DesignHeightPx + statusPerZoom);
-        for (int pass = 0; pass < 3; ++pass) {
-            room = layOut(zoom);
-            if (FitsWithMargin(zoom, room))
+    // The largest zoom at which the form and the status line fit the room that the menu bar
+    // leaves at the zoom laid out now.
+    auto fitted = [this](QSize room) {
+        const double statusPerZoom = (Px(StatusGap) * zoom_ + StatusHeight(*Ui.StatusLine)) / zoom_;
+        return FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx + statusPerZoom);
+    };
+    auto fitsWithMargin = [&fitted](double zoom, QSize room) {
+        const double most = fitted(room);
+        return zoom <= most && zoom >= Slack * most;
+    };
+    QSize room = layOut(fixedZoom_ ? *fixedZoom_ : laidOut_ ? zoom_ : 1.0);
+    const bool fixedFits = fixedZoom_ && zoom_ <= fitted(room);
+    if (!fixedFits && !fitsWithMargin(zoom_, room)) {
+        // Until it holds, as the menu bar's and the status line's heights follow the zoom.
+        for (int pass = 0; pass < 4; ++pass) {
+            room = layOut(Margin * fitted(room));
+            if (fitsWithMargin(zoom_, room))
                 break;
-            zoom = Margin * FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx);
+        }
+        if (fixedZoom_ && zoom_ != loweredTo_) {
+            // A fixed zoom never cuts the form: it is lowered to the fitted one, once said.
+            loweredTo_ = zoom_;
+            std::fprintf(stderr, "%s: --zoom %g does not fit this %d x %d screen; using %.2f.\n",
+                ApplicationName, *fixedZoom_, area.width(), area.height(), zoom_);
+            std::fflush(stderr);
         }
     }
-    // Centred across, one third of the spare height down.
-    Ui.Frame3->move((room.width() - Ui.Frame3->width()) / 2,
-        std::max(0, (room.height() - Ui.Frame3->height()) / 3));
+    PlaceForm(room);
     Ui.Picture1->MatchScreen();
+}
+
+void Form1::PlaceForm(QSize room)
+{
+    // The form and the status line under it: centred across, one third of the spare height
+    // down; the status line at the form's left edge and as wide as the form.
+    const int gap = qRound(Px(StatusGap) * zoom_);
+    const int status = StatusHeight(*Ui.StatusLine);
+    const int height = Ui.Frame3->height() + gap + status;
+    const int left = (room.width() - Ui.Frame3->width()) / 2;
+    const int top = std::max(0, (room.height() - height) / 3);
+    Ui.Frame3->move(left, top);
+    Ui.StatusLine->setGeometry(left, top + Ui.Frame3->height() + gap, Ui.Frame3->width(), status);
+}
+
+void Form1::ZoomMenus(double zoom)
+{
+    QMenuBar* bar = menuBar();
+    bar->setFont(SystemFontAt(bar, zoom));
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menu->setFont(SystemFontAt(menu, zoom));
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -198,7 +231,15 @@ void Form1::WireMenus()
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
     });
-    connect(Ui.Problem, &QAction::triggered, this, [this] { ShowProblems(Ui.Picture1); });
+    connect(Ui.Problem, &QAction::triggered, this, [this] {
+        // Clear of the target, with room to pick it up.
+        const UserScale& scale = Ui.Picture1->Scale();
+        const QPointF target = Ui.Picture1->mapToGlobal(
+            QPointF(scale.ToPixelX(S.TargetX), scale.ToPixelY(S.TargetY)));
+        const double reach = scale.ToPixelX(PickRadius) - scale.ToPixelX(0);
+        const QRectF pickUp(target - QPointF(reach, reach), target + QPointF(reach, reach));
+        ShowProblems({ Ui.Picture1, pickUp.toAlignedRect(), zoom_ });
+    });
     connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(S, *this); });
     connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(S, *this); });
     connect(Ui.BestAngle, &QAction::triggered, this, [this] { BestAngleClick(S, *this); });
@@ -400,6 +441,9 @@ void Form1::ShowError(const std::string& text)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), CaptionText(text),
         QMessageBox::Ok, this);
+    // Its text and buttons at the form's zoom. The icon keeps the size that the icon theme
+    // draws it in: scaled up, it would only blur.
+    box.setFont(SystemFontAt(&box, zoom_));
     box.exec();
 }
 

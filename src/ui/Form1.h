@@ -81,9 +81,13 @@ private:
     QLabel* LabelOf(Readout label) const;
 
     void FollowScreen(QScreen* screen);
+    void PlaceForm(QSize room);
+    void ZoomMenus(double zoom);
 
     std::optional<double> fixedZoom_;
     double zoom_ = 1;
+    // The zoom that a fixed zoom too large for the screen was last lowered to.
+    double loweredTo_ = 0;
     bool laidOut_ = false;
     QFont designFont_;
     QScreen* followed_ = nullptr;

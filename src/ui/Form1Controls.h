@@ -37,7 +37,7 @@ struct Form1Controls {
     QLabel* Label8 = nullptr; // follows the dragged target
     QLabel* Label10 = nullptr; // pointer coordinates
     QTimer* Timer1 = nullptr;
-    QLabel* StatusLine = nullptr; // at the bottom of the window: what happened, what comes next
+    QLabel* StatusLine = nullptr; // under the form: what happened, what comes next
 
     QAction* Problem = nullptr;
     QAction* Solution = nullptr;

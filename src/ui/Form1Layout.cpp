@@ -18,8 +18,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
-#include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 namespace {
@@ -212,15 +214,40 @@ void BuildPicture(Form1Controls& c)
         = MakeCanvasLabel(c.Picture1, QStringLiteral("Label10"), PxRect(0, 0, 1215, 210), small);
 }
 
+// The application's style, but for the item of the menu bar that the keyboard has reached: some
+// styles (Fusion) highlight an item of the bar only while its menu is open, so that F10 or Alt
+// would give the bar the focus with no item to be seen. The item under the keyboard is drawn as
+// an item whose menu is open.
+class MenuBarStyle : public QProxyStyle {
+public:
+    MenuBarStyle()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    { }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && widget && widget->hasFocus()
+            && option->state.testFlag(State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem reached = *item;
+                reached.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &reached, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 void BuildMenus(QMainWindow& form, Form1Controls& c)
 {
     QMenuBar* bar = form.menuBar();
-    // Menus keep the system's font, not the window's.
-    const QFont system = QApplication::font(bar);
-    QFont menuFont(system.family());
-    menuFont.setPointSizeF(system.pointSizeF());
-    menuFont.setWeight(system.weight());
-    bar->setFont(menuFont);
+    auto* style = new MenuBarStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
+    // Menus keep the system's font, not the window's, at the form's zoom (ZoomMenus).
+    bar->setFont(SystemFontAt(bar, 1));
     c.Problem = NameAction(bar->addAction(CaptionOf(Control::Problem)), Control::Problem);
     QMenu* solution = bar->addMenu(CaptionOf(Control::Solution));
     c.Solution = NameAction(solution->menuAction(), Control::Solution);
@@ -286,12 +313,12 @@ Form1Controls BuildForm1Controls(QMainWindow& form)
     BuildPicture(c);
     BuildMenus(form, c);
 
-    c.StatusLine = new QLabel(form.statusBar());
+    // Under the form, at its left edge and in its font; the window places it with the form.
+    c.StatusLine = new QLabel(client);
     c.StatusLine->setObjectName(QStringLiteral("StatusLine"));
     c.StatusLine->setTextFormat(Qt::PlainText);
-    c.StatusLine->setContentsMargins(Px(120), 0, Px(120), Px(60));
-    form.statusBar()->addWidget(c.StatusLine, 1);
-    form.statusBar()->setSizeGripEnabled(false);
+    c.StatusLine->setWordWrap(true);
+    c.StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     c.Timer1 = new QTimer(&form);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));

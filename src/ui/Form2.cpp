@@ -3,6 +3,7 @@
 #include "ui/Form2.h"
 
 #include "scene/ProblemText.h"
+#include "scene/SceneState.h"
 #include "ui/Toolkit.h"
 
 #include <QApplication>
@@ -12,10 +13,13 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -23,14 +27,20 @@ namespace {
 // leaves 285 to the right and 225 below.
 constexpr int FormWidth = 9300, FormHeight = 6360;
 constexpr int LabelLeft = 240, LabelTop = 240, LabelRight = 285, LabelBottom = 225;
+constexpr double LabelPoints = 12;
 // The window keeps this far from the canvas's left edge, as the message line does.
 constexpr int SkyInset = 120;
+
+int Zoomed(int twips, double zoom)
+{
+    return qRound(twips * zoom / TwipsPerPixel);
+}
 
 // The problem statements window. Escape closes it, as its close box does.
 class ProblemsWindow : public QWidget {
 public:
-    ProblemsWindow()
-        : QWidget(nullptr, Qt::Window)
+    explicit ProblemsWindow(QWidget* owner)
+        : QWidget(owner, Qt::Dialog)
     { }
 
 protected:
@@ -44,37 +54,55 @@ protected:
     }
 };
 
-QWidget* CreateForm2()
+QPalette WhiteOnBlack(QPalette palette)
 {
-    auto* form = new ProblemsWindow;
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    return palette;
+}
+
+QWidget* CreateForm2(QWidget* owner)
+{
+    auto* form = new ProblemsWindow(owner);
     form->setObjectName("Form2");
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setWindowTitle("The Tobrin's Problems");
-    form->resize(Px(FormWidth), Px(FormHeight));
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, QColor(192, 255, 255));
     form->setPalette(palette);
     form->setAutoFillBackground(true);
 
     // The label fills the window less its margins and wraps its lines at word boundaries
-    // anew whenever the window is resized.
-    auto* label = new QLabel(form);
+    // anew whenever the window is resized; a text taller than the room scrolls.
+    auto* area = new QScrollArea(form);
+    area->setObjectName("Label1Area");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    area->viewport()->setPalette(WhiteOnBlack(area->viewport()->palette()));
+    area->viewport()->setAutoFillBackground(true);
+    auto* label = new QLabel;
     label->setObjectName("Label1");
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(LayoutFont("Bookman Old Style", 12, false));
     label->setAutoFillBackground(true);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QPalette labelPalette = label->palette();
-    labelPalette.setColor(QPalette::Window, Qt::black);
-    labelPalette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(labelPalette);
+    label->setPalette(WhiteOnBlack(label->palette()));
+    area->setWidget(label);
 
     auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(Px(LabelLeft), Px(LabelTop), Px(LabelRight), Px(LabelBottom));
-    layout->addWidget(label);
+    layout->addWidget(area);
     return form;
+}
+
+// The font and margins at a zoom.
+void ZoomStatements(QWidget& form, double zoom)
+{
+    form.findChild<QLabel*>("Label1")->setFont(
+        LayoutFont("Bookman Old Style", LabelPoints * zoom, false));
+    form.layout()->setContentsMargins(Zoomed(LabelLeft, zoom), Zoomed(LabelTop, zoom),
+        Zoomed(LabelRight, zoom), Zoomed(LabelBottom, zoom));
 }
 
 // The canvas of the main window, if one is shown.
@@ -89,40 +117,73 @@ const QWidget* MainCanvas()
     return nullptr;
 }
 
-// Opens the window over the canvas's sky: its upper-left corner (that of its frame) at the
-// canvas's left, just below the message line, and the window no larger than the canvas and
-// the screen leave room for below that, so that it covers neither the commands and read-outs
-// beside the canvas nor the menu bar above it, nor the message line. The frame's own size is
-// known only once the window system has framed the window; until then it counts as none.
-void PlaceOverSky(QWidget& form, const QWidget& canvas)
+// The frame that the window system puts around the window. It is known only once the window is
+// framed; until then a title bar of the style's height is assumed, so that the frame does not
+// push the window over what it must leave clear.
+QMargins FrameOf(const QWidget& form)
 {
-    QRect area(canvas.mapToGlobal(QPoint(0, 0)), canvas.size());
+    const QRect frame = form.frameGeometry();
+    const QRect inner = form.geometry();
+    if (frame != inner)
+        return { inner.left() - frame.left(), inner.top() - frame.top(),
+            frame.right() - inner.right(), frame.bottom() - inner.bottom() };
+    return { 0, form.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &form), 0, 0 };
+}
+
+// Opens the window over the canvas, below the message line and right of the canvas's left
+// edge, so that it covers neither the commands and read-outs beside the canvas nor the menu bar
+// above it, nor the message line; of the parts of that room above, below, left and right of
+// what it must leave clear, it takes the one that shows most of the window at its full size,
+// and is made no larger than that part.
+void PlaceOverCanvas(QWidget& form, const QWidget& canvas, const QRect& keepClear)
+{
+    QRect room(canvas.mapToGlobal(QPoint(0, 0)), canvas.size());
     if (const auto* message = canvas.findChild<QWidget*>("Label9"))
-        area.setTop(canvas.mapToGlobal(message->geometry().bottomLeft()).y() + 1);
-    area.setLeft(area.left() + Px(SkyInset));
+        room.setTop(canvas.mapToGlobal(message->geometry().bottomLeft()).y() + 1);
+    room.setLeft(room.left() + Px(SkyInset));
     if (const QScreen* screen = canvas.screen())
-        area = area.intersected(screen->availableGeometry());
-    if (area.isEmpty()) // the canvas is off the screen: the window system places it
+        room = room.intersected(screen->availableGeometry());
+    if (room.isEmpty()) // the canvas is off the screen: the window system places it
         return;
 
-    const QSize frame = form.frameGeometry().size() - form.size();
-    form.resize(std::min(form.width(), area.width() - frame.width()),
-        std::min(form.height(), area.height() - frame.height()));
-    form.move(area.topLeft());
+    std::array<QRect, 4> parts { room, room, room, room };
+    if (keepClear.intersects(room)) {
+        parts[0].setBottom(keepClear.top() - 1);
+        parts[1].setTop(keepClear.bottom() + 1);
+        parts[2].setRight(keepClear.left() - 1);
+        parts[3].setLeft(keepClear.right() + 1);
+    }
+    const QMargins frame = FrameOf(form);
+    const QSize wanted = form.size().grownBy(frame);
+    const auto shown = [&wanted](const QRect& part) {
+        if (part.isEmpty())
+            return 0LL;
+        return static_cast<long long>(std::min(part.width(), wanted.width()))
+            * std::min(part.height(), wanted.height());
+    };
+    const QRect best = *std::max_element(parts.begin(), parts.end(),
+        [&shown](const QRect& a, const QRect& b) { return shown(a) < shown(b); });
+    if (best.isEmpty())
+        return;
+    form.resize(std::min(wanted.width(), best.width()) - frame.left() - frame.right(),
+        std::min(wanted.height(), best.height()) - frame.top() - frame.bottom());
+    form.move(best.topLeft());
 }
 
 } // namespace
 
-QWidget* ShowProblems(const QWidget* canvas)
+QWidget* ShowProblems(const ProblemsPlace& place)
 {
     static QPointer<QWidget> form;
+    const double zoom = place.zoom > 0 ? place.zoom : 1;
     if (!form) {
-        form = CreateForm2();
-        if (!canvas)
-            canvas = MainCanvas();
+        const QWidget* canvas = place.canvas ? place.canvas : MainCanvas();
+        form = CreateForm2(canvas ? canvas->window() : nullptr);
+        form->resize(Zoomed(FormWidth, zoom), Zoomed(FormHeight, zoom));
         if (canvas)
-            PlaceOverSky(*form, *canvas);
+            PlaceOverCanvas(*form, *canvas, place.keepClear);
     }
+    ZoomStatements(*form, zoom);
     // The text is built anew on every request; a carriage return starts a new line.
     auto* label = form->findChild<QLabel*>("Label1");
     label->setText(QString::fromStdString(ProblemStatements()).replace('\r', '\n'));

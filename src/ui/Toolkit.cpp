@@ -4,6 +4,7 @@
 
 #include "scene/SceneState.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -84,6 +85,16 @@ QFont LayoutFont(const char* family, double points, bool bold)
     QFont font(LayoutFamily(QString::fromLatin1(family)));
     font.setPointSizeF(points);
     font.setBold(bold);
+    return font;
+}
+
+QFont SystemFontAt(const QWidget* widget, double zoom)
+{
+    const QFont system = QApplication::font(widget);
+    QFont font(system.family());
+    font.setPointSizeF(system.pointSizeF() * zoom);
+    font.setWeight(system.weight());
+    font.setItalic(system.italic());
     return font;
 }
 

@@ -28,6 +28,10 @@ QString LayoutFamily(const QString& family);
 // A font of the layout by name and size in points, in the family LayoutFamily finds.
 QFont LayoutFont(const char* family, double points, bool bold);
 
+// The system's font for this kind of widget (menus, message boxes) at zoom times its size. Every
+// attribute is set, so that the widget does not take the attributes of its window's font.
+QFont SystemFontAt(const QWidget* widget, double zoom);
+
 // A caption as a label shows it: a carriage return (character 13) starts a new line.
 QString CaptionText(const std::string& caption);
 void SetCaption(QLabel* label, const std::string& caption);

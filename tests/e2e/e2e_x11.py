@@ -55,7 +55,18 @@ class Input:
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 
     def move(self, x, y):
+        # xdotool's --sync waits for the pointer to move, which it never does when it stands
+        # there already: it then gives up only after a long time.
+        if self.pointer() == (round(x), round(y)):
+            return
         self._xdotool("mousemove", "--sync", round(x), round(y))
+
+    def pointer(self):
+        """Where the pointer stands on the screen."""
+        place = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env,
+                               capture_output=True, text=True, check=True).stdout
+        values = dict(line.split("=", 1) for line in place.split())
+        return int(values["X"]), int(values["Y"])
 
     def click(self, x, y):
         self.move(x, y)
@@ -90,6 +101,10 @@ class Input:
 
     def key(self, *keys):
         self._xdotool("key", "--delay", 30, *keys)
+
+    def hold(self, key, seconds):
+        """Holds a key down for a while, so that the X server repeats it, then lets it go."""
+        self._xdotool("keydown", key, "sleep", seconds, "keyup", key)
 
     def focus_window(self, window_id):
         """Gives a window the keyboard focus, as a window manager does when it is raised."""

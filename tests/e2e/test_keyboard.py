@@ -5,15 +5,18 @@
 SHOOT; after the shot the focus is on RESET (Space twice never ends the program); the menus
 through Alt and the arrow keys; the target moved with the arrow keys to 80 m, 50 m exactly and
 hit with the angle that Possible Angles (Problem 3) works out. The status line says each time
-what happened."""
+what happened.
+
+Keys that must not end the lesson: an arrow key on SHOOT after ADJUST, then Space, shoots and
+the program goes on; Enter held in a field presses ADJUST once, not SHOOT and RESET after it."""
 
 import re
 
-from e2e_session import expect, run
+from e2e_session import expect, prepare, run_session
 
 
 def status(session):
-    """The status line at the bottom of the window."""
+    """The status line under the form."""
     for node in session.descendants(session.app):
         if session.role(node) == "label" and node.name and (
                 node.name.startswith(("Press ", "Type ", "Hit ", "Missed", "The target",
@@ -104,5 +107,46 @@ def keyboard_alone(session):
                        lambda: not session.input.window_ids("The Tobrin's Problems"))
 
 
+def keys_end_nothing(session):
+    window = session.input.window_ids("bowshot", by="--class")[0]
+    session.input.focus_window(window)
+    wait_focus(session, "RESET")
+    key = session.input.key
+    key("Return")
+    wait_status(session, "Type an angle and a speed")
+    key("Tab", "Tab")
+    wait_focus(session, "Speed in metres per second")
+    # The X server repeats a held key here: a held digit types it many times.
+    key("ctrl+a", "BackSpace")
+    session.input.hold("2", 1.0)
+    speed = session.control(role_name="text", name="Speed in metres per second")
+    repeated = len(session.text(speed))
+    expect(repeated > 3, f"a held key typed {repeated} characters: the server does not repeat")
+
+    # Held Enter in the field: ADJUST once, and SHOOT, which then has the focus, is not pressed.
+    key("ctrl+a")
+    session.input.type("20")
+    session.input.hold("Return", 1.5)
+    wait_focus(session, "SHOOT")
+    wait_status(session, "Press SHOOT to fire")
+    head = {"role_name": "label", "description": "Arrow-head position in metres"}
+    expect(session.text(session.control(**head)) == "11.05  11.25",
+           "the held Enter fired the arrow")
+
+    # An arrow key on SHOOT moves nothing, and Space then shoots: the program goes on.
+    key("Right")
+    expect(session.next_focus("SHOOT", timeout=1.0) == "SHOOT", "Right took the focus from SHOOT")
+    key("space")
+    wait_status(session, "Missed")
+    expect(session.process.poll() is None, "the program ended")
+
+
+def main():
+    args = prepare()
+    # The form as it fits the screen.
+    run_session(args, keyboard_alone, "keyboard_alone", zoom=None)
+    run_session(args, keys_end_nothing, "keys_end_nothing", zoom=None)
+
+
 if __name__ == "__main__":
-    run(keyboard_alone, zoom=None)  # the form as it fits the screen
+    main()

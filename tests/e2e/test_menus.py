@@ -70,7 +70,7 @@ def problems(session):
            f"the problems window reads {lines!r}")
     session.wait_until("the problems window on the screen",
                        lambda: session.input.window_ids(PROBLEMS_TITLE))
-    # Without a window manager it opens at the top left, over the buttons: put it aside.
+    # Moved aside, as by its title bar.
     session.input.move_window(session.input.window_ids(PROBLEMS_TITLE)[0], 400, 340)
 
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 #include "support/Form1Driver.h"
+#include "ui/InputField.h"
 #include "ui/Toolkit.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
-#include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -61,6 +64,14 @@ private slots:
     void labelsKeepTextWhole();
     void startUpState();
     void windowCoversScreenWithoutFrame();
+    void statusLineUnderTheForm_data();
+    void statusLineUnderTheForm();
+    void menusAndMessageBoxesFollowTheZoom_data();
+    void menusAndMessageBoxesFollowTheZoom();
+    void fixedZoomTooLargeIsLowered();
+    void numbersShowWhole_data();
+    void numbersShowWhole();
+    void numberTooLongScrolls();
     void fitZoom_data();
     void fitZoom();
     void wholeFormAtOneZoom();
@@ -271,9 +282,112 @@ void TestForm1::windowCoversScreenWithoutFrame()
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form.geometry(), form.screen()->geometry());
     auto* frame3 = Control<QWidget>(form, "Frame3");
-    const int bars = form.menuBar()->sizeHint().height() + form.statusBar()->sizeHint().height();
+    auto* status = Control<QLabel>(form, "StatusLine");
+    // The form and the status line under it, centred across and one third of the spare height
+    // below the menu bar down.
+    const int room = form.height() - form.menuBar()->sizeHint().height();
+    const int block = status->geometry().bottom() + 1 - frame3->y();
     QCOMPARE(frame3->x(), (form.width() - 785) / 2);
-    QCOMPARE(frame3->y(), (form.height() - bars - 569) / 3);
+    QVERIFY(std::abs(frame3->y() - (room - block) / 3) <= 1);
+}
+
+// The status line stands under the form, at its left edge, as wide as the form and in its font,
+// with room for two lines of it; at every zoom.
+void TestForm1::statusLineUnderTheForm_data()
+{
+    QTest::addColumn<double>("zoom"); // 0: fitted to the screen
+    QTest::newRow("designed size") << 1.0;
+    QTest::newRow("zoom 2") << 2.0;
+    QTest::newRow("fitted to 3840 x 2160") << 0.0;
+}
+
+void TestForm1::statusLineUnderTheForm()
+{
+    QFETCH(double, zoom);
+    Form1 form(zoom > 0 ? std::optional<double>(zoom) : std::nullopt);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* frame3 = Control<QWidget>(form, "Frame3");
+    auto* status = Control<QLabel>(form, "StatusLine");
+    QCOMPARE(status->parentWidget(), frame3->parentWidget());
+    QCOMPARE(status->x(), frame3->x());
+    QCOMPARE(status->width(), frame3->width());
+    QVERIFY(status->y() > frame3->geometry().bottom());
+    QVERIFY(status->y() <= frame3->geometry().bottom() + 1 + qCeil(8 * form.Zoom()));
+    QCOMPARE(status->font(), frame3->font());
+    QVERIFY(status->height() >= 2 * QFontMetrics(status->font()).lineSpacing());
+    QVERIFY(status->isVisible());
+    // Below the menu bar and on the screen whole.
+    const QRect onScreen(status->mapToGlobal(QPoint(0, 0)), status->size());
+    QVERIFY(form.screen()->geometry().contains(onScreen));
+}
+
+// The menu bar, its menus and the message boxes take the form's zoom in their fonts, and so in
+// their sizes.
+void TestForm1::menusAndMessageBoxesFollowTheZoom_data()
+{
+    QTest::addColumn<double>("zoom"); // 0: fitted to the screen
+    QTest::newRow("designed size") << 1.0;
+    QTest::newRow("zoom 2") << 2.0;
+    QTest::newRow("fitted to 3840 x 2160") << 0.0;
+}
+
+void TestForm1::menusAndMessageBoxesFollowTheZoom()
+{
+    QFETCH(double, zoom);
+    Form1 form(zoom > 0 ? std::optional<double>(zoom) : std::nullopt);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const double system = QApplication::font("QMenuBar").pointSizeF();
+    QMenuBar* bar = form.menuBar();
+    QVERIFY(std::abs(bar->font().pointSizeF() - system * form.Zoom()) < 1e-9);
+    auto* solutions = Control<QAction>(form, "Solution")->menu();
+    QVERIFY(std::abs(solutions->font().pointSizeF()
+                - QApplication::font("QMenu").pointSizeF() * form.Zoom())
+        < 1e-9);
+    if (zoom == 0) {
+        // Legible from the back of the room: at least 1.5 % of the screen's height.
+        QVERIFY2(bar->height() >= 0.015 * form.screen()->geometry().height(),
+            qPrintable(QString::number(bar->height())));
+    }
+
+    double boxPoints = 0;
+    int boxHeight = 0;
+    QTimer::singleShot(0, &form, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxPoints = box->font().pointSizeF();
+        boxHeight = box->sizeHint().height();
+        box->button(QMessageBox::Ok)->click();
+    });
+    form.ShowError("The initial velocity must be larger or equal to 24.42");
+    QVERIFY(
+        std::abs(boxPoints - QApplication::font("QMessageBox").pointSizeF() * form.Zoom()) < 1e-9);
+    // Its text sets its height above the designed zoom: two lines and the button.
+    if (form.Zoom() > 1)
+        QVERIFY(boxHeight > 3 * QFontMetrics(SystemFontAt(&form, 1)).height() * form.Zoom());
+}
+
+// A fixed zoom larger than the screen allows is lowered to the fitted one: the form is never cut.
+void TestForm1::fixedZoomTooLargeIsLowered()
+{
+    Form1 fitted;
+    Form1 form(4.0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.Zoom() < 4.0);
+    QVERIFY2(std::abs(form.Zoom() - fitted.Zoom()) < 0.02 * fitted.Zoom(),
+        qPrintable(QStringLiteral("zoom %1, fitted %2").arg(form.Zoom()).arg(fitted.Zoom())));
+    const QRect screen = form.screen()->geometry();
+    for (const char* name : { "Frame3", "StatusLine" }) {
+        auto* control = Control<QWidget>(form, name);
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(screen.contains(onScreen), name);
+    }
+    // A zoom that fits stays as it was asked for.
+    Form1 smaller(1.5);
+    QCOMPARE(smaller.Zoom(), 1.5);
 }
 
 void TestForm1::fitZoom_data()
@@ -321,21 +435,108 @@ void TestForm1::wholeFormAtOneZoom()
         QColor(255, 0, 0));
 }
 
-// Without a fixed zoom the form fits the screen it is on (the offscreen screen, smaller than
-// the design), whole and centred.
+// The columns of a field's picture that hold the ink of its text (dark pixels in the rows about
+// its middle); {-1, -1} when there is none.
+std::pair<int, int> InkColumns(const QImage& image)
+{
+    int first = -1, last = -1;
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({ c.red(), c.green(), c.blue() }) < 110) {
+                first = first < 0 ? x : std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return { first, last };
+}
+
+// Typed into either field at any zoom, these numbers show whole: clear pixels between their
+// ink and the field's inner edges, in the field's font made no smaller than it must be.
+void TestForm1::numbersShowWhole_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    for (double zoom : { 0.78, 1.29, 2.7 }) {
+        for (const char* field : { "Text1(0)", "Text1(1)" }) {
+            for (const char* text : { "-90.00", "24.43", "99.99", "100.00", "45" }) {
+                QTest::addRow("%s %s zoom %g", field, text, zoom)
+                    << zoom << QString::fromLatin1(field) << QString::fromLatin1(text);
+            }
+        }
+    }
+}
+
+void TestForm1::numbersShowWhole()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Form1 form(zoom);
+    QCOMPARE(form.Zoom(), zoom);
+    auto* input = Control<InputField>(form, qPrintable(field));
+    const QRect box = input->geometry();
+    input->clear();
+    QTest::keyClicks(input, text);
+    QCOMPARE(input->text(), text);
+    // The layout's box and font stay; the text is drawn in that font, no smaller than needed.
+    QCOMPARE(input->geometry(), box);
+    QCOMPARE(input->GivenFont().pointSizeF(), 12 * zoom);
+    QCOMPARE(input->font().family(), input->GivenFont().family());
+    QCOMPARE(input->font().bold(), true);
+    const double drawn = input->font().pointSizeF();
+    QVERIFY(drawn <= 12 * zoom && drawn >= 12 * zoom * InputField::LeastShare);
+    if (text == u"45")
+        QCOMPARE(drawn, 12 * zoom);
+
+    const QImage image = input->grab().toImage();
+    const auto [first, last] = InkColumns(image);
+    const int frame = input->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, input);
+    const qreal ratio = image.devicePixelRatio();
+    QVERIFY2(first > frame * ratio && last < image.width() - 1 - frame * ratio,
+        qPrintable(QStringLiteral("ink from %1 to %2 of %3 pixels, font %4")
+                       .arg(first)
+                       .arg(last)
+                       .arg(image.width())
+                       .arg(drawn)));
+}
+
+// A number too long even for two thirds of the font is drawn at two thirds and scrolls.
+void TestForm1::numberTooLongScrolls()
+{
+    Form1 form(1.0);
+    auto* input = Control<InputField>(form, "Text1(1)");
+    input->clear();
+    QTest::keyClicks(input, QStringLiteral("123456789.123456"));
+    QCOMPARE(input->font().pointSizeF(), 12 * InputField::LeastShare);
+    QTest::keyClick(input, Qt::Key_Backspace);
+    QTest::keyClicks(input, QStringLiteral("7"));
+    QCOMPARE(input->text(), QStringLiteral("123456789.123457"));
+    // Cleared, it is back at its full size.
+    input->clear();
+    QCOMPARE(input->font().pointSizeF(), 12.0);
+}
+
+// Without a fixed zoom the form and the status line under it fit the screen it is on, whole
+// and centred.
 void TestForm1::fittedToTheScreen()
 {
     Form1 form;
     const QRect screen = form.screen()->geometry();
-    const int bars = form.menuBar()->sizeHint().height() + form.statusBar()->sizeHint().height();
+    const int room = screen.height() - form.menuBar()->sizeHint().height();
+    auto* frame3 = Control<QWidget>(form, "Frame3");
+    auto* status = Control<QWidget>(form, "StatusLine");
+    const int block = status->geometry().bottom() + 1 - frame3->y();
     // The largest zoom that fits, but for a hundredth around the form (and a little slack for
-    // the status line's height before the window is shown).
-    const double fitted = FitZoom(screen.width(), screen.height() - bars, 792, 572);
+    // the menu bar's height before the window is shown).
+    const double fitted = form.Zoom()
+        * std::min(screen.width() / (792 * form.Zoom()), room / (block + 3 * form.Zoom()));
     QVERIFY2(form.Zoom() <= fitted && form.Zoom() >= 0.96 * fitted,
         qPrintable(QStringLiteral("zoom %1, fitted %2").arg(form.Zoom()).arg(fitted)));
-    auto* frame3 = Control<QWidget>(form, "Frame3");
     QVERIFY(frame3->x() >= 0 && frame3->x() + frame3->width() <= screen.width());
-    QVERIFY(frame3->y() >= 0 && frame3->y() + frame3->height() <= screen.height() - bars);
+    QVERIFY(frame3->y() >= 0 && frame3->y() + block <= room);
 }
 
 void TestForm1::pictureKeepsScreenPixelRatio()

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -41,6 +43,29 @@ QWidget* ProblemsWindow()
     return nullptr;
 }
 
+// The room of the text: the scroll area that holds the label.
+QScrollArea* TextRoom(QWidget* form)
+{
+    return form->findChild<QScrollArea*>();
+}
+
+// The whole text can be read: the label is as high as its wrapped lines, and the room shows it
+// whole or scrolls through all of it.
+bool TextReachable(QWidget* form)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QScrollArea* room = TextRoom(form);
+    auto* label = form->findChild<QLabel*>("Label1");
+    const int needed = label->heightForWidth(label->width());
+    const int shown = room->viewport()->height();
+    if (label->height() < needed || label->width() > room->viewport()->width())
+        return false;
+    if (needed <= shown)
+        return true;
+    QScrollBar* bar = room->verticalScrollBar();
+    return bar->isVisibleTo(form) && bar->maximum() >= label->height() - shown;
+}
+
 } // namespace
 
 class TestForm2 : public QObject {
@@ -51,7 +76,9 @@ private slots:
     void secondRequestShowsSameWindow();
     void closedWindowComesBack();
     void problemsMenuOpensOneWindow();
-    void opensOverTheSky();
+    void followsTheZoom();
+    void opensClearOfTargetAndControls_data();
+    void opensClearOfTargetAndControls();
     void textReflowsWhenResized_data();
     void textReflowsWhenResized();
     void escapeCloses();
@@ -81,19 +108,37 @@ void TestForm2::statementLines()
 
 void TestForm2::windowLayout()
 {
+    CloseProblems();
     QWidget* form = ShowProblems();
     QCOMPARE(form->objectName(), QStringLiteral("Form2"));
     QCOMPARE(form->windowTitle(), QStringLiteral("The Tobrin's Problems"));
     QCOMPARE(form->size(), QSize(620, 424));
     QVERIFY(form->isVisible());
-    QVERIFY(form->parentWidget() == nullptr);
+    QVERIFY(form->isWindow());
     auto* label = form->findChild<QLabel*>("Label1");
     QVERIFY(label);
-    QCOMPARE(label->geometry(), QRect(16, 16, 585, 393));
+    // The label's room: 16 in from the left and the top, 19 from the right and 15 from the
+    // bottom.
+    QCOMPARE(TextRoom(form)->geometry(), QRect(16, 16, 585, 393));
     QVERIFY(label->wordWrap());
     QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(label->font().pointSizeF(), 12.0);
     QCOMPARE(label->text().split('\n').size(), 11);
+}
+
+// At the main window's zoom: its size at the first request, its margins and font at each.
+void TestForm2::followsTheZoom()
+{
+    CloseProblems();
+    QWidget* form = ShowProblems({ nullptr, QRect(), 2.0 });
+    QCOMPARE(form->size(), QSize(1240, 848));
+    QCOMPARE(TextRoom(form)->geometry(), QRect(32, 32, 1170, 786));
+    QCOMPARE(form->findChild<QLabel*>("Label1")->font().pointSizeF(), 24.0);
+    ShowProblems({ nullptr, QRect(), 1.5 });
+    QCOMPARE(form->findChild<QLabel*>("Label1")->font().pointSizeF(), 18.0);
+    QCOMPARE(form->size(), QSize(1240, 848)); // as it was first made
+    CloseProblems();
 }
 
 void TestForm2::secondRequestShowsSameWindow()
@@ -133,30 +178,52 @@ void TestForm2::problemsMenuOpensOneWindow()
     QVERIFY(driver.Button("Command1")->isEnabled());
 }
 
-void TestForm2::opensOverTheSky()
+void TestForm2::opensClearOfTargetAndControls_data()
 {
+    QTest::addColumn<QPointF>("target"); // scene units
+    QTest::newRow("start-up target") << QPointF(6000, 2200);
+    QTest::newRow("high in the sky on the left") << QPointF(1500, 7000);
+    QTest::newRow("top right") << QPointF(9000, 7600);
+    QTest::newRow("low on the right") << QPointF(8500, 400);
+    QTest::newRow("middle of the sky") << QPointF(4800, 5500);
+}
+
+void TestForm2::opensClearOfTargetAndControls()
+{
+    QFETCH(QPointF, target);
     CloseProblems();
     Form1Driver driver;
+    driver.DragTargetTo(target.x(), target.y());
     driver.Choose("Problem");
     QWidget* form = ProblemsWindow();
     QVERIFY(form);
+    // It belongs to the main window, which keeps it above itself, and is no modal dialog.
+    QCOMPARE(form->parentWidget(), &driver.form);
+    QVERIFY(form->isWindow());
+    QCOMPARE(form->windowType(), Qt::Dialog);
+    QVERIFY(!form->isModal());
     const QRect window = form->frameGeometry();
 
-    // On the canvas, below the message line, its top in the sky above the meadow (whose top
-    // edge is 3000 units above the ground line).
+    // On the canvas and on the screen, below the message line.
     const QRect canvas = GlobalRect(driver.Picture());
     QVERIFY(canvas.contains(window));
+    QVERIFY(form->screen()->availableGeometry().contains(window));
     QVERIFY(!window.intersects(GlobalRect(driver.Label("Label9"))));
-    const int meadowTop = canvas.top() + qRound(driver.PixelOf(0, 3000).y());
-    QVERIFY(window.top() < meadowTop);
-    // Clear of the menu bar, the commands, the inputs and the read-outs.
+    // Clear of the target (where it can still be picked up), the menu bar, the commands, the
+    // inputs and the read-outs.
+    const QPointF centre = driver.Picture()->mapToGlobal(driver.PixelOf(target.x(), target.y()));
+    const double reach = driver.PixelOf(150, 0).x() - driver.PixelOf(0, 0).x();
+    const QRectF pickUp(centre - QPointF(reach, reach), centre + QPointF(reach, reach));
+    QVERIFY(!QRectF(window).intersects(pickUp));
     QVERIFY(!window.intersects(GlobalRect(driver.form.menuBar())));
     for (const char* frame : { "Frame1", "Frame2" })
         QVERIFY2(!window.intersects(GlobalRect(Control<QGroupBox>(driver.form, frame))), frame);
-    // At its designed size where the canvas leaves room for it on the screen.
-    const QRect room = canvas.intersected(form->screen()->availableGeometry());
-    if (room.bottom() - window.top() >= 424 && room.right() - window.left() >= 620)
-        QCOMPARE(form->size(), QSize(620, 424));
+    // Its whole text can be read: it fits, or it scrolls to its end.
+    QTRY_VERIFY(TextReachable(form));
+    // A click on the main window leaves it open, and the main window usable.
+    QTest::mouseClick(driver.Button("Command1"), Qt::LeftButton);
+    QVERIFY(driver.Button("Command4")->isEnabled());
+    QVERIFY(form->isVisible());
 }
 
 void TestForm2::textReflowsWhenResized_data()
@@ -164,23 +231,24 @@ void TestForm2::textReflowsWhenResized_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("narrower and taller") << QSize(400, 600);
     QTest::newRow("wider and lower") << QSize(900, 330);
+    QTest::newRow("too small for the text") << QSize(300, 150);
 }
 
 void TestForm2::textReflowsWhenResized()
 {
     QFETCH(QSize, size);
+    CloseProblems();
     QWidget* form = ShowProblems();
     auto* label = form->findChild<QLabel*>("Label1");
     const int designedHeight = label->heightForWidth(585);
     form->resize(size);
 
-    // The label keeps its margins (16 left and top, 19 right, 15 below) and wraps its lines
-    // to its new width: the whole text fits in it.
-    QTRY_COMPARE(label->geometry(), QRect(16, 16, size.width() - 35, size.height() - 31));
-    const int needed = label->heightForWidth(label->width());
-    QVERIFY(needed <= label->height());
-    QCOMPARE(needed > designedHeight, size.width() < 620);
-    form->resize(620, 424);
+    // The text keeps its margins (16 left and top, 19 right, 15 below) and wraps its lines to
+    // its new width; where the room is too low for it, it scrolls.
+    QTRY_COMPARE(TextRoom(form)->geometry(), QRect(16, 16, size.width() - 35, size.height() - 31));
+    QTRY_VERIFY(TextReachable(form));
+    QCOMPARE(label->heightForWidth(size.width() - 35) > designedHeight, size.width() < 620);
+    CloseProblems();
 }
 
 void TestForm2::escapeCloses()

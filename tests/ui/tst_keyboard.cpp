@@ -3,6 +3,7 @@
 #include "scene/Readouts.h"
 #include "support/Form1Driver.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -19,6 +20,10 @@ private slots:
     void canvasTakesTheFocusAndMovesTheTarget();
     void flightKeysReachTheWindow();
     void focusAfterAShotIsOnReset();
+    void arrowKeysOnButtonsDoNothing_data();
+    void arrowKeysOnButtonsDoNothing();
+    void heldEnterPressesOnce();
+    void menuBarShowsTheItemItReached();
 };
 
 void TestKeyboard::enterPressesTheFocusedButton()
@@ -146,6 +151,100 @@ void TestKeyboard::focusAfterAShotIsOnReset()
     QVERIFY(d.form.S.Shot);
     QVERIFY(d.Button("Command1")->hasFocus());
     QVERIFY2(!stops.contains(QStringLiteral("Command3")), qPrintable(stops.join(' ')));
+}
+
+// On a button the arrow keys do nothing: after ADJUST, Right then Space shoots, never QUIT.
+void TestKeyboard::arrowKeysOnButtonsDoNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char* button : { "Command2", "Command4", "Command1", "Command3" }) {
+        for (auto [key, name] :
+            { std::pair { Qt::Key_Right, "Right" }, std::pair { Qt::Key_Left, "Left" },
+                std::pair { Qt::Key_Down, "Down" }, std::pair { Qt::Key_Up, "Up" } })
+            QTest::addRow("%s on %s", name, button) << QString::fromLatin1(button) << int(key);
+    }
+}
+
+void TestKeyboard::arrowKeysOnButtonsDoNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Form1Driver d;
+    QVERIFY(QTest::qWaitForWindowActive(&d.form));
+    d.Reset();
+    d.Adjust();
+    QPushButton* focused = d.Button(qPrintable(button));
+    focused->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(d.form.S.TargetX, 6000.0f); // the target stays where it was
+    if (button == u"Command2") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(d.form.S.Shot);
+    }
+}
+
+// Enter held in a field presses ADJUST once; its repeats press neither SHOOT, which then has the
+// focus, nor anything after it. A new Enter presses again.
+void TestKeyboard::heldEnterPressesOnce()
+{
+    Form1Driver d;
+    QVERIFY(QTest::qWaitForWindowActive(&d.form));
+    d.Reset();
+    d.Input("Text1(1)")->setFocus();
+    quint64 now = 1000;
+    auto send = [&now](QEvent::Type type, bool repeated) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        event.setTimestamp(now);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    QVERIFY(d.Button("Command2")->hasFocus()); // ADJUST ran
+    for (int i = 0; i < 10; ++i) {
+        now += 40;
+        send(QEvent::KeyPress, true);
+    }
+    // Repeated as a release and a press at the same moment, the press not marked as repeated.
+    for (int i = 0; i < 10; ++i) {
+        now += 40;
+        send(QEvent::KeyRelease, false);
+        send(QEvent::KeyPress, false);
+    }
+    QVERIFY(!d.form.S.Shot);
+    QVERIFY(d.Button("Command2")->hasFocus());
+    now += 40;
+    send(QEvent::KeyRelease, false);
+    now += 200;
+    send(QEvent::KeyPress, false);
+    QVERIFY(d.form.S.Shot);
+}
+
+// F10 gives the menu bar the focus with its first item highlighted, as the mouse would.
+void TestKeyboard::menuBarShowsTheItemItReached()
+{
+    Form1Driver d;
+    QVERIFY(QTest::qWaitForWindowActive(&d.form));
+    d.Button("Command1")->setFocus();
+    QMenuBar* bar = d.form.menuBar();
+    const QRect item = bar->actionGeometry(d.Item("Problem"));
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    auto highlighted = [&] {
+        const QImage image = bar->grab(item).toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == highlight ? 1 : 0;
+        }
+        return count;
+    };
+    QCOMPARE(highlighted(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), d.Item("Problem"));
+    QVERIFY(highlighted() > item.width() * item.height() / 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -140,32 +140,41 @@ void ImageCanvas::PaintArc(float x, float y, float r, Rgb colour, float start, f
 void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
 {
     const QPointF p = ToPixel(x, y);
-    const int w = StrokeWidth();
+    const qreal w = StrokeWidth();
     if (!IsFinite(p) || !ImageRect().adjusted(-w, -w, w, w).contains(p))
         return;
-    // A square of w by w pixels around the pixel that holds the point.
-    const QRectF dot(std::floor(p.x()) - (w - 1) / 2, std::floor(p.y()) - (w - 1) / 2, w, w);
+    // A square of n by n device pixels around the device pixel that holds the point, written
+    // directly into the RGB32 picture, the value a painter would write: a flight's trail is
+    // dozens of dots per step, and a painter for each would cost more than the dots.
     const qreal ratio = DevicePixelRatio();
-    if (ratio != std::floor(ratio)) {
-        Paint(dot, [&](QPainter& painter) { painter.fillRect(dot, ToQColor(colour)); });
+    const int n = StrokeDevicePixels();
+    const QRect square(static_cast<int>(std::floor(p.x() * ratio)) - (n - 1) / 2,
+        static_cast<int>(std::floor(p.y() * ratio)) - (n - 1) / 2, n, n);
+    const QRect pixels = square & image_.rect();
+    if (pixels.isEmpty())
         return;
-    }
-    // On whole device pixels the square is written directly into the RGB32 picture, the value
-    // a painter would write: a flight's trail is dozens of dots per step, and a painter for
-    // each would cost more than the dots.
-    const QRect pixels
-        = QRectF(dot.x() * ratio, dot.y() * ratio, w * ratio, w * ratio).toRect() & image_.rect();
     const QRgb value = ToQColor(colour).rgb();
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         std::fill(line + pixels.left(), line + pixels.right() + 1, value);
     }
-    Changed(dot);
+    Changed(QRectF(square.x() / ratio, square.y() / ratio, n / ratio, n / ratio));
 }
 
-int ImageCanvas::StrokeWidth() const
+// PenWidth pixels of the design, zoomed to the picture's device pixels: whole ones, at least
+// one, and no more than MaxPenWidth logical pixels.
+int ImageCanvas::StrokeDevicePixels() const
 {
-    return std::clamp(active_.PenWidth, 1, MaxPenWidth);
+    const qreal ratio = DevicePixelRatio();
+    const double logical
+        = std::min(std::clamp(active_.PenWidth, 1, MaxPenWidth) * Zoom(), double(MaxPenWidth));
+    return std::max(1, static_cast<int>(std::lround(logical * ratio)));
+}
+
+// The width of strokes in logical pixels.
+qreal ImageCanvas::StrokeWidth() const
+{
+    return StrokeDevicePixels() / DevicePixelRatio();
 }
 
 QPen ImageCanvas::StrokePen(Rgb colour) const
@@ -235,7 +244,7 @@ void ImageCanvas::PaintRect(QRectF rect, const QPen& pen, const QBrush& brush)
 // pen reaches beyond them, and aliased edges round outwards.
 QRect ImageCanvas::ChangedArea(const QRectF& touched) const
 {
-    const double m = StrokeWidth() + 2;
+    const double m = std::ceil(StrokeWidth()) + 2;
     return touched.adjusted(-m, -m, m, m).toAlignedRect() & QRect(0, 0, widthPx_, heightPx_);
 }
 

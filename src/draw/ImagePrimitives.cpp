@@ -21,7 +21,7 @@ constexpr int MaxPenWidth = 64;
 constexpr double ClipMargin = 2 * MaxPenWidth;
 // Shapes that stay within this distance of the image go to QPainter unchanged.
 constexpr double SafeMargin = 2000;
-// Dashes and gaps, in pen widths.
+// Dashes and gaps, in pen widths of the design.
 constexpr double DashOn = 6, DashOff = 4;
 
 QColor ToQColor(Rgb c)
@@ -143,13 +143,19 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
     const qreal w = StrokeWidth();
     if (!IsFinite(p) || !ImageRect().adjusted(-w, -w, w, w).contains(p))
         return;
-    // A square of n by n device pixels around the device pixel that holds the point, written
+    // A square of n by n device pixels around the design's pixel that holds the point, written
     // directly into the RGB32 picture, the value a painter would write: a flight's trail is
     // dozens of dots per step, and a painter for each would cost more than the dots.
+    // The square lies on the grid of the design's pixels, zoomed: the picture is the designed
+    // one, larger or smaller.
+    const double zoom = Zoom(), perDesignPixel = zoom * DevicePixelRatio();
+    const int back = (std::clamp(active_.PenWidth, 1, MaxPenWidth) - 1) / 2;
+    const auto corner = [&](double logical) {
+        return static_cast<int>(std::lround((std::floor(logical / zoom) - back) * perDesignPixel));
+    };
     const qreal ratio = DevicePixelRatio();
     const int n = StrokeDevicePixels();
-    const QRect square(static_cast<int>(std::floor(p.x() * ratio)) - (n - 1) / 2,
-        static_cast<int>(std::floor(p.y() * ratio)) - (n - 1) / 2, n, n);
+    const QRect square(corner(p.x()), corner(p.y()), n, n);
     const QRect pixels = square & image_.rect();
     if (pixels.isEmpty())
         return;
@@ -181,8 +187,12 @@ QPen ImageCanvas::StrokePen(Rgb colour) const
 {
     QPen pen(ToQColor(colour), StrokeWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (active_.DashStyle == Dash::Dashed) {
+        // Dashes as long as the design's, zoomed: the pen's width is rounded to device
+        // pixels, its dashes are not.
+        const double designed = std::clamp(active_.PenWidth, 1, MaxPenWidth) * Zoom();
+        const double stretch = designed / StrokeWidth();
         pen.setCapStyle(Qt::FlatCap);
-        pen.setDashPattern({ DashOn, DashOff });
+        pen.setDashPattern({ DashOn * stretch, DashOff * stretch });
     }
     return pen;
 }
@@ -217,8 +227,11 @@ void ImageCanvas::StrokeSegment(QLineF line, Rgb colour)
         if (!ClipSegment(line, ClipBox()))
             return;
         // The dashes stay where they lie on the whole line.
-        const double skipped = QLineF(from, line.p1()).length() / pen.widthF();
-        pen.setDashOffset(std::fmod(skipped, DashOn + DashOff));
+        const QList<qreal> dashes = pen.dashPattern();
+        if (dashes.size() == 2) {
+            const double skipped = QLineF(from, line.p1()).length() / pen.widthF();
+            pen.setDashOffset(std::fmod(skipped, dashes.at(0) + dashes.at(1)));
+        }
     }
     Paint(QRectF(line.p1(), line.p2()).normalized(), [&](QPainter& p) {
         p.setPen(pen);

@@ -291,7 +291,7 @@ void TestImageCanvas::lineWidthFollowsTheZoom()
     const QImage& image = canvas.Image();
     const QRect bounds = PaintedBounds(image, Black);
     QCOMPARE(bounds.height(), thickness);
-    // The dashes and gaps grow with the pen: as many along the line at every zoom.
+    // The dashes and gaps grow with the picture: as many along the line at every zoom.
     int dashes = 0;
     bool last = false;
     for (int x = bounds.left(); x <= bounds.right(); ++x) {
@@ -303,8 +303,9 @@ void TestImageCanvas::lineWidthFollowsTheZoom()
         QCOMPARE(dashes, 1);
         return;
     }
-    const double lineLength = 7000.0 / 15 * size.width() / 641 * ratio; // device pixels
-    const double periods = lineLength / (10.0 * thickness); // a dash of 6 widths, a gap of 4
+    // A dash of 6 widths of the design and a gap of 4, zoomed.
+    const double zoom = size.width() / 641.0;
+    const double periods = (7000.0 / 15 * zoom) / (10.0 * penWidth * zoom);
     QVERIFY2(std::abs(dashes - periods) <= 1, qPrintable(QString::number(dashes)));
 }
 

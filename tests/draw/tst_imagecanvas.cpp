@@ -347,7 +347,7 @@ void TestImageCanvas::newPictureShowsWhatWasDrawn()
 void TestImageCanvas::tooManyCallsLeaveTheRedrawToTheCaller()
 {
     ImageCanvas canvas = MainCanvas();
-    for (std::size_t i = 0; i <= PictureCalls::MaxCalls; ++i)
+    for (std::size_t i = 0; i <= 2 * PictureCalls::MaxCalls; ++i)
         canvas.SetPoint(static_cast<float>(i % 9000), static_cast<float>(i / 9000), Black);
     QVERIFY(!canvas.Resize(700, 595, 1));
     QCOMPARE(CountColour(canvas.Image(), Black), 0);

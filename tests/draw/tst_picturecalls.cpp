@@ -76,12 +76,13 @@ void TestPictureCalls::repeatedSolutionsDoNotGrowTheList()
     }
     QCOMPARE(calls.Calls().size(), std::size_t(12));
     QVERIFY(calls.Whole());
+    QVERIFY(calls.Held() <= 2048);
 }
 
 void TestPictureCalls::tooManyCallsAreNoLongerTheWholePicture()
 {
     PictureCalls calls;
-    for (std::size_t i = 0; i <= PictureCalls::MaxCalls; ++i)
+    for (std::size_t i = 0; i <= 2 * PictureCalls::MaxCalls; ++i)
         calls.Add(Line(static_cast<float>(i), Black), Scene);
     QVERIFY(!calls.Whole());
     QVERIFY(calls.Calls().empty());

@@ -143,17 +143,17 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
     const qreal w = StrokeWidth();
     if (!IsFinite(p) || !ImageRect().adjusted(-w, -w, w, w).contains(p))
         return;
-    // A square of n by n device pixels around the design's pixel that holds the point, written
-    // directly into the RGB32 picture, the value a painter would write: a flight's trail is
-    // dozens of dots per step, and a painter for each would cost more than the dots.
-    // The square lies on the grid of the design's pixels, zoomed: the picture is the designed
-    // one, larger or smaller.
-    const double zoom = Zoom(), perDesignPixel = zoom * DevicePixelRatio();
+    // A square of n by n device pixels around the pixel of the design that holds the point,
+    // on the grid of the design's pixels zoomed, so that the picture is the designed one,
+    // larger or smaller. It is written directly into the RGB32 picture, the value a painter
+    // would write: a flight's trail is dozens of dots per step, and a painter for each would
+    // cost more than the dots.
+    const qreal ratio = DevicePixelRatio();
+    const double zoom = Zoom(), perDesignPixel = zoom * ratio;
     const int back = (std::clamp(active_.PenWidth, 1, MaxPenWidth) - 1) / 2;
     const auto corner = [&](double logical) {
         return static_cast<int>(std::lround((std::floor(logical / zoom) - back) * perDesignPixel));
     };
-    const qreal ratio = DevicePixelRatio();
     const int n = StrokeDevicePixels();
     const QRect square(corner(p.x()), corner(p.y()), n, n);
     const QRect pixels = square & image_.rect();

@@ -5,6 +5,7 @@
 #include "commands/Commands.h"
 #include "commands/Redraw.h"
 #include "commands/StatusLine.h"
+#include "scene/LabelPlacement.h"
 #include "scene/Readouts.h"
 
 #include <algorithm>
@@ -13,16 +14,26 @@
 
 namespace {
 
-// Label8 stands beside the target.
-void PlaceTargetLabel(const SceneState& s, MainView& v)
+// A read-out beside the place it tells about, whole on the canvas.
+void PlaceReadout(
+    const SceneState& s, MainView& v, Readout label, LabelPlace wanted, float x, float y)
 {
-    v.MoveReadout(Readout::Label8, s.TargetX + v.ReadoutWidth(Readout::Label8) / 3, s.TargetY);
+    const LabelPlace place = PlaceLabelWhole(
+        wanted, x, y, v.ReadoutWidth(label), v.ReadoutHeight(label), s.CanvasWidth, s.CanvasHeight);
+    v.MoveReadout(label, place.Left, place.Top);
 }
 
-// Label10 sits just above the pointer.
-void PlacePointerLabel(MainView& v, float x, float y)
+// Label8 stands right of the target, or left of it near the right edge.
+void PlaceTargetLabel(const SceneState& s, MainView& v)
 {
-    v.MoveReadout(Readout::Label10, x, y + v.ReadoutHeight(Readout::Label10));
+    PlaceReadout(s, v, Readout::Label8,
+        { s.TargetX + v.ReadoutWidth(Readout::Label8) / 3, s.TargetY }, s.TargetX, s.TargetY);
+}
+
+// Label10 sits just above the pointer, or below it near the top edge.
+void PlacePointerLabel(const SceneState& s, MainView& v, float x, float y)
+{
+    PlaceReadout(s, v, Readout::Label10, { x, y + v.ReadoutHeight(Readout::Label10) }, x, y);
 }
 
 // A dragged target is held on the canvas: its centre goes no further than the edges, however
@@ -46,7 +57,7 @@ void Picture1MouseDown(SceneState& s, MainView& v, float x, float y)
         PlaceTargetLabel(s, v);
         return;
     }
-    PlacePointerLabel(v, x, y);
+    PlacePointerLabel(s, v, x, y);
     v.ShowReadout(Readout::Label10, true);
     v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
 }
@@ -54,7 +65,7 @@ void Picture1MouseDown(SceneState& s, MainView& v, float x, float y)
 void Picture1MouseMove(SceneState& s, MainView& v, float x, float y)
 {
     if (!s.Dragging) {
-        PlacePointerLabel(v, x, y);
+        PlacePointerLabel(s, v, x, y);
         v.SetReadout(Readout::Label10, PointerReadout(s, x, y));
         return;
     }

@@ -18,6 +18,8 @@ constexpr qreal MaxDevicePixelRatio = 16;
 ImageCanvas::ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio)
     : widthPx_(std::max(widthPx, 1))
     , heightPx_(std::max(heightPx, 1))
+    , designWidthPx_(widthPx_)
+    , designHeightPx_(heightPx_)
     , frame_(std::make_unique<FrameCache>())
 {
     scale_ = { 0, 0, static_cast<float>(widthPx_), static_cast<float>(heightPx_),
@@ -29,7 +31,26 @@ ImageCanvas::ImageCanvas(ImageCanvas&&) noexcept = default;
 ImageCanvas& ImageCanvas::operator=(ImageCanvas&&) noexcept = default;
 ImageCanvas::~ImageCanvas() = default;
 
-void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
+bool ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
+{
+    return NewPicture(devicePixelRatio);
+}
+
+bool ImageCanvas::Resize(int widthPx, int heightPx, qreal devicePixelRatio)
+{
+    widthPx_ = std::max(widthPx, 1);
+    heightPx_ = std::max(heightPx, 1);
+    scale_.WidthPx = widthPx_;
+    scale_.HeightPx = heightPx_;
+    return NewPicture(devicePixelRatio);
+}
+
+double ImageCanvas::Zoom() const
+{
+    return std::min(double(widthPx_) / designWidthPx_, double(heightPx_) / designHeightPx_);
+}
+
+bool ImageCanvas::NewPicture(qreal devicePixelRatio)
 {
     const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio)
         ? std::min(devicePixelRatio, MaxDevicePixelRatio)
@@ -38,16 +59,26 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
     image_ = QImage(qCeil(widthPx_ * ratio), qCeil(heightPx_ * ratio), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
+    if (made_.Whole())
+        Repaint();
     Report(QRect(0, 0, widthPx_, heightPx_));
+    return made_.Whole();
 }
 
-void ImageCanvas::Resize(int widthPx, int heightPx, qreal devicePixelRatio)
+// The calls that made the picture, painted again in the scales they were made in. The list
+// holds them already; the frame cache, which forgot the old picture, learns the next frame
+// from its clear on.
+void ImageCanvas::Repaint()
 {
-    widthPx_ = std::max(widthPx, 1);
-    heightPx_ = std::max(heightPx, 1);
-    scale_.WidthPx = widthPx_;
-    scale_.HeightPx = heightPx_;
-    SetDevicePixelRatio(devicePixelRatio);
+    const UserScale present = scale_;
+    for (const PictureCalls::Made& made : made_.Calls()) {
+        scale_.Left = made.Scale[0];
+        scale_.Top = made.Scale[1];
+        scale_.Right = made.Scale[2];
+        scale_.Bottom = made.Scale[3];
+        Perform(made.Call);
+    }
+    scale_ = present;
 }
 
 const QImage& ImageCanvas::Image() const
@@ -84,9 +115,11 @@ void ImageCanvas::Draw(const DrawCall& call)
         SetScale(a[0], a[1], a[2], a[3]);
         break;
     case DrawCall::Op::Clear:
+        made_.Clear();
         frame_->Clear(image_, Reporter());
         break;
     default:
+        made_.Add(call, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom });
         if (!frame_->Defer(call, image_, Reporter(), Painter()))
             Perform(call);
         break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draw/Canvas.h"
+#include "draw/PictureCalls.h"
 #include "draw/ReportedAreas.h"
 #include "draw/UserScale.h"
 
@@ -18,7 +19,9 @@ class FrameCache;
 class QPainter;
 
 // The canvas on a QImage. The picture is kept at the logical size times the device pixel
-// ratio, so it stays sharp on high-density screens; a widget only has to copy it. Drawing is
+// ratio, so it stays sharp on high-density screens; a widget only has to copy it. The size it
+// is made at is the designed one: resized, the picture is the designed one larger or smaller,
+// its strokes and dots too (PenWidth pixels of the design, in whole device pixels). Drawing is
 // aliased: a stroke drawn again in another colour covers exactly the same pixels, which is how
 // the program erases. Primitives with non-finite coordinates are skipped, and those reaching
 // far beyond the image are cut down to a margin around it before they are painted.
@@ -36,11 +39,15 @@ public:
     const UserScale& Scale() const { return scale_; }
     QSize LogicalSize() const { return { widthPx_, heightPx_ }; }
     qreal DevicePixelRatio() const { return image_.devicePixelRatio(); }
-    // Starts a new, white picture at this ratio; the caller redraws the scene.
-    void SetDevicePixelRatio(qreal devicePixelRatio);
-    // Starts a new, white picture of this logical size at this ratio; the user coordinates of
-    // its corners stay, so the same scene fills the new picture. The caller redraws it.
-    void Resize(int widthPx, int heightPx, qreal devicePixelRatio);
+    // Starts a new picture at this ratio, with everything drawn since the last clear drawn
+    // again. False when that was more than the canvas keeps: the picture is then white, and
+    // the caller redraws it.
+    bool SetDevicePixelRatio(qreal devicePixelRatio);
+    // The same at a new logical size; the user coordinates of its corners stay, so the same
+    // picture fills the new one.
+    bool Resize(int widthPx, int heightPx, qreal devicePixelRatio);
+    // Logical pixels of the picture per pixel of its design.
+    double Zoom() const;
     // Told after drawing which part of the picture (logical pixels) may have changed; a part
     // within one told since the picture was last read is not told again.
     void SetChangeListener(std::function<void(const QRect&)> listener);
@@ -57,6 +64,8 @@ private:
     std::function<void(const DrawCall&)> Painter();
     std::function<void(const QRect&)> Reporter() const;
     void Report(const QRect& area) const;
+    bool NewPicture(qreal devicePixelRatio);
+    void Repaint();
 
     // Painting them, in the settings of the call being performed (ImagePrimitives.cpp).
     void PaintLine(float x1, float y1, float x2, float y2, Rgb colour);
@@ -65,7 +74,8 @@ private:
     void PaintEllipse(float x, float y, float r, Rgb colour, float aspect);
     void PaintArc(float x, float y, float r, Rgb colour, float start, float end);
     void PaintPoint(float x, float y, Rgb colour);
-    int StrokeWidth() const;
+    int StrokeDevicePixels() const;
+    qreal StrokeWidth() const;
     QPen StrokePen(Rgb colour) const;
     QPointF ToPixel(float x, float y) const;
     QRectF ImageRect() const;
@@ -78,10 +88,12 @@ private:
     void Changed(const QRectF& touched);
 
     int widthPx_, heightPx_;
+    int designWidthPx_, designHeightPx_;
     QImage image_;
     UserScale scale_;
     CanvasSettings active_;
     std::unique_ptr<FrameCache> frame_;
+    PictureCalls made_;
     mutable ReportedAreas reported_;
     std::function<void(const QRect&)> changed_;
 };

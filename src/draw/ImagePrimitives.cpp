@@ -21,7 +21,7 @@ constexpr int MaxPenWidth = 64;
 constexpr double ClipMargin = 2 * MaxPenWidth;
 // Shapes that stay within this distance of the image go to QPainter unchanged.
 constexpr double SafeMargin = 2000;
-// Dashes and gaps, in pen widths.
+// Dashes and gaps, in pen widths of the design.
 constexpr double DashOn = 6, DashOff = 4;
 
 QColor ToQColor(Rgb c)
@@ -140,40 +140,59 @@ void ImageCanvas::PaintArc(float x, float y, float r, Rgb colour, float start, f
 void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
 {
     const QPointF p = ToPixel(x, y);
-    const int w = StrokeWidth();
+    const qreal w = StrokeWidth();
     if (!IsFinite(p) || !ImageRect().adjusted(-w, -w, w, w).contains(p))
         return;
-    // A square of w by w pixels around the pixel that holds the point.
-    const QRectF dot(std::floor(p.x()) - (w - 1) / 2, std::floor(p.y()) - (w - 1) / 2, w, w);
+    // A square of n by n device pixels around the pixel of the design that holds the point,
+    // on the grid of the design's pixels zoomed, so that the picture is the designed one,
+    // larger or smaller. It is written directly into the RGB32 picture, the value a painter
+    // would write: a flight's trail is dozens of dots per step, and a painter for each would
+    // cost more than the dots.
     const qreal ratio = DevicePixelRatio();
-    if (ratio != std::floor(ratio)) {
-        Paint(dot, [&](QPainter& painter) { painter.fillRect(dot, ToQColor(colour)); });
+    const double zoom = Zoom(), perDesignPixel = zoom * ratio;
+    const int back = (std::clamp(active_.PenWidth, 1, MaxPenWidth) - 1) / 2;
+    const auto corner = [&](double logical) {
+        return static_cast<int>(std::lround((std::floor(logical / zoom) - back) * perDesignPixel));
+    };
+    const int n = StrokeDevicePixels();
+    const QRect square(corner(p.x()), corner(p.y()), n, n);
+    const QRect pixels = square & image_.rect();
+    if (pixels.isEmpty())
         return;
-    }
-    // On whole device pixels the square is written directly into the RGB32 picture, the value
-    // a painter would write: a flight's trail is dozens of dots per step, and a painter for
-    // each would cost more than the dots.
-    const QRect pixels
-        = QRectF(dot.x() * ratio, dot.y() * ratio, w * ratio, w * ratio).toRect() & image_.rect();
     const QRgb value = ToQColor(colour).rgb();
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         std::fill(line + pixels.left(), line + pixels.right() + 1, value);
     }
-    Changed(dot);
+    Changed(QRectF(square.x() / ratio, square.y() / ratio, n / ratio, n / ratio));
 }
 
-int ImageCanvas::StrokeWidth() const
+// PenWidth pixels of the design, zoomed to the picture's device pixels: whole ones, at least
+// one, and no more than MaxPenWidth logical pixels.
+int ImageCanvas::StrokeDevicePixels() const
 {
-    return std::clamp(active_.PenWidth, 1, MaxPenWidth);
+    const qreal ratio = DevicePixelRatio();
+    const double logical
+        = std::min(std::clamp(active_.PenWidth, 1, MaxPenWidth) * Zoom(), double(MaxPenWidth));
+    return std::max(1, static_cast<int>(std::lround(logical * ratio)));
+}
+
+// The width of strokes in logical pixels.
+qreal ImageCanvas::StrokeWidth() const
+{
+    return StrokeDevicePixels() / DevicePixelRatio();
 }
 
 QPen ImageCanvas::StrokePen(Rgb colour) const
 {
     QPen pen(ToQColor(colour), StrokeWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (active_.DashStyle == Dash::Dashed) {
+        // Dashes as long as the design's, zoomed: the pen's width is rounded to device
+        // pixels, its dashes are not.
+        const double designed = std::clamp(active_.PenWidth, 1, MaxPenWidth) * Zoom();
+        const double stretch = designed / StrokeWidth();
         pen.setCapStyle(Qt::FlatCap);
-        pen.setDashPattern({ DashOn, DashOff });
+        pen.setDashPattern({ DashOn * stretch, DashOff * stretch });
     }
     return pen;
 }
@@ -208,8 +227,11 @@ void ImageCanvas::StrokeSegment(QLineF line, Rgb colour)
         if (!ClipSegment(line, ClipBox()))
             return;
         // The dashes stay where they lie on the whole line.
-        const double skipped = QLineF(from, line.p1()).length() / pen.widthF();
-        pen.setDashOffset(std::fmod(skipped, DashOn + DashOff));
+        const QList<qreal> dashes = pen.dashPattern();
+        if (dashes.size() == 2) {
+            const double skipped = QLineF(from, line.p1()).length() / pen.widthF();
+            pen.setDashOffset(std::fmod(skipped, dashes.at(0) + dashes.at(1)));
+        }
     }
     Paint(QRectF(line.p1(), line.p2()).normalized(), [&](QPainter& p) {
         p.setPen(pen);
@@ -235,7 +257,7 @@ void ImageCanvas::PaintRect(QRectF rect, const QPen& pen, const QBrush& brush)
 // pen reaches beyond them, and aliased edges round outwards.
 QRect ImageCanvas::ChangedArea(const QRectF& touched) const
 {
-    const double m = StrokeWidth() + 2;
+    const double m = std::ceil(StrokeWidth()) + 2;
     return touched.adjusted(-m, -m, m, m).toAlignedRect() & QRect(0, 0, widthPx_, heightPx_);
 }
 

@@ -3,6 +3,7 @@
 #include "solutions/Solutions.h"
 
 #include "scene/Aim.h"
+#include "scene/LabelPlacement.h"
 #include "scene/SolutionMath.h"
 
 namespace {
@@ -44,7 +45,10 @@ void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w)
     }
     for (int i = 0; i < 5; ++i) {
         if (SideShowable(s, i)) {
-            const LabelPlace place = SideLabelPlace(s, i);
+            // The length stands at the middle of its side, turned about it near an edge.
+            const LabelPlace middle = SideLabelPlace(s, i);
+            const LabelPlace place = PlaceLabelWhole(middle, middle.Left, middle.Top,
+                w.Label7Width(i), w.Label7Height(i), s.CanvasWidth, s.CanvasHeight);
             w.MoveLabel7(i, place.Left, place.Top);
         }
     }

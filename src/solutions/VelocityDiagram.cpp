@@ -3,6 +3,7 @@
 #include "solutions/Solutions.h"
 
 #include "scene/Aim.h"
+#include "scene/LabelPlacement.h"
 #include "scene/SolutionMath.h"
 
 namespace {
@@ -27,15 +28,19 @@ void ShowVelocityDiagram(Canvas& canvas, SceneState& s, SolutionWindow& w)
 
     for (int i = 5; i <= 7; ++i)
         w.ShowLabel7(i, true);
+    // Each caption beside the place it names, whole on the canvas.
+    auto placeCaption = [&](int index, LabelPlace wanted, float x, float y) {
+        const LabelPlace place = PlaceLabelWhole(wanted, x, y, w.Label7Width(index),
+            w.Label7Height(index), s.CanvasWidth, s.CanvasHeight);
+        w.MoveLabel7(index, place.Left, place.Top);
+    };
     w.SetLabel7(5, d.ViCaption);
     const LabelPlace vi = ViLabelPlace(d, w.Label7Width(5));
-    w.MoveLabel7(5, vi.Left, vi.Top);
+    placeCaption(5, vi, d.Xv / 2, vi.Top);
     w.SetLabel7(6, d.DvCaption);
-    const LabelPlace dv = DvLabelPlace(d);
-    w.MoveLabel7(6, dv.Left, dv.Top);
+    placeCaption(6, DvLabelPlace(d), d.Xv, d.Ym);
     w.SetLabel7(7, d.VfCaption);
-    const LabelPlace vf = VfLabelPlace(d, w.Label7Height(7));
-    w.MoveLabel7(7, vf.Left, vf.Top);
+    placeCaption(7, VfLabelPlace(d, w.Label7Height(7)), d.Xv / 2, d.Yf);
 
     // Drawn, the diagram empties the message line as the construction does: a sentence that
     // an earlier diagram or solution left there, why it had no answer, no longer holds. Its

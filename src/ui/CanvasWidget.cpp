@@ -87,17 +87,26 @@ void CanvasWidget::MatchScreen()
 {
     if (image_->LogicalSize() != size() || image_->DevicePixelRatio() != devicePixelRatioF())
         NewPicture();
+    // A zoom lays the labels out at their designed places after the canvas took its size:
+    // they go back to theirs.
+    PlaceLabelsAgain();
 }
 
 void CanvasWidget::NewPicture()
 {
-    image_->Resize(width(), height(), devicePixelRatioF());
-    const QHash<QLabel*, QPointF> placed = placed_;
-    for (auto at = placed.cbegin(); at != placed.cend(); ++at)
-        PlaceLabel(
-            at.key(), static_cast<float>(at.value().x()), static_cast<float>(at.value().y()));
-    if (PictureLost)
+    const bool kept = image_->Resize(width(), height(), devicePixelRatioF());
+    PlaceLabelsAgain();
+    if (!kept && PictureLost)
         PictureLost();
+}
+
+void CanvasWidget::PlaceLabelsAgain()
+{
+    for (auto at = placed_.cbegin(); at != placed_.cend(); ++at) {
+        const UserScale& scale = Scale();
+        at.key()->move(
+            LabelPixel(scale.ToPixelX(at.value().x())), LabelPixel(scale.ToPixelY(at.value().y())));
+    }
 }
 
 float CanvasWidget::LabelWidth(const QLabel* label) const

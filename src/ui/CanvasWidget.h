@@ -47,11 +47,14 @@ public:
     // An arrow key while the canvas has the focus: the step in user coordinates (0.5 m, with
     // Shift 0.05 m, in the direction of the arrow).
     std::function<void(float dx, float dy)> KeyMove;
-    // The picture was started anew, white, at a new size or pixel ratio: the scene must be
-    // drawn again. The labels on the canvas are already where their user coordinates say.
+    // At a new size or pixel ratio the picture is drawn again by itself, all that was drawn
+    // since the last clear. Where that was more than the canvas keeps, the new picture is
+    // white and this is called: the scene must be drawn again. Either way the labels on the
+    // canvas are already where their user coordinates say.
     std::function<void()> PictureLost;
     // Follows the widget's size and the screen's pixel ratio: a new picture when either changed
-    // (a hidden widget gets no resize event until it is shown).
+    // (a hidden widget gets no resize event until it is shown), and the labels at their places
+    // (a zoom moves them).
     void MatchScreen();
 
 protected:
@@ -69,6 +72,7 @@ private:
     void LoseButton();
     void UpdateFocusFrame();
     void NewPicture();
+    void PlaceLabelsAgain();
 
     std::unique_ptr<ImageCanvas> image_;
     bool held_ = false; // a press came, its release not yet

@@ -209,9 +209,16 @@ void TestCommandProcedures::pressOffTheTargetShowsThePointer_data()
     QTest::addColumn<float>("y");
     QTest::addColumn<bool>("picked");
     QTest::addColumn<QString>("pointer");
-    QTest::newRow("just inside the pick radius") << 6149.9f << 2200.0f << true << "";
-    QTest::newRow("exactly at the pick radius") << 6150.0f << 2200.0f << false << "( 61.5 ; 22.0 )";
-    QTest::newRow("far off") << 1234.0f << 567.0f << false << "( 12.3 ; 5.7 )";
+    // Label10 (1335 x 210 units) stands just above the pointer; near the top edge below it,
+    // near the right edge left of it.
+    QTest::addColumn<QPointF>("label");
+    QTest::newRow("just inside the pick radius") << 6149.9f << 2200.0f << true << "" << QPointF();
+    QTest::newRow("exactly at the pick radius")
+        << 6150.0f << 2200.0f << false << "( 61.5 ; 22.0 )" << QPointF(6150, 2410);
+    QTest::newRow("far off") << 1234.0f << 567.0f << false << "( 12.3 ; 5.7 )"
+                             << QPointF(1234, 777);
+    QTest::newRow("near the upper right corner")
+        << 9000.0f << 8100.0f << false << "( 90.0 ; 81.0 )" << QPointF(7665, 8100);
 }
 
 void TestCommandProcedures::pressOffTheTargetShowsThePointer()
@@ -220,14 +227,15 @@ void TestCommandProcedures::pressOffTheTargetShowsThePointer()
     QFETCH(float, y);
     QFETCH(bool, picked);
     QFETCH(QString, pointer);
+    QFETCH(QPointF, label);
     Window w;
     Picture1MouseDown(w.s, w.view, x, y);
     QCOMPARE(w.s.Dragging, picked);
     QCOMPARE(w.view.Of(Readout::Label10).visible, !picked);
     if (!picked) {
         QCOMPARE(QString::fromStdString(w.Readout(Readout::Label10)), pointer);
-        // Just above the pointer.
-        QCOMPARE(w.view.Of(Readout::Label10).place.top, y + 210);
+        QCOMPARE(w.view.Of(Readout::Label10).place.left, static_cast<float>(label.x()));
+        QCOMPARE(w.view.Of(Readout::Label10).place.top, static_cast<float>(label.y()));
     }
     Picture1MouseUp(w.s, w.view, x, y);
     QVERIFY(!w.view.Of(Readout::Label10).visible);
@@ -256,37 +264,42 @@ void TestCommandProcedures::lostButtonEndsTheDrag()
 
 void TestCommandProcedures::draggedTargetHeldOnCanvas_data()
 {
-    // The canvas is 9615 x 8175 units; the pointer goes past each edge and each corner.
+    // The canvas is 9615 x 8175 units; the pointer goes past each edge and each corner. Label8
+    // (1335 x 210 units) stands a third of its width right of the target, its top at the
+    // target's height; near the right edge it stands as far left of the target, near the
+    // ground its bottom is at the target's height.
     QTest::addColumn<QPointF>("pointer");
     QTest::addColumn<QPointF>("held");
     QTest::addColumn<QString>("whileMoving"); // Label4 and Label8 during the drag
     QTest::addColumn<QString>("dropped"); // Label4 after the drop
+    QTest::addColumn<QPointF>("label"); // Label8's upper-left corner
+    const float right = 445, left = -1780; // from the target
     QTest::newRow("past the left edge") << QPointF(-500, 4000) << QPointF(0, 4000) << "0.0  40.0"
-                                        << "0.00  40.00";
+                                        << "0.00  40.00" << QPointF(right, 4000);
     QTest::newRow("past the right edge")
         << QPointF(12000, 4000) << QPointF(9615, 4000) << "96.2  40.0"
-        << "96.15  40.00";
+        << "96.15  40.00" << QPointF(9615 + left, 4000);
     QTest::newRow("below the ground line") << QPointF(5000, -300) << QPointF(5000, 0) << "50.0  0.0"
-                                           << "50.00  0.00";
+                                           << "50.00  0.00" << QPointF(5000 + right, 210);
     QTest::newRow("above the top edge")
         << QPointF(5000, 9000) << QPointF(5000, 8175) << "50.0  81.8"
-        << "50.00  81.75";
+        << "50.00  81.75" << QPointF(5000 + right, 8175);
     QTest::newRow("past the lower left corner") << QPointF(-1, -1) << QPointF(0, 0) << "0.0  0.0"
-                                                << "0.00  0.00";
+                                                << "0.00  0.00" << QPointF(right, 210);
     QTest::newRow("past the upper left corner")
         << QPointF(-800, 9999) << QPointF(0, 8175) << "0.0  81.8"
-        << "0.00  81.75";
+        << "0.00  81.75" << QPointF(right, 8175);
     QTest::newRow("past the lower right corner")
         << QPointF(10000, -5) << QPointF(9615, 0) << "96.2  0.0"
-        << "96.15  0.00";
+        << "96.15  0.00" << QPointF(9615 + left, 210);
     QTest::newRow("past the upper right corner")
         << QPointF(20000, 20000) << QPointF(9615, 8175) << "96.2  81.8"
-        << "96.15  81.75";
+        << "96.15  81.75" << QPointF(9615 + left, 8175);
     QTest::newRow("on the upper right corner itself")
         << QPointF(9615, 8175) << QPointF(9615, 8175) << "96.2  81.8"
-        << "96.15  81.75";
+        << "96.15  81.75" << QPointF(9615 + left, 8175);
     QTest::newRow("inside") << QPointF(5000, 2000) << QPointF(5000, 2000) << "50.0  20.0"
-                            << "50.00  20.00";
+                            << "50.00  20.00" << QPointF(5000 + right, 2000);
 }
 
 void TestCommandProcedures::draggedTargetHeldOnCanvas()
@@ -295,6 +308,7 @@ void TestCommandProcedures::draggedTargetHeldOnCanvas()
     QFETCH(QPointF, held);
     QFETCH(QString, whileMoving);
     QFETCH(QString, dropped);
+    QFETCH(QPointF, label);
     const auto px = static_cast<float>(pointer.x()), py = static_cast<float>(pointer.y());
     const auto hx = static_cast<float>(held.x()), hy = static_cast<float>(held.y());
     Window w;
@@ -305,8 +319,8 @@ void TestCommandProcedures::draggedTargetHeldOnCanvas()
     QCOMPARE(w.s.TargetY, hy);
     QCOMPARE(QString::fromStdString(w.Readout(Readout::Label4)), whileMoving);
     QCOMPARE(QString::fromStdString(w.Readout(Readout::Label8)), whileMoving);
-    QCOMPARE(w.view.Of(Readout::Label8).place.left, hx + 1335 / 3.0f);
-    QCOMPARE(w.view.Of(Readout::Label8).place.top, hy);
+    QCOMPARE(w.view.Of(Readout::Label8).place.left, static_cast<float>(label.x()));
+    QCOMPARE(w.view.Of(Readout::Label8).place.top, static_cast<float>(label.y()));
     // The redraw shows the target where it is held.
     const std::vector<DrawCall> discs = w.canvas.Only(DrawCall::Op::Ellipse);
     QVERIFY(std::any_of(discs.begin(), discs.end(), [&](const DrawCall& c) {

@@ -15,6 +15,36 @@ namespace {
 
 constexpr Rgb Green { 0, 200, 0 };
 
+// A lesson's picture: the scene, a construction drawn three times over it, a trail, strokes
+// erased by drawing them again and drawn anew, and a box drawn in other user coordinates.
+void DrawALesson(ImageCanvas& canvas)
+{
+    SceneState s = StartState();
+    DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+    for (int chosen = 0; chosen < 3; ++chosen) {
+        canvas.DashStyle = Dash::Dashed;
+        canvas.DrawLine(1105, 1125, 6000, 2200, Green);
+        canvas.DashStyle = Dash::Solid;
+        canvas.FillMode = Fill::Solid;
+        canvas.FillColor = Magenta;
+        canvas.DrawCircle(5000, 3000, 20, Black);
+    }
+    canvas.PenWidth = 1;
+    for (int i = 0; i < 40; ++i)
+        canvas.SetPoint(1200.0f + 120 * i, 1200 + 3000 * std::sin(i / 13.0f), Black);
+    for (int pose = 0; pose < 3; ++pose) {
+        canvas.PenWidth = 2;
+        canvas.DrawLine(640, 1400, 640, 500, BowBlue);
+        canvas.DrawLine(640, 1400, 640, 500, MeadowColour);
+        canvas.DrawLine(640, 1700, 640, 800, BowBlue);
+    }
+    canvas.SetUserScale(0, 545, 641, 0);
+    canvas.PenWidth = 1;
+    canvas.FillMode = Fill::Transparent;
+    canvas.DrawBox(10, 500, 60, 450, TargetRed);
+    canvas.SetUserScale(0, 8175, 9615, 0);
+}
+
 // A point on the circle of radius r around (cx, cy) at angle a, scaled by f.
 QPointF OnCircle(double cx, double cy, double r, double a, double f = 1)
 {
@@ -38,6 +68,11 @@ private slots:
     void fillBoxIgnoresFillSettings();
     void dotSizeFollowsPenWidth_data();
     void dotSizeFollowsPenWidth();
+    void lineWidthFollowsTheZoom_data();
+    void lineWidthFollowsTheZoom();
+    void newPictureShowsWhatWasDrawn_data();
+    void newPictureShowsWhatWasDrawn();
+    void tooManyCallsLeaveTheRedrawToTheCaller();
     void dashedLineHasGaps();
     void highDensityDrawsFinerPixels();
     void highDensityShowsTheSamePicture();
@@ -191,24 +226,135 @@ void TestImageCanvas::dotSizeFollowsPenWidth_data()
 {
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("width 1 is one pixel") << 1 << qreal(1);
-    QTest::newRow("width 2 is 2 x 2") << 2 << qreal(1);
-    QTest::newRow("width 3 is 3 x 3") << 3 << qreal(1);
-    QTest::newRow("width 2 at double density") << 2 << qreal(2);
+    QTest::addColumn<QSize>("size"); // logical pixels; the design is 641 x 545
+    QTest::addColumn<int>("side"); // device pixels
+    const QSize design(641, 545), uhd(1731, 1472); // a 3840 x 2160 screen: zoom 2.7
+    QTest::newRow("width 1 is one pixel") << 1 << qreal(1) << design << 1;
+    QTest::newRow("width 2 is 2 x 2") << 2 << qreal(1) << design << 2;
+    QTest::newRow("width 3 is 3 x 3") << 3 << qreal(1) << design << 3;
+    QTest::newRow("width 2 at double density") << 2 << qreal(2) << design << 4;
+    QTest::newRow("width 1 at zoom 2.7 is 3 x 3") << 1 << qreal(1) << uhd << 3;
+    QTest::newRow("width 3 at zoom 2.7 is 8 x 8") << 3 << qreal(1) << uhd << 8;
+    QTest::newRow("width 1 at zoom 1.35, double density") << 1 << qreal(2) << QSize(865, 736) << 3;
+    QTest::newRow("width 1 at density 1.5 rounds to 2") << 1 << qreal(1.5) << design << 2;
+    QTest::newRow("width 1 at zoom 0.6 stays one pixel") << 1 << qreal(1) << QSize(385, 327) << 1;
 }
 
 void TestImageCanvas::dotSizeFollowsPenWidth()
 {
     QFETCH(int, penWidth);
     QFETCH(qreal, ratio);
+    QFETCH(QSize, size);
+    QFETCH(int, side);
     ImageCanvas canvas = MainCanvas(ratio);
+    canvas.Resize(size.width(), size.height(), ratio);
     canvas.PenWidth = penWidth;
     canvas.SetPoint(4807.5, 4012.5, Black);
-    const int side = static_cast<int>(penWidth * ratio);
     const QRect bounds = PaintedBounds(canvas.Image(), Black);
     QCOMPARE(bounds.size(), QSize(side, side));
     QCOMPARE(CountColour(canvas.Image(), Black), side * side);
     QVERIFY(bounds.contains(DevicePixel(canvas, 4807.5, 4012.5)));
+}
+
+// A level line across the canvas is as many device pixels thick as a dot is wide, dashed or
+// not, at every zoom: the picture of a large screen is the designed one, larger.
+void TestImageCanvas::lineWidthFollowsTheZoom_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("dashed");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("thickness");
+    const QSize design(641, 545), uhd(1731, 1472);
+    QTest::newRow("width 1 as designed") << 1 << false << qreal(1) << design << 1;
+    QTest::newRow("width 3 as designed") << 3 << false << qreal(1) << design << 3;
+    QTest::newRow("width 1 at zoom 2.7") << 1 << false << qreal(1) << uhd << 3;
+    QTest::newRow("width 2 at zoom 2.7") << 2 << false << qreal(1) << uhd << 5;
+    QTest::newRow("width 3 at zoom 2.7") << 3 << false << qreal(1) << uhd << 8;
+    QTest::newRow("dashed, width 1 at zoom 2.7") << 1 << true << qreal(1) << uhd << 3;
+    QTest::newRow("width 1 at zoom 1.35, double density")
+        << 1 << false << qreal(2) << QSize(865, 736) << 3;
+}
+
+void TestImageCanvas::lineWidthFollowsTheZoom()
+{
+    QFETCH(int, penWidth);
+    QFETCH(bool, dashed);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, size);
+    QFETCH(int, thickness);
+    ImageCanvas canvas = MainCanvas(ratio);
+    canvas.Resize(size.width(), size.height(), ratio);
+    canvas.PenWidth = penWidth;
+    canvas.DashStyle = dashed ? Dash::Dashed : Dash::Solid;
+    canvas.DrawLine(1000, 4012.5, 8000, 4012.5, Black);
+    const QImage& image = canvas.Image();
+    const QRect bounds = PaintedBounds(image, Black);
+    QCOMPARE(bounds.height(), thickness);
+    // The dashes and gaps grow with the picture: as many along the line at every zoom.
+    int dashes = 0;
+    bool last = false;
+    for (int x = bounds.left(); x <= bounds.right(); ++x) {
+        const bool ink = image.pixel(x, bounds.center().y()) == ToQRgb(Black);
+        dashes += ink && !last;
+        last = ink;
+    }
+    if (!dashed) {
+        QCOMPARE(dashes, 1);
+        return;
+    }
+    // A dash of 6 widths of the design and a gap of 4, zoomed.
+    const double zoom = size.width() / 641.0;
+    const double periods = (7000.0 / 15 * zoom) / (10.0 * penWidth * zoom);
+    QVERIFY2(std::abs(dashes - periods) <= 1, qPrintable(QString::number(dashes)));
+}
+
+void TestImageCanvas::newPictureShowsWhatWasDrawn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("twice the size") << QSize(1282, 1090) << qreal(1);
+    QTest::newRow("double density") << QSize(641, 545) << qreal(2);
+    QTest::newRow("a 3840 x 2160 screen") << QSize(1731, 1472) << qreal(1);
+    QTest::newRow("smaller, density 1.5") << QSize(481, 409) << qreal(1.5);
+}
+
+// At a new size or density the picture shows all that was drawn since the clear, as if it
+// had been drawn there; and the next redraw goes on from it as on any picture.
+void TestImageCanvas::newPictureShowsWhatWasDrawn()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    ImageCanvas changed = MainCanvas();
+    DrawALesson(changed);
+    QVERIFY(CountColour(changed.Image(), Green) > 0);
+    QVERIFY(changed.Resize(size.width(), size.height(), ratio));
+    ImageCanvas drawnThere = MainCanvas();
+    drawnThere.Resize(size.width(), size.height(), ratio);
+    DrawALesson(drawnThere);
+    QVERIFY(changed.Image() == drawnThere.Image());
+    for (ImageCanvas* canvas : { &changed, &drawnThere }) {
+        SceneState s = StartState();
+        s.TargetX = 7000;
+        DrawScene(*canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+        canvas->SetPoint(3000, 3000, Black);
+    }
+    QVERIFY(changed.Image() == drawnThere.Image());
+    QCOMPARE(CountColour(changed.Image(), Green), 0);
+}
+
+// Past what the canvas keeps, the new picture is white and the caller is told to redraw.
+void TestImageCanvas::tooManyCallsLeaveTheRedrawToTheCaller()
+{
+    ImageCanvas canvas = MainCanvas();
+    for (std::size_t i = 0; i <= 2 * PictureCalls::MaxCalls; ++i)
+        canvas.SetPoint(static_cast<float>(i % 9000), static_cast<float>(i / 9000), Black);
+    QVERIFY(!canvas.Resize(700, 595, 1));
+    QCOMPARE(CountColour(canvas.Image(), Black), 0);
+    canvas.ClearCanvas();
+    canvas.SetPoint(4000, 4000, Black);
+    QVERIFY(canvas.Resize(641, 545, 1));
+    QCOMPARE(CountColour(canvas.Image(), Black), 1);
 }
 
 void TestImageCanvas::dashedLineHasGaps()
@@ -288,11 +434,14 @@ void TestImageCanvas::eraseByRedrawLeavesNoTrace_data()
 {
     QTest::addColumn<int>("stroke");
     QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("width"); // logical pixels; the design is 641
     const char* names[] = { "line, width 1", "line, width 3", "dashed line", "bow arc, width 2",
         "arc with radius", "ellipse outline", "box outline", "dot, width 3" };
-    for (qreal ratio : { 1.0, 2.0 }) {
+    for (const auto& [ratio, width] :
+        { std::pair(1.0, 641), std::pair(2.0, 641), std::pair(1.0, 1731), std::pair(1.5, 961) }) {
         for (int stroke = 0; stroke < 8; ++stroke) {
-            QTest::addRow("%s at ratio %g", names[stroke], ratio) << stroke << ratio;
+            QTest::addRow("%s at ratio %g, %d wide", names[stroke], ratio, width)
+                << stroke << ratio << width;
         }
     }
 }
@@ -301,7 +450,9 @@ void TestImageCanvas::eraseByRedrawLeavesNoTrace()
 {
     QFETCH(int, stroke);
     QFETCH(qreal, ratio);
+    QFETCH(int, width);
     ImageCanvas canvas = MainCanvas(ratio);
+    canvas.Resize(width, width * 545 / 641, ratio);
     canvas.FillBox(0, 8175, 9615, 0, MeadowColour);
     canvas.FillMode = Fill::Transparent;
     const auto draw = [&](Rgb colour) {

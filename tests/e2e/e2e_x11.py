@@ -177,3 +177,102 @@ def capture(display):
     start = header_size + 12 * colours
     return Frame(width, height, raw[start:], bytes_per_line, masks, bits_per_pixel // 8,
                  byte_order == 0)
+
+
+class ScreenResizer:
+    """Changes the size of the display's screen as a change of monitor does, through the RandR
+    extension (libXrandr, which Qt's X platform needs anyway): the output takes a mode of the
+    new size and the screen shrinks or grows around it. Xvfb lets its screen shrink below the
+    size it started at and grow back up to it. The modes made here live as long as this
+    connection, which stays open until close()."""
+
+    def __init__(self, display):
+        from ctypes import (CDLL, POINTER, Structure, c_char_p, c_int, c_uint, c_ulong,
+                            c_ushort, c_void_p)
+
+        class ModeInfo(Structure):
+            _fields_ = [("id", c_ulong), ("width", c_uint), ("height", c_uint),
+                        ("dotClock", c_ulong), ("hSyncStart", c_uint), ("hSyncEnd", c_uint),
+                        ("hTotal", c_uint), ("hSkew", c_uint), ("vSyncStart", c_uint),
+                        ("vSyncEnd", c_uint), ("vTotal", c_uint), ("name", c_char_p),
+                        ("nameLength", c_uint), ("modeFlags", c_ulong)]
+
+        class Resources(Structure):
+            _fields_ = [("timestamp", c_ulong), ("configTimestamp", c_ulong),
+                        ("ncrtc", c_int), ("crtcs", POINTER(c_ulong)), ("noutput", c_int),
+                        ("outputs", POINTER(c_ulong)), ("nmode", c_int),
+                        ("modes", POINTER(ModeInfo))]
+
+        self._x11, self._xrandr = CDLL("libX11.so.6"), CDLL("libXrandr.so.2")
+        x11, xr = self._x11, self._xrandr
+        x11.XOpenDisplay.restype, x11.XOpenDisplay.argtypes = c_void_p, [c_char_p]
+        x11.XDefaultRootWindow.restype, x11.XDefaultRootWindow.argtypes = c_ulong, [c_void_p]
+        x11.XSync.argtypes = [c_void_p, c_int]
+        x11.XCloseDisplay.argtypes = [c_void_p]
+        xr.XRRGetScreenResources.restype = POINTER(Resources)
+        xr.XRRGetScreenResources.argtypes = [c_void_p, c_ulong]
+        xr.XRRFreeScreenResources.argtypes = [POINTER(Resources)]
+        xr.XRRAllocModeInfo.restype = POINTER(ModeInfo)
+        xr.XRRAllocModeInfo.argtypes = [c_char_p, c_int]
+        xr.XRRFreeModeInfo.argtypes = [POINTER(ModeInfo)]
+        xr.XRRCreateMode.restype = c_ulong
+        xr.XRRCreateMode.argtypes = [c_void_p, c_ulong, POINTER(ModeInfo)]
+        xr.XRRAddOutputMode.argtypes = [c_void_p, c_ulong, c_ulong]
+        xr.XRRSetCrtcConfig.argtypes = [c_void_p, POINTER(Resources), c_ulong, c_ulong, c_int,
+                                        c_int, c_ulong, c_ushort, POINTER(c_ulong), c_int]
+        xr.XRRSetScreenSize.argtypes = [c_void_p, c_ulong, c_int, c_int, c_int, c_int]
+        self._output_list = c_ulong * 1
+        self._connection = x11.XOpenDisplay(display.name.encode())
+        if not self._connection:
+            raise RuntimeError(f"cannot open display {display.name}")
+        self._root = x11.XDefaultRootWindow(self._connection)
+        self.width, self.height = display.width, display.height
+
+    def _mode(self, resources, width, height):
+        """The output's mode of this size, made and added to the output if it has none."""
+        r = resources.contents
+        for i in range(r.nmode):
+            if (r.modes[i].width, r.modes[i].height) == (width, height):
+                return r.modes[i].id
+        name = f"{width}x{height}".encode()
+        info = self._xrandr.XRRAllocModeInfo(name, len(name))
+        info.contents.width, info.contents.height = width, height
+        info.contents.hTotal, info.contents.vTotal = width, height
+        info.contents.dotClock = 60 * width * height
+        mode = self._xrandr.XRRCreateMode(self._connection, self._root, info)
+        self._xrandr.XRRFreeModeInfo(info)
+        self._xrandr.XRRAddOutputMode(self._connection, r.outputs[0], mode)
+        return mode
+
+    def resize(self, width, height):
+        x11, xr, connection = self._x11, self._xrandr, self._connection
+        resources = xr.XRRGetScreenResources(connection, self._root)
+        mode = self._mode(resources, width, height)
+        x11.XSync(connection, 0)
+        xr.XRRFreeScreenResources(resources)
+        resources = xr.XRRGetScreenResources(connection, self._root)
+        r = resources.contents
+        grows = width > self.width or height > self.height
+        millimetres = (width * 254 // 960, height * 254 // 960)  # 96 dots per inch
+
+        def set_size():
+            xr.XRRSetScreenSize(connection, self._root, width, height, *millimetres)
+
+        # The screen holds the output's mode at every moment: it grows before the mode does
+        # and shrinks after it.
+        if grows:
+            set_size()
+        status = xr.XRRSetCrtcConfig(connection, resources, r.crtcs[0], 0, 0, 0, mode, 1,
+                                     self._output_list(r.outputs[0]), 1)
+        if not grows:
+            set_size()
+        x11.XSync(connection, 0)
+        xr.XRRFreeScreenResources(resources)
+        if status != 0:
+            raise RuntimeError(f"the screen did not take the size {width} x {height}")
+        self.width, self.height = width, height
+
+    def close(self):
+        if self._connection:
+            self._x11.XCloseDisplay(self._connection)
+            self._connection = None

@@ -5,13 +5,15 @@
 form on the screen, the canvas as high as the screen allows, the drawing sharp at the screen's
 pixel ratio, the menu bar grown with the form and the status line under it, the numbers in the
 fields whole, the problems window on the screen clear of the target and above the main window,
-and a drag and a hit at each size. A zoom too large for the screen is lowered, with a notice."""
+a drag and a hit at each size, and the hit's trail drawn in dots as much larger as the canvas is
+(at least 3 pixels wide on a 3840 x 2160 screen). A zoom too large for the screen is lowered,
+with a notice."""
 
 import os
 import subprocess
 
 import e2e_atspi as atspi
-from e2e_scene import RED, START_TARGET
+from e2e_scene import BLACK, CANVAS_WIDTH, RED, START_TARGET, TWIPS_PER_PIXEL, Flight
 from e2e_session import expect, prepare, run_session
 
 # (width, height, QT_SCALE_FACTOR)
@@ -145,6 +147,38 @@ def zoom_too_large(session):
     expect(len(notices) == 1, f"the notice of the lowered zoom: {notices!r}")
 
 
+def run_length(frame, x, y, dx, dy, colour):
+    """How many pixels of colour follow each other through (x, y) along (dx, dy)."""
+    length = 0
+    for sign in (1, -1):
+        step = 0 if sign == 1 else 1
+        while frame.pixel(x + sign * step * dx, y + sign * step * dy) == colour:
+            length += 1
+            step += 1
+    return length
+
+
+def dot_sizes(session, width):
+    """The trail's dots, as wide and as high as the canvas is larger than designed."""
+    frame = session.shot()
+    dots = []
+    for x, y in Flight(51.19, 24.43).trail_clear_of_arrow():
+        px, py = (int(v) for v in session.scene.to_screen(x, y))
+        inked = [(px + dx, py + dy) for dy in range(-3, 4) for dx in range(-3, 4)
+                 if frame.pixel(px + dx, py + dy) == BLACK]
+        expect(inked, f"no trail dot near ({x:.0f}, {y:.0f})")
+        dots.append(min(max(run_length(frame, *p, 1, 0, BLACK) for p in inked),
+                        max(run_length(frame, *p, 0, 1, BLACK) for p in inked)))
+    canvas_width = session.extents(session.canvas)[2]
+    zoomed = max(1, round(canvas_width / (CANVAS_WIDTH / TWIPS_PER_PIXEL)))
+    print(f"{width} px wide screen: trail dots {min(dots)} to {max(dots)} pixels, "
+          f"{zoomed} expected")
+    expect(min(dots) >= zoomed, f"trail dots {min(dots)} pixels wide on a canvas "
+           f"{canvas_width:.0f} pixels wide")
+    if width >= 3840:
+        expect(min(dots) >= 3, f"trail dots {min(dots)} pixels wide on a 4K screen")
+
+
 def main():
     args = prepare(tools=("xprop",))
     for width, height, scale in SCREENS:
@@ -154,6 +188,7 @@ def main():
             problems_window(session, width, height)
             numbers_whole(session)
             drag_and_hit(session)
+            dot_sizes(session, width)
         run_session(args, scenario, f"sizes_{width}x{height}", screen=(width, height), zoom=None,
                     scale=scale)
     run_session(args, zoom_too_large, "sizes_zoom_too_large", screen=(1024, 768), zoom="3")

@@ -28,6 +28,8 @@ private slots:
     void drawsTheConstruction();
     void labelsAndMessage();
     void secondClickEmptiesTheMessage();
+    void lengthsStayWholeOnTheCanvas_data();
+    void lengthsStayWholeOnTheCanvas();
     void angleBeyondNumbersLeavesOutTheAimLine_data();
     void angleBeyondNumbersLeavesOutTheAimLine();
 };
@@ -102,6 +104,40 @@ void TestGeometry::secondClickEmptiesTheMessage()
     QCOMPARE(w.message, std::string());
     QVERIFY(w.messageVisible);
     QCOMPARE(w.label7[2], std::string("38.20"));
+}
+
+void TestGeometry::lengthsStayWholeOnTheCanvas_data()
+{
+    QTest::addColumn<float>("targetX");
+    QTest::addColumn<float>("targetY");
+    QTest::addColumn<float>("verticalLeft"); // Label7(1), beside the target's pole
+    QTest::newRow("target in the middle") << 6000.0f << 2200.0f << 6000.0f;
+    // Right of the target the vertical length would leave the canvas: it stands left of it.
+    QTest::newRow("target at the right edge") << 9500.0f << 2200.0f << 8000.0f;
+    QTest::newRow("target in the upper right corner") << 9600.0f << 8100.0f << 8100.0f;
+    QTest::newRow("target on the ground, left") << 300.0f << 0.0f << 300.0f;
+}
+
+void TestGeometry::lengthsStayWholeOnTheCanvas()
+{
+    QFETCH(float, targetX);
+    QFETCH(float, targetY);
+    QFETCH(float, verticalLeft);
+    SceneState s = AimedScene("45", "20", targetX, targetY);
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    ShowGeometry(canvas, s, w);
+    for (int i = 0; i < 5; ++i) {
+        if (!w.label7Visible[i])
+            continue;
+        const auto& at = w.label7Place[i];
+        QVERIFY2(at.left >= 0 && at.left + w.labelWidth <= s.CanvasWidth,
+            qPrintable(QString::number(i)));
+        QVERIFY2(at.top - w.labelHeight >= 0 && at.top <= s.CanvasHeight,
+            qPrintable(QString::number(i)));
+    }
+    QVERIFY(w.label7Visible[1]);
+    QVERIFY(Near(w.label7Place[1].left, verticalLeft, 0.01));
 }
 
 void TestGeometry::angleBeyondNumbersLeavesOutTheAimLine_data()

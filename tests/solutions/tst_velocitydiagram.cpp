@@ -42,6 +42,7 @@ private slots:
     void startUpDiagram();
     void diagramReadsTheInputsAnew();
     void vectorOfLengthZero();
+    void captionsStayWholeOnTheCanvas();
     void noAnswer_data();
     void noAnswer();
     void vanishingChangeOfVelocity();
@@ -94,6 +95,25 @@ void TestVelocityDiagram::diagramReadsTheInputsAnew()
     QVERIFY(Near(s.AimY, 6019.97, 0.01));
     QCOMPARE(s.HeadX, 1105.0f); // the arrow is re-aimed around its tip
     QCOMPARE(w.label7[5], std::string("Vi = 20.0 m/s"));
+}
+
+// Shot downwards, the final velocity's tip and its caption lie below the canvas: the caption
+// stands on the canvas's lower edge instead, whole.
+void TestVelocityDiagram::captionsStayWholeOnTheCanvas()
+{
+    SceneState s = AimedScene("-60", "20", 9000, 300);
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    ShowVelocityDiagram(canvas, s, w);
+    QCOMPARE(canvas.calls.size(), std::size_t(12));
+    QVERIFY(Near(w.label7Place[7].top, 285, 0.01));
+    for (int i = 5; i <= 7; ++i) {
+        const auto& at = w.label7Place[i];
+        QVERIFY2(at.left >= 0 && at.left + w.labelWidth <= s.CanvasWidth,
+            qPrintable(QString("%1 at %2").arg(i).arg(at.left)));
+        QVERIFY2(at.top - w.labelHeight >= 0 && at.top <= s.CanvasHeight,
+            qPrintable(QString("%1 at %2").arg(i).arg(at.top)));
+    }
 }
 
 void TestVelocityDiagram::vectorOfLengthZero()

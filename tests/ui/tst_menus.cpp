@@ -146,8 +146,8 @@ void TestMenus::velocityDiagramFromStartUp()
 void TestMenus::labelsFarOffTheCanvas()
 {
     // Just past 90 degrees the arrow stands exactly upright: the construction and the diagram
-    // put labels some 1e20 to 1e38 units off the canvas. They are held far off, not wrapped
-    // round into view.
+    // put labels some 1e20 to 1e38 units off the canvas. They stand whole against the edge
+    // they would cross, not wrapped round to some place in between.
     Form1Driver d;
     d.Reset();
     d.Aim("90.00023", "20");
@@ -155,9 +155,9 @@ void TestMenus::labelsFarOffTheCanvas()
     d.Choose("Geometry");
     d.Choose("VelocityDiagram");
     for (const char* name : { "Label7(2)", "Label7(6)", "Label7(7)" }) {
-        const QPoint at = d.Label(name)->pos();
-        QVERIFY2(!d.Picture()->rect().contains(at), name);
-        QVERIFY2(std::abs(at.y()) >= 10000, name);
+        const QRect at = d.Label(name)->geometry();
+        QVERIFY2(d.Picture()->rect().contains(at), name);
+        QVERIFY2(at.top() == 0 || at.bottom() == d.Picture()->rect().bottom(), name);
     }
 }
 

@@ -301,14 +301,14 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
         return d;
     }
     // The captions follow from the numbers shown: the fall's time as Problem 1 shows it (from
-    // the drop in metres with two decimals), dv = 9.81 * t, and Vf from the shown Vi and dv
-    // along the arrow's direction.
+    // the drop in metres with two decimals), dv = 9.8 * t (the flight's g), and Vf from the shown
+    // Vi and dv along the arrow's direction.
     const std::string viText = FormatFixed(vi, 1);
     const double drop = static_cast<double>(s.AimY) - s.TargetY;
     const std::string dropText = FormatFixed(ToSingle(drop * s.MetresPerUnit), 2);
     const std::string timeText
         = FormatFixed(std::sqrt(2 * ToNumber(dropText) / FreeFallGravity), 2);
-    const std::string dvText = FormatFixed(FreeFallGravity * ToNumber(timeText), 1);
+    const std::string dvText = FormatFixed(Gravity * ToNumber(timeText), 1);
     const std::string direction = FormatGeneral(ToSingle(std::atan2(s.Vy, s.Vx) * 180 / ProgramPi));
     const double heading = ToNumber(direction) * ProgramPi / 180;
     const double shownVi = ToNumber(viText);
@@ -324,7 +324,7 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     d.DvCaption = "dv = " + dvText + " m/s";
     d.VfCaption = "Vf = " + vfText + " m/s";
     d.Sentence = "Velocity diagram: Vi = " + viText + " m/s at " + direction
-        + " degrees, dv = 9.81 * " + timeText + " = " + dvText + " m/s, Vf = " + vfText + " m/s.";
+        + " degrees, dv = 9.8 * " + timeText + " = " + dvText + " m/s, Vf = " + vfText + " m/s.";
     return d;
 }
 

@@ -174,7 +174,7 @@ void TestStatusLine::hintsCanBeFollowed_data()
     QTest::newRow("the velocity diagram at start-up")
         << QStringList { "Velocity Diagram" } << "Vi = 20.0 m/s";
     QTest::newRow("the velocity diagram after ADJUST")
-        << aimed + QStringList { "Velocity Diagram" } << "dv = 9.81 * 2.79 = 27.4 m/s";
+        << aimed + QStringList { "Velocity Diagram" } << "dv = 9.8 * 2.79 = 27.3 m/s";
     QTest::newRow("the end of the demonstration")
         << aimed + QStringList { "Geometry", "Problem 1" } << "press ADJUST";
     QTest::newRow("Problem 2 leaves a sentence that holds")

@@ -323,11 +323,11 @@ void TestSolutionMath::velocityDiagramStartUp()
     QVERIFY(Near(d.Yv - d.Yf, 2051.15, 0.01));
     QVERIFY(Near(d.Ym, 1160.08, 0.01));
     QCOMPARE(d.ViCaption, std::string("Vi = 20.0 m/s"));
-    QCOMPARE(d.DvCaption, std::string("dv = 27.4 m/s"));
-    QCOMPARE(d.VfCaption, std::string("Vf = 19.4 m/s"));
+    QCOMPARE(d.DvCaption, std::string("dv = 27.3 m/s"));
+    QCOMPARE(d.VfCaption, std::string("Vf = 19.3 m/s"));
     QCOMPARE(d.Sentence,
-        std::string("Velocity diagram: Vi = 20.0 m/s at 45 degrees, dv = 9.81 * 2.79 = 27.4 m/s, "
-                    "Vf = 19.4 m/s."));
+        std::string("Velocity diagram: Vi = 20.0 m/s at 45 degrees, dv = 9.8 * 2.79 = 27.3 m/s, "
+                    "Vf = 19.3 m/s."));
 
     const LabelPlace vi = ViLabelPlace(d, 1000);
     QVERIFY(Near(vi.Left, 2165.66 / 2 - 500, 0.01));

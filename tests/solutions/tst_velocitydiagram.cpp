@@ -71,8 +71,8 @@ void TestVelocityDiagram::startUpDiagram()
         "SetMessage" };
     QCOMPARE(w.events, events);
     QCOMPARE(w.label7[5], std::string("Vi = 20.0 m/s"));
-    QCOMPARE(w.label7[6], std::string("dv = 27.4 m/s"));
-    QCOMPARE(w.label7[7], std::string("Vf = 19.4 m/s"));
+    QCOMPARE(w.label7[6], std::string("dv = 27.3 m/s"));
+    QCOMPARE(w.label7[7], std::string("Vf = 19.3 m/s"));
     QCOMPARE(w.message, std::string());
     QVERIFY(!w.messageVisible); // emptied, not shown
     // Width 1500 and height 285 as the window reports them.
@@ -184,7 +184,7 @@ void TestVelocityDiagram::vanishingChangeOfVelocity()
     CompareVector(canvas.calls, 0, 1105, 1125, 2165.66f, 2185.66f);
     CompareVector(canvas.calls, 3, 1105, 1125, 2165.66f, 2185.66f);
     QVERIFY(CallsFinite(canvas));
-    QCOMPARE(w.label7[6], std::string("dv = 27.4 m/s")); // the change itself is the same
+    QCOMPARE(w.label7[6], std::string("dv = 27.3 m/s")); // the change itself is the same
     QVERIFY(WindowShowsOnlyNumbers(w));
 }
 
@@ -199,7 +199,7 @@ void TestVelocityDiagram::tinySpeedStillDrawn()
 
     QCOMPARE(w.message, std::string());
     QCOMPARE(w.label7[5], std::string("Vi = 0.0 m/s"));
-    QCOMPARE(w.label7[6], std::string("dv = 27.4 m/s"));
+    QCOMPARE(w.label7[6], std::string("dv = 27.3 m/s"));
     QVERIFY(CallsFinite(canvas));
     QVERIFY(WindowShowsOnlyNumbers(w));
 }

@@ -159,7 +159,7 @@ void TestWorkedSums::checksOutByHand()
         const VelocityDiagram d = WorkOutVelocityDiagram(s);
         QCOMPARE(std::string(d.NoAnswer), std::string());
         const QList<double> diagram = Numbers(d.Sentence,
-            "^Velocity diagram: Vi = %n m/s at %n degrees, dv = 9\\.81 \\* %n = %n m/s, Vf = %n "
+            "^Velocity diagram: Vi = %n m/s at %n degrees, dv = 9\\.8 \\* %n = %n m/s, Vf = %n "
             "m/s\\.$");
         QCOMPARE(diagram.size(), 5);
         // The canvas's captions carry the same numbers.
@@ -168,7 +168,7 @@ void TestWorkedSums::checksOutByHand()
         QVERIFY(d.Sentence.find(d.VfCaption + ".") != std::string::npos);
         QCOMPARE(diagram[2], fall[2]); // the fall's time as Problem 1 shows it
         if (sum == "velocity change") {
-            QVERIFY2(std::abs(diagram[3] - 9.81 * diagram[2]) <= unit1, d.Sentence.c_str());
+            QVERIFY2(std::abs(diagram[3] - 9.8 * diagram[2]) <= unit1, d.Sentence.c_str());
         } else {
             const double heading = diagram[1] * std::numbers::pi / 180;
             const double vf = std::hypot(

@@ -134,8 +134,8 @@ void TestMenus::velocityDiagramFromStartUp()
     Form1Driver d;
     d.Choose("VelocityDiagram");
     QCOMPARE(d.Label("Label7(5)")->text(), QStringLiteral("Vi = 20.0 m/s"));
-    QCOMPARE(d.Label("Label7(6)")->text(), QStringLiteral("dv = 27.4 m/s"));
-    QCOMPARE(d.Label("Label7(7)")->text(), QStringLiteral("Vf = 19.4 m/s"));
+    QCOMPARE(d.Label("Label7(6)")->text(), QStringLiteral("dv = 27.3 m/s"));
+    QCOMPARE(d.Label("Label7(7)")->text(), QStringLiteral("Vf = 19.3 m/s"));
     for (const char* name : { "Label7(5)", "Label7(6)", "Label7(7)" })
         QVERIFY2(!d.Label(name)->isHidden(), name);
     QCOMPARE(d.Label("Label7(6)")->pos(), d.PixelOf(2265.66f, 1160.08f).toPoint());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 #include "scene/Aim.h"
+#include "scene/Number.h"
 #include "scene/SolutionMath.h"
 #include "support/StartState.h"
 
@@ -91,11 +92,11 @@ void TestWorkedSums::checksOutByHand()
     ComputeSides(s);
 
     // The construction's labels, as a pupil copies them.
-    const double across = std::stod(SideCaption(s, 0));
-    const double height = std::stod(SideCaption(s, 1));
-    const double drop = std::stod(SideCaption(s, 2));
-    const double aimLine = std::stod(SideCaption(s, 3));
-    const double direct = std::stod(SideCaption(s, 4));
+    const double across = ToNumber(SideCaption(s, 0));
+    const double height = ToNumber(SideCaption(s, 1));
+    const double drop = ToNumber(SideCaption(s, 2));
+    const double aimLine = ToNumber(SideCaption(s, 3));
+    const double direct = ToNumber(SideCaption(s, 4));
     const double unit2 = 0.01 + 1e-9; // one unit of two decimals
     const double unit1 = 0.1 + 1e-9;
 
@@ -135,7 +136,7 @@ void TestWorkedSums::checksOutByHand()
         const QList<double> angles
             = Numbers(answer.Text, "^Possible angles: %n  and  %n  degrees$");
         QCOMPARE(angles.size(), 2);
-        const double v = std::stod(row.ProblemThreeSpeed), g = Gravity;
+        const double v = ToNumber(row.ProblemThreeSpeed), g = Gravity;
         const double root
             = std::sqrt(v * v * v * v - g * (g * across * across + 2 * height * v * v));
         const double flat = Degrees(std::atan((v * v - root) / (g * across)));

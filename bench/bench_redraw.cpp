@@ -7,7 +7,7 @@
 
 #include "DrivenWindow.h"
 #include "RatioReporter.h"
-#include "draw/ImageCanvas.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Aim.h"
 #include "support/StartState.h"

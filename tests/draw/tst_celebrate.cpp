@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 #include "draw/Celebrate.h"
-#include "draw/ImageCanvas.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
 #include "support/Pixels.h"

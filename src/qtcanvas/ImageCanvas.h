@@ -3,8 +3,8 @@
 #pragma once
 
 #include "draw/Canvas.h"
-#include "draw/PictureCalls.h"
-#include "draw/ReportedAreas.h"
+#include "qtcanvas/PictureCalls.h"
+#include "qtcanvas/ReportedAreas.h"
 #include "draw/UserScale.h"
 
 #include <QImage>

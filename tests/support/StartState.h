@@ -2,19 +2,19 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include "scene/Aim.h"
+#include "commands/Commands.h"
 #include "scene/SceneState.h"
+#include "support/FakeView.h"
+#include "support/RecordingCanvas.h"
 
-// The scene as start-up leaves it: the main window's canvas size, the target at its start
-// place, the arrow at home (its tail not yet pulled out).
+// The scene as the main window's start-up leaves it, by the program's own start-up on a fake
+// view: the window's canvas size, the target at its start place, the arrow at home (its tail
+// not yet pulled out).
 inline SceneState StartState()
 {
+    RecordingCanvas picture;
+    FakeView view(picture);
     SceneState s;
-    s.MetresPerUnit = 0.01f;
-    s.CanvasWidth = 9615;
-    s.CanvasHeight = 8175;
-    s.TargetX = StartTargetX;
-    s.TargetY = StartTargetY;
-    ResetArrow(s);
+    StartScene(s, view, 9615, 8175);
     return s;
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char* Bookman = "Bookman Old Style";
-constexpr const char* Arial = "Arial";
-constexpr const char* SansSerif = "MS Sans Serif";
+constexpr const char* Bookman = BookmanFamily;
+constexpr const char* Arial = ArialFamily;
+constexpr const char* SansSerif = SansSerifFamily;
 
 constexpr LayoutFontSpec Inherited {};
 constexpr LayoutFontSpec FrameFont { Bookman, 8.25, false };

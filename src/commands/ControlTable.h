@@ -50,8 +50,13 @@ struct ControlSpec {
     bool EnabledStates::*Enabled = nullptr;
 };
 
+// The font families that the layout names; the window finds an installed stand-in for each.
+inline constexpr const char* BookmanFamily = "Bookman Old Style";
+inline constexpr const char* ArialFamily = "Arial";
+inline constexpr const char* SansSerifFamily = "MS Sans Serif";
+
 // The form's own font, which the buttons take.
-inline constexpr LayoutFontSpec FormFont { "Bookman Old Style", 14.25, true };
+inline constexpr LayoutFontSpec FormFont { BookmanFamily, 14.25, true };
 
 // Every control, in the order the window creates them (which is also the order of the focus).
 std::span<const ControlSpec> ControlTable();

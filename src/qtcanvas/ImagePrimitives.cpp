@@ -113,7 +113,6 @@ void ImageCanvas::PaintArc(float x, float y, float r, Rgb colour, float start, f
         && std::isfinite(from) && std::isfinite(to);
     if (!finite)
         return;
-    constexpr double TwoPi = 2 * std::numbers::pi;
     double span = std::fmod(to - from, TwoPi);
     if (span < 0)
         span += TwoPi;

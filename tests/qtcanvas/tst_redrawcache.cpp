@@ -25,7 +25,9 @@ bool StartUp(Twins& t)
 {
     FakeView view(t.canvas);
     t.s = SceneState {};
-    StartScene(t.s, view, 9615, 8175);
+    const TwipRect canvas = DesignedCanvas();
+    StartScene(t.s, view, static_cast<std::int16_t>(canvas.Width),
+        static_cast<std::int16_t>(canvas.Height));
     return t.Same("the scene at start-up");
 }
 

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include "draw/ImageCanvas.h"
 #include "draw/UserScale.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 

@@ -7,8 +7,8 @@
 
 #include "DrivenWindow.h"
 #include "RatioReporter.h"
-#include "draw/ImageCanvas.h"
 #include "draw/SceneRenderer.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "scene/Aim.h"
 #include "support/StartState.h"
 

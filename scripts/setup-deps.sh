@@ -17,6 +17,7 @@ run=(
 package=(dpkg-dev lintian)
 test=(
     clang-format
+    libgtest-dev
     libbenchmark-dev
     xvfb xauth x11-apps x11-utils xdotool xclip
     dbus at-spi2-core python3-pyatspi

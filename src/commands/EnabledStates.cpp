@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #include "commands/EnabledStates.h"
 
+#include "commands/ControlTable.h"
+
 namespace {
 
 EnabledStates WithProblems(EnabledStates s)
@@ -26,28 +28,8 @@ EnabledStates SolutionsLocked(EnabledStates s)
 
 bool EnabledStates::Of(Control control) const
 {
-    switch (control) {
-    case Control::Command4:
-        return Command4;
-    case Control::Command2:
-        return Command2;
-    case Control::Geometry:
-        return Geometry;
-    case Control::Motion:
-        return Motion;
-    case Control::BestAngle:
-        return BestAngle;
-    case Control::Angle:
-        return Angle;
-    case Control::VelocityDiagram:
-        return VelocityDiagram;
-    case Control::Command1:
-    case Control::Command3:
-    case Control::Problem:
-    case Control::Solution:
-        return true;
-    }
-    return true;
+    bool EnabledStates::*const state = SpecOf(control).Enabled;
+    return state ? this->*state : true;
 }
 
 EnabledStates AtStartUp()

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/CanvasWidget.h"
 
-#include "draw/ImageCanvas.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "ui/Toolkit.h"
 
 #include <QLabel>

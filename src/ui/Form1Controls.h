@@ -12,6 +12,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QMainWindow;
+class QObject;
 class QPushButton;
 class QTimer;
 
@@ -50,9 +51,15 @@ struct Form1Controls {
     // A button or a menu item by its name; nullptr when the control is not of that kind.
     QPushButton* Button(Control control) const;
     QAction* MenuItem(Control control) const;
+    // Files the button or menu item that the control table names for the control.
+    void Register(Control control, QObject* object);
+
+private:
+    std::array<QObject*, AllControls.size()> byControl_ {};
 };
 
-// Builds the controls and the menu bar of the main window at their designed places and sizes
-// (twips of the layout at 15 per logical pixel), with their names, captions, fonts and
-// colours. Every control starts enabled; the window then applies the states of start-up.
+// Builds the controls and the menu bar of the main window from the control table, at their
+// designed places and sizes (twips of the layout at 15 per logical pixel), with their names,
+// captions, fonts and colours. Every control starts enabled; the window then applies the states of
+// start-up.
 Form1Controls BuildForm1Controls(QMainWindow& form);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
+#include "commands/ControlTable.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1Controls.h"
 #include "ui/InputField.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 #include <utility>
 
 #include <QAction>
@@ -26,75 +29,14 @@
 
 namespace {
 
-// Which button and which menu item is which: its control, layout name and caption.
-struct ControlRow {
-    Control Id;
-    const char* Name;
-    const char* Caption;
-};
-
-constexpr std::array<ControlRow, 11> ControlTable { {
-    { Control::Command1, "Command1", "RESET" },
-    { Control::Command4, "Command4", "ADJUST" },
-    { Control::Command2, "Command2", "SHOOT" },
-    { Control::Command3, "Command3", "QUIT" },
-    { Control::Problem, "Problem", "&Problems   " },
-    { Control::Solution, "Solution", "&Solutions   " },
-    { Control::Geometry, "Geometry", "Geometry" },
-    { Control::Motion, "Motion", "Initial Velocity (Problem 1)" },
-    { Control::BestAngle, "BestAngle", "Best Angle (Problem 2)" },
-    { Control::Angle, "Angle", "Possible Angles (Problem 3)" },
-    { Control::VelocityDiagram, "VelocityDiagram", "&Velocity Diagram   " },
-} };
-
-const ControlRow& RowOf(Control control)
+QRect PxRectOf(const TwipRect& r)
 {
-    return *std::find_if(ControlTable.begin(), ControlTable.end(),
-        [control](const ControlRow& row) { return row.Id == control; });
+    return PxRect(r.Left, r.Top, r.Width, r.Height);
 }
 
-constexpr const char* Bookman = "Bookman Old Style";
-constexpr const char* Arial = "Arial";
-constexpr const char* SansSerif = "MS Sans Serif";
-
-void PaintRed(QWidget* widget)
+QFont FontOf(const LayoutFontSpec& font)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    widget->setPalette(palette);
-}
-
-QGroupBox* MakeFrame(
-    QWidget* parent, const char* name, QRect place, const QString& caption, const QFont& font)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(place);
-    frame->setFont(font);
-    return frame;
-}
-
-QLabel* MakeLabelAt(
-    QWidget* parent, const QString& name, QRect place, const char* caption, const QFont& font)
-{
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Only the message line runs over several lines; every other label is one line, as wide
-    // as its text needs.
-    label->setWordWrap(name == QLatin1String("Label9"));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLabel* MakeLabel(
-    QWidget* parent, const char* name, QRect place, const char* caption, const QFont& font)
-{
-    QLabel* label = MakeLabelAt(parent, QString::fromLatin1(name), place, caption, font);
-    KeepTextWhole(label);
-    return label;
+    return LayoutFont(font.Name, font.Points, font.Bold);
 }
 
 // Gives a hidden label its line height when it is first shown, so that its font is loaded
@@ -120,98 +62,77 @@ private:
     QLabel* label_;
 };
 
-// A label on the canvas: hidden, transparent; the mouse goes through it to the canvas.
-QLabel* MakeCanvasLabel(CanvasWidget* picture, const QString& name, QRect place, const QFont& font)
+void PaintRed(QWidget* widget)
 {
-    QLabel* label = MakeLabelAt(picture, name, place, "", font);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->hide();
-    new OneLineWhenShown(label);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
+{
+    auto* label = new QLabel(QString::fromLatin1(row.Caption), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Only the message line runs over several lines; every other label is one line, as wide
+    // as its text needs.
+    label->setWordWrap(QLatin1String(row.Name) == QLatin1String("Label9"));
+    label->setTextFormat(Qt::PlainText);
+    if (row.Kind == ControlKind::CanvasLabel) {
+        // Hidden and transparent: the mouse goes through it to the canvas.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        new OneLineWhenShown(label);
+    }
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, Control control, QRect place)
+// The widget of one row of the control table, at its place, in its font and colour.
+QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
 {
-    const ControlRow& row = RowOf(control);
-    auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
-    button->setObjectName(QString::fromLatin1(row.Name));
-    button->setGeometry(place);
-    // Enter presses the button that has the focus, as Space does.
-    button->setAutoDefault(true);
-    return button;
-}
-
-InputField* MakeInput(QWidget* parent, const char* name, QRect place, const char* text)
-{
-    auto* field = new InputField(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(place);
-    field->setFont(LayoutFont(Bookman, 12, true));
-    field->setText(QString::fromLatin1(text));
-    return field;
-}
-
-QString CaptionOf(Control control)
-{
-    return QString::fromLatin1(RowOf(control).Caption);
-}
-
-QAction* NameAction(QAction* action, Control control)
-{
-    action->setObjectName(QString::fromLatin1(RowOf(control).Name));
-    return action;
-}
-
-void BuildCommands(Form1Controls& c)
-{
-    const QFont label = LayoutFont(Bookman, 12, true);
-    c.Frame1 = MakeFrame(c.Frame3, "Frame1", PxRect(120, 120, 1875, 3855), QString(),
-        LayoutFont(Bookman, 8.25, false));
-    c.Command1 = MakeButton(c.Frame1, Control::Command1, PxRect(120, 240, 1725, 495));
-    c.Label5 = MakeLabel(c.Frame1, "Label5", PxRect(120, 930, 975, 255), "Angle ", label);
-    c.Text1[0] = MakeInput(c.Frame1, "Text1(0)", PxRect(960, 840, 855, 405), "45");
-    c.Label6 = MakeLabel(c.Frame1, "Label6", PxRect(120, 1440, 975, 255), "V [m/s]", label);
-    c.Text1[1] = MakeInput(c.Frame1, "Text1(1)", PxRect(1080, 1320, 720, 405), "20");
-    c.Command4 = MakeButton(c.Frame1, Control::Command4, PxRect(120, 1920, 1725, 495));
-    c.Command2 = MakeButton(c.Frame1, Control::Command2, PxRect(120, 2520, 1725, 495));
-    c.Command3 = MakeButton(c.Frame1, Control::Command3, PxRect(120, 3240, 1725, 495));
-}
-
-void BuildReadOuts(Form1Controls& c)
-{
-    const QFont label = LayoutFont(Bookman, 12, true);
-    c.Frame2 = MakeFrame(c.Frame3, "Frame2", PxRect(90, 6120, 1965, 2295),
-        QStringLiteral("Coordinates [m]"), LayoutFont(Bookman, 9.75, true));
-    c.Label1 = MakeLabel(c.Frame2, "Label1", PxRect(120, 360, 1695, 255), "Arrow-Head", label);
-    c.Label2 = MakeLabel(c.Frame2, "Label2", PxRect(120, 720, 1695, 255), "11.05   11.25", label);
-    PaintRed(c.Label2);
-    c.Label3 = MakeLabel(c.Frame2, "Label3", PxRect(120, 1200, 1575, 375), "Target", label);
-    c.Label4 = MakeLabel(c.Frame2, "Label4", PxRect(120, 1680, 1695, 255), "", label);
-    PaintRed(c.Label4);
-}
-
-void BuildPicture(Form1Controls& c)
-{
-    const QRect place = PxRect(2040, 240, 9615, 8175);
-    c.Picture1 = new CanvasWidget(place.size(), c.Frame3);
-    c.Picture1->setObjectName(QStringLiteral("Picture1"));
-    c.Picture1->move(place.topLeft());
-    c.Picture1->setFont(LayoutFont(SansSerif, 8.25, false));
-
-    const QFont small = LayoutFont(Arial, 8.25, false);
-    c.Label9 = MakeCanvasLabel(c.Picture1, QStringLiteral("Label9"), PxRect(120, 120, 9255, 615),
-        LayoutFont(Arial, 9.75, true));
-    for (int i = 0; i < 8; ++i) {
-        const int width = i <= 2 ? 500 : i <= 4 ? 495 : 1095;
-        c.Label7[i] = MakeCanvasLabel(
-            c.Picture1, QStringLiteral("Label7(%1)").arg(i), PxRect(0, 0, width, 255), small);
-        if (i >= 5)
-            PaintRed(c.Label7[i]);
+    QWidget* widget = nullptr;
+    switch (row.Kind) {
+    case ControlKind::Frame:
+        widget = new QGroupBox(QString::fromLatin1(row.Caption), parent);
+        break;
+    case ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
+        // Enter presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
+        widget = button;
+        break;
     }
-    c.Label8
-        = MakeCanvasLabel(c.Picture1, QStringLiteral("Label8"), PxRect(0, 0, 1335, 255), small);
-    c.Label10
-        = MakeCanvasLabel(c.Picture1, QStringLiteral("Label10"), PxRect(0, 0, 1215, 210), small);
+    case ControlKind::Input: {
+        auto* field = new InputField(parent);
+        field->setText(QString::fromLatin1(row.Caption));
+        widget = field;
+        break;
+    }
+    case ControlKind::Label:
+    case ControlKind::CanvasLabel:
+        widget = MakeLabel(parent, row);
+        break;
+    case ControlKind::Picture: {
+        const QRect place = PxRectOf(row.Place);
+        widget = new CanvasWidget(place.size(), parent);
+        break;
+    }
+    case ControlKind::MenuItem:
+    case ControlKind::Menu:
+    case ControlKind::MenuEntry:
+        return nullptr; // the menu bar's, made by BuildMenus
+    }
+    widget->setObjectName(QString::fromLatin1(row.Name));
+    if (row.Font.Name)
+        widget->setFont(FontOf(row.Font));
+    if (row.Kind == ControlKind::Picture)
+        widget->move(PxRectOf(row.Place).topLeft());
+    else
+        widget->setGeometry(PxRectOf(row.Place));
+    if (row.Kind == ControlKind::Label)
+        KeepTextWhole(static_cast<QLabel*>(widget));
+    if (row.Red)
+        PaintRed(widget);
+    return widget;
 }
 
 // The application's style, but for the item of the menu bar that the keyboard has reached: some
@@ -240,6 +161,7 @@ public:
     }
 };
 
+// The items of the menu bar and of its menu, as the control table lists them.
 void BuildMenus(QMainWindow& form, Form1Controls& c)
 {
     QMenuBar* bar = form.menuBar();
@@ -248,69 +170,105 @@ void BuildMenus(QMainWindow& form, Form1Controls& c)
     bar->setStyle(style);
     // Menus keep the system's font, not the window's, at the form's zoom (ZoomMenus).
     bar->setFont(SystemFontAt(bar, 1));
-    c.Problem = NameAction(bar->addAction(CaptionOf(Control::Problem)), Control::Problem);
-    QMenu* solution = bar->addMenu(CaptionOf(Control::Solution));
-    c.Solution = NameAction(solution->menuAction(), Control::Solution);
-    for (auto [control, item] :
-        { std::pair { Control::Geometry, &c.Geometry }, std::pair { Control::Motion, &c.Motion },
-            std::pair { Control::BestAngle, &c.BestAngle },
-            std::pair { Control::Angle, &c.Angle } })
-        *item = NameAction(solution->addAction(CaptionOf(control)), control);
-    c.VelocityDiagram
-        = NameAction(bar->addAction(CaptionOf(Control::VelocityDiagram)), Control::VelocityDiagram);
+    QMenu* menu = nullptr;
+    for (const ControlSpec& row : ControlTable()) {
+        const QString caption = QString::fromLatin1(row.Caption);
+        QAction* action = nullptr;
+        switch (row.Kind) {
+        case ControlKind::MenuItem:
+            action = bar->addAction(caption);
+            break;
+        case ControlKind::Menu:
+            menu = bar->addMenu(caption);
+            action = menu->menuAction();
+            break;
+        case ControlKind::MenuEntry:
+            action = menu->addAction(caption);
+            break;
+        default:
+            continue;
+        }
+        action->setObjectName(QString::fromLatin1(row.Name));
+        c.Register(*row.Id, action);
+    }
+    c.Problem = c.MenuItem(Control::Problem);
+    c.Solution = c.MenuItem(Control::Solution);
+    c.Geometry = c.MenuItem(Control::Geometry);
+    c.Motion = c.MenuItem(Control::Motion);
+    c.BestAngle = c.MenuItem(Control::BestAngle);
+    c.Angle = c.MenuItem(Control::Angle);
+    c.VelocityDiagram = c.MenuItem(Control::VelocityDiagram);
 }
 
 } // namespace
 
+void Form1Controls::Register(Control control, QObject* object)
+{
+    byControl_.at(static_cast<std::size_t>(control)) = object;
+}
+
 QPushButton* Form1Controls::Button(Control control) const
 {
-    switch (control) {
-    case Control::Command1:
-        return Command1;
-    case Control::Command2:
-        return Command2;
-    case Control::Command3:
-        return Command3;
-    case Control::Command4:
-        return Command4;
-    default:
-        return nullptr;
-    }
+    return qobject_cast<QPushButton*>(byControl_.at(static_cast<std::size_t>(control)));
 }
 
 QAction* Form1Controls::MenuItem(Control control) const
 {
-    switch (control) {
-    case Control::Problem:
-        return Problem;
-    case Control::Solution:
-        return Solution;
-    case Control::Geometry:
-        return Geometry;
-    case Control::Motion:
-        return Motion;
-    case Control::BestAngle:
-        return BestAngle;
-    case Control::Angle:
-        return Angle;
-    case Control::VelocityDiagram:
-        return VelocityDiagram;
-    default:
-        return nullptr;
-    }
+    return qobject_cast<QAction*>(byControl_.at(static_cast<std::size_t>(control)));
 }
+
+namespace {
+
+template <typename T> T* Made(const std::map<std::string, QWidget*>& made, const char* name)
+{
+    return static_cast<T*>(made.at(name));
+}
+
+// The widgets of the control table, each in the one that holds it.
+void BuildWidgets(QWidget* client, Form1Controls& c)
+{
+    std::map<std::string, QWidget*> made;
+    for (const ControlSpec& row : ControlTable()) {
+        const bool menu = row.Kind == ControlKind::MenuItem || row.Kind == ControlKind::Menu
+            || row.Kind == ControlKind::MenuEntry;
+        if (menu)
+            continue;
+        QWidget* widget = MakeWidget(*row.Parent ? made.at(row.Parent) : client, row);
+        made[row.Name] = widget;
+        if (row.Id)
+            c.Register(*row.Id, widget);
+    }
+    c.Frame3 = Made<QGroupBox>(made, "Frame3");
+    c.Frame1 = Made<QGroupBox>(made, "Frame1");
+    c.Command1 = Made<QPushButton>(made, "Command1");
+    c.Label5 = Made<QLabel>(made, "Label5");
+    c.Text1 = { Made<InputField>(made, "Text1(0)"), Made<InputField>(made, "Text1(1)") };
+    c.Label6 = Made<QLabel>(made, "Label6");
+    c.Command4 = Made<QPushButton>(made, "Command4");
+    c.Command2 = Made<QPushButton>(made, "Command2");
+    c.Command3 = Made<QPushButton>(made, "Command3");
+    c.Frame2 = Made<QGroupBox>(made, "Frame2");
+    c.Label1 = Made<QLabel>(made, "Label1");
+    c.Label2 = Made<QLabel>(made, "Label2");
+    c.Label3 = Made<QLabel>(made, "Label3");
+    c.Label4 = Made<QLabel>(made, "Label4");
+    c.Picture1 = Made<CanvasWidget>(made, "Picture1");
+    c.Label9 = Made<QLabel>(made, "Label9");
+    for (std::size_t i = 0; i < c.Label7.size(); ++i)
+        c.Label7[i] = Made<QLabel>(made, ("Label7(" + std::to_string(i) + ")").c_str());
+    c.Label8 = Made<QLabel>(made, "Label8");
+    c.Label10 = Made<QLabel>(made, "Label10");
+}
+
+} // namespace
 
 Form1Controls BuildForm1Controls(QMainWindow& form)
 {
     Form1Controls c;
-    form.setFont(LayoutFont(Bookman, 14.25, true));
+    form.setFont(FontOf(FormFont));
     auto* client = new QWidget(&form);
     form.setCentralWidget(client);
-    c.Frame3 = MakeFrame(
-        client, "Frame3", PxRect(0, 0, 11775, 8535), QString(), LayoutFont(Bookman, 8.25, false));
-    BuildCommands(c);
-    BuildReadOuts(c);
-    BuildPicture(c);
+    BuildWidgets(client, c);
     BuildMenus(form, c);
 
     // Under the form, at its left edge and in its font; the window places it with the form.

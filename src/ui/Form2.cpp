@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/Form2.h"
 
+#include "commands/ControlTable.h"
 #include "scene/ProblemText.h"
 #include "scene/SceneState.h"
 #include "ui/Toolkit.h"
@@ -100,7 +101,7 @@ QWidget* CreateForm2(QWidget* owner)
 void ZoomStatements(QWidget& form, double zoom)
 {
     form.findChild<QLabel*>("Label1")->setFont(
-        LayoutFont("Bookman Old Style", LabelPoints * zoom, false));
+        LayoutFont(BookmanFamily, LabelPoints * zoom, false));
     form.layout()->setContentsMargins(Zoomed(LabelLeft, zoom), Zoomed(LabelTop, zoom),
         Zoomed(LabelRight, zoom), Zoomed(LabelBottom, zoom));
 }

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/Toolkit.h"
 
+#include "commands/ControlTable.h"
 #include "scene/SceneState.h"
 
 #include <QApplication>
@@ -39,9 +40,9 @@ namespace {
 // where the font database lists the family by foundry.
 QStringList StandIns(const QString& family)
 {
-    if (family == QLatin1String("Bookman Old Style"))
+    if (family == QLatin1String(BookmanFamily))
         return { QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman") };
-    if (family == QLatin1String("Arial") || family == QLatin1String("MS Sans Serif"))
+    if (family == QLatin1String(ArialFamily) || family == QLatin1String(SansSerifFamily))
         return { QStringLiteral("Liberation Sans") };
     return {};
 }

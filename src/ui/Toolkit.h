@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "ui/AppIdentity.h"
+
 #include <string>
 
 class QLabel;
@@ -13,7 +15,7 @@ class QWidget;
 // Small pieces of the window toolkit that the windows share.
 
 // The title of the program's message boxes.
-inline constexpr const char* ApplicationTitle = "bowshot";
+inline constexpr const char* ApplicationTitle = ApplicationName;
 
 // A length of the layout in twips as logical pixels (15 twips per pixel), rounded.
 int Px(int twips);

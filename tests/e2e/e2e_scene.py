@@ -76,29 +76,31 @@ def arrow_body(angle_degrees):
 
 
 class Flight:
-    """A shot from the home position, stepped as the program steps it."""
+    """A shot from the home position. Under constant gravity the head runs on the parabola
+    x = x0 + vx t, y = y0 + vy t - g t^2 / 2; the program shows it every TIME_STEP seconds of
+    flight time and leaves a trail dot at the first of these and every fifth after it. The shot
+    ends at the first instant that the head is within the target's radius, or below the ground,
+    or two canvas widths out."""
 
     def __init__(self, angle_degrees, speed, target=START_TARGET):
         angle = PI * angle_degrees / 180
         vx = math.cos(angle) * speed / math.sqrt(METRES_PER_UNIT)
         vy = math.sin(angle) * speed / math.sqrt(METRES_PER_UNIT)
-        x, y = HEAD_HOME
-        self.trail, self.hit, step = [], False, 0
+        x0, y0 = HEAD_HOME
+        self.trail, self.hit, instant = [], False, 0
         while True:
-            x += TIME_STEP * vx
-            new_vy = vy - GRAVITY * TIME_STEP
-            y += TIME_STEP * (new_vy + vy) / 2
-            vy = new_vy
-            if step % 5 == 0:
+            t = (instant + 1) * TIME_STEP
+            x, y = x0 + vx * t, y0 + vy * t - GRAVITY * t * t / 2
+            if instant % 5 == 0:
                 self.trail.append((x, y))
-            step += 1
+            instant += 1
             if math.hypot(x - target[0], y - target[1]) < TARGET_RADIUS:
                 self.hit = True
                 break
             if x >= 2 * CANVAS_WIDTH or y < 0:
                 break
         self.head = (x, y)
-        self.steps = step
+        self.steps = instant
 
     def trail_clear_of_arrow(self):
         """The trail dots that the arrow at its last place cannot cover."""

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 #include "commands/Commands.h"
-#include "draw/ImageCanvas.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "scene/SceneState.h"
 #include "support/FakeView.h"
 #include "support/RecordingCanvas.h"

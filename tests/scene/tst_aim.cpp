@@ -2,9 +2,11 @@
 // Copyright (C) 2026 The bowshot developers
 #include "scene/Aim.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,94 +22,86 @@ SceneState HomeState()
 
 } // namespace
 
-class TestAim : public QObject {
-    Q_OBJECT
-private slots:
-    void resetArrowHome();
-    void aimDefaultInputs();
-    void aimAngles_data();
-    void aimAngles();
-    void aimVerticalArrowStaysFinite();
-    void aimTextsReadAsNumbers();
-};
-
-void TestAim::resetArrowHome()
+TEST(Aim, resetArrowHome)
 {
     SceneState s;
     ResetArrow(s);
-    QCOMPARE(s.ArrowLength, 800.0f);
-    QCOMPARE(s.TailX, 610.0f);
-    QCOMPARE(s.TailY, 1125.0f);
-    QCOMPARE(s.HeadX, 1105.0f);
-    QCOMPARE(s.HeadY, 1125.0f);
+    EXPECT_EQ(s.ArrowLength, 800.0f);
+    EXPECT_EQ(s.TailX, 610.0f);
+    EXPECT_EQ(s.TailY, 1125.0f);
+    EXPECT_EQ(s.HeadX, 1105.0f);
+    EXPECT_EQ(s.HeadY, 1125.0f);
 }
 
-void TestAim::aimDefaultInputs()
+TEST(Aim, aimDefaultInputs)
 {
     SceneState s = HomeState();
     ComputeAim(s, "45", "20");
-    QVERIFY(std::abs(s.Vx - 141.42) < 0.01);
-    QVERIFY(std::abs(s.Vy - 141.42) < 0.01);
-    QVERIFY(std::abs(s.TailX - 539.31f) < 0.01f);
-    QVERIFY(std::abs(s.TailY - 559.32f) < 0.01f);
-    QCOMPARE(s.HeadX, 1105.0f); // the tail swings around the tip
-    QCOMPARE(s.HeadY, 1125.0f);
-    QCOMPARE(s.AimX, s.TargetX);
+    EXPECT_NEAR(s.Vx, 141.42, 0.01);
+    EXPECT_NEAR(s.Vy, 141.42, 0.01);
+    EXPECT_NEAR(s.TailX, 539.31f, 0.01f);
+    EXPECT_NEAR(s.TailY, 559.32f, 0.01f);
+    EXPECT_EQ(s.HeadX, 1105.0f); // the tail swings around the tip
+    EXPECT_EQ(s.HeadY, 1125.0f);
+    EXPECT_EQ(s.AimX, s.TargetX);
     const double slope = (s.HeadY - s.TailY) / double(s.HeadX - s.TailX);
-    QVERIFY(std::abs(slope - 1.0) < 1e-5);
-    QVERIFY(std::abs(s.AimY - (1125 + (6000 - 1105) * slope)) < 0.01);
-    QVERIFY(std::abs(s.AimY - 6019.97f) < 0.01f);
+    EXPECT_NEAR(slope, 1.0, 1e-5);
+    EXPECT_NEAR(s.AimY, (1125 + (6000 - 1105) * slope), 0.01);
+    EXPECT_NEAR(s.AimY, 6019.97f, 0.01f);
 }
 
-void TestAim::aimAngles_data()
+// sin(3.14159) is not 0: the tail sits a hair above the head and the aim point a little
+// below the head's height.
+struct AimAnglesRow {
+    const char* name;
+    std::string angle;
+    bool pointsRight;
+    double minAimY;
+    double maxAimY;
+};
+
+const std::vector<AimAnglesRow> aimAnglesRows {
+    { "level is a hair off", "0", true, 1125.0 - 0.02, 1125.0 - 0.001 },
+    { "ninety climbs very high", "90", true, 1e9, 1e10 },
+    { "above ninety points left", "120", false, -1e6, 1125.0 },
+    { "negative aims down", "-60", true, -1e6, 1125.0 },
+};
+
+TEST(Aim, aimAngles)
 {
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<bool>("pointsRight");
-    QTest::addColumn<double>("minAimY");
-    QTest::addColumn<double>("maxAimY");
-    // sin(3.14159) is not 0: the tail sits a hair above the head and the aim point a little
-    // below the head's height.
-    QTest::newRow("level is a hair off") << "0" << true << 1125.0 - 0.02 << 1125.0 - 0.001;
-    QTest::newRow("ninety climbs very high") << "90" << true << 1e9 << 1e10;
-    QTest::newRow("above ninety points left") << "120" << false << -1e6 << 1125.0;
-    QTest::newRow("negative aims down") << "-60" << true << -1e6 << 1125.0;
+    for (const auto& row : aimAnglesRows) {
+        SCOPED_TRACE(row.name);
+        const std::string& angle = row.angle;
+        const bool& pointsRight = row.pointsRight;
+        const double& minAimY = row.minAimY;
+        const double& maxAimY = row.maxAimY;
+        SceneState s = HomeState();
+        ComputeAim(s, angle, "20");
+        EXPECT_EQ(s.HeadX > s.TailX, pointsRight);
+        EXPECT_EQ(s.AimX, s.TargetX);
+        EXPECT_TRUE(s.AimY > minAimY && s.AimY < maxAimY) << s.AimY;
+        const double length = std::hypot(double(s.HeadX - s.TailX), double(s.HeadY - s.TailY));
+        EXPECT_NEAR(length, 800, 0.01);
+    }
 }
 
-void TestAim::aimAngles()
-{
-    QFETCH(QString, angle);
-    QFETCH(bool, pointsRight);
-    QFETCH(double, minAimY);
-    QFETCH(double, maxAimY);
-    SceneState s = HomeState();
-    ComputeAim(s, angle.toStdString(), "20");
-    QCOMPARE(s.HeadX > s.TailX, pointsRight);
-    QCOMPARE(s.AimX, s.TargetX);
-    QVERIFY2(s.AimY > minAimY && s.AimY < maxAimY, qPrintable(QString::number(s.AimY)));
-    const double length = std::hypot(double(s.HeadX - s.TailX), double(s.HeadY - s.TailY));
-    QVERIFY(std::abs(length - 800) < 0.01);
-}
-
-void TestAim::aimVerticalArrowStaysFinite()
+TEST(Aim, aimVerticalArrowStaysFinite)
 {
     // Just past 90 degrees the tail lands exactly below the head in float precision.
     SceneState s = HomeState();
     ComputeAim(s, "90.00023", "20");
-    QCOMPARE(s.TailX, s.HeadX);
-    QVERIFY(std::isfinite(s.AimY));
-    QVERIFY(s.AimY > 1e30f);
+    EXPECT_EQ(s.TailX, s.HeadX);
+    EXPECT_TRUE(std::isfinite(s.AimY));
+    EXPECT_TRUE(s.AimY > 1e30f);
 }
 
-void TestAim::aimTextsReadAsNumbers()
+TEST(Aim, aimTextsReadAsNumbers)
 {
     SceneState s = HomeState();
     ComputeAim(s, "abc", "");
-    QCOMPARE(s.AngleRad, 0.0);
-    QCOMPARE(s.Vx, 0.0);
-    QCOMPARE(s.Vy, 0.0);
+    EXPECT_EQ(s.AngleRad, 0.0);
+    EXPECT_EQ(s.Vx, 0.0);
+    EXPECT_EQ(s.Vy, 0.0);
     ComputeAim(s, "4.5e1", "2 0");
-    QVERIFY(std::abs(s.Vx - 141.42) < 0.01);
+    EXPECT_NEAR(s.Vx, 141.42, 0.01);
 }
-
-QTEST_GUILESS_MAIN(TestAim)
-#include "tst_aim.moc"

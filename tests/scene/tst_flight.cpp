@@ -4,10 +4,12 @@
 #include "scene/Flight.h"
 #include "support/StartState.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,76 +54,62 @@ FlightEnd FlyUndrawn(SceneState& s, FlightProgress& progress)
 
 } // namespace
 
-class TestFlight : public QObject {
-    Q_OBJECT
-private slots:
-    void shots_data();
-    void shots();
-    void defaultShotMissesLow();
-    void hitEndsAtFirstCloseStep();
-    void speedZeroDrops();
-    void stepKeepsArrowLength();
-    void trailSamplesEveryFifthStep();
-    void longFlightStopsRecordingAndEnds();
+struct ShotsRow {
+    const char* name;
+    std::string angle;
+    std::string speed;
+    bool hit;
 };
 
-void TestFlight::shots_data()
+const std::vector<ShotsRow> shotsRows {
+    { "default inputs miss", "45", "20", false },
+    { "best angle just above least speed hits", "51.19", "24.43", true },
+    { "sixty at twenty-five hits", "60", "25", true },
+    { "Problem 1 answer at 45 hits", "45", "24.81", true },
+    { "flat answer at thirty hits", "29.85", "30", true },
+    { "steep answer at thirty hits", "72.54", "30", true },
+    { "straight up falls back", "90", "20", false },
+    { "backwards falls to the ground", "135", "20", false },
+};
+
+TEST(Flight, shots)
 {
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("speed");
-    QTest::addColumn<bool>("hit");
-    QTest::newRow("default inputs miss") << "45"
-                                         << "20" << false;
-    QTest::newRow("best angle just above least speed hits") << "51.19"
-                                                            << "24.43" << true;
-    QTest::newRow("sixty at twenty-five hits") << "60"
-                                               << "25" << true;
-    QTest::newRow("Problem 1 answer at 45 hits") << "45"
-                                                 << "24.81" << true;
-    QTest::newRow("flat answer at thirty hits") << "29.85"
-                                                << "30" << true;
-    QTest::newRow("steep answer at thirty hits") << "72.54"
-                                                 << "30" << true;
-    QTest::newRow("straight up falls back") << "90"
-                                            << "20" << false;
-    QTest::newRow("backwards falls to the ground") << "135"
-                                                   << "20" << false;
+    for (const auto& row : shotsRows) {
+        SCOPED_TRACE(row.name);
+        const std::string& angle = row.angle;
+        const std::string& speed = row.speed;
+        const bool& hit = row.hit;
+        SceneState s = AimedState(angle.c_str(), speed.c_str());
+        FlightProgress progress;
+        const FlightEnd end = FlyUndrawn(s, progress);
+        EXPECT_EQ(end.hit, hit);
+        EXPECT_EQ(s.Hit, hit);
+        EXPECT_TRUE(s.Shot);
+        if (!hit) {
+            EXPECT_TRUE(s.HeadY < 0 || s.HeadX >= 2 * 9615);
+        }
+    }
 }
 
-void TestFlight::shots()
-{
-    QFETCH(QString, angle);
-    QFETCH(QString, speed);
-    QFETCH(bool, hit);
-    SceneState s = AimedState(angle.toLatin1(), speed.toLatin1());
-    FlightProgress progress;
-    const FlightEnd end = FlyUndrawn(s, progress);
-    QCOMPARE(end.hit, hit);
-    QCOMPARE(s.Hit, hit);
-    QVERIFY(s.Shot);
-    if (!hit)
-        QVERIFY(s.HeadY < 0 || s.HeadX >= 2 * 9615);
-}
-
-void TestFlight::defaultShotMissesLow()
+TEST(Flight, defaultShotMissesLow)
 {
     SceneState s = AimedState("45", "20");
     FlightProgress progress;
     const FlightEnd end = FlyUndrawn(s, progress);
-    QVERIFY(!end.hit);
+    EXPECT_TRUE(!end.hit);
     // Passes x = 60 m only about 1.5 m above the ground and lands near x = 61 m.
-    QVERIFY(end.lowestHeadYNearTarget > 100 && end.lowestHeadYNearTarget < 250);
-    QVERIFY(s.HeadY < 0);
-    QVERIFY(s.HeadX > 6050 && s.HeadX < 6200);
-    QCOMPARE(int(s.StepCount), end.steps);
+    EXPECT_TRUE(end.lowestHeadYNearTarget > 100 && end.lowestHeadYNearTarget < 250);
+    EXPECT_TRUE(s.HeadY < 0);
+    EXPECT_TRUE(s.HeadX > 6050 && s.HeadX < 6200);
+    EXPECT_EQ(int(s.StepCount), end.steps);
 }
 
-void TestFlight::hitEndsAtFirstCloseStep()
+TEST(Flight, hitEndsAtFirstCloseStep)
 {
     SceneState s = AimedState("60", "25");
     FlightProgress progress;
     FlyUndrawn(s, progress);
-    QVERIFY(HeadHitsTarget(s));
+    EXPECT_TRUE(HeadHitsTarget(s));
     // One step earlier the head was still farther than the radius.
     SceneState replay = AimedState("60", "25");
     FlightProgress replayProgress;
@@ -129,23 +117,23 @@ void TestFlight::hitEndsAtFirstCloseStep()
     for (int i = 1; i < s.StepCount; ++i) {
         StepArrow(replay);
         RecordStep(replay, replayProgress);
-        QVERIFY2(!HeadHitsTarget(replay), qPrintable(QString("step %1").arg(i)));
+        EXPECT_TRUE(!HeadHitsTarget(replay)) << "step " << i;
     }
 }
 
-void TestFlight::speedZeroDrops()
+TEST(Flight, speedZeroDrops)
 {
     SceneState s = AimedState("45", "0");
     FlightProgress progress;
     BeginFlight(s, progress);
     StepArrow(s);
     const float dt = 0.15f;
-    QCOMPARE(s.HeadX, 1105.0f);
-    QVERIFY(std::abs(s.HeadY - (1125 - 9.8 * dt * dt / 2)) < 1e-3);
-    QVERIFY(s.TailY > s.HeadY); // the arrow hangs tip down
+    EXPECT_EQ(s.HeadX, 1105.0f);
+    EXPECT_NEAR(s.HeadY, (1125 - 9.8 * dt * dt / 2), 1e-3);
+    EXPECT_TRUE(s.TailY > s.HeadY); // the arrow hangs tip down
 }
 
-void TestFlight::stepKeepsArrowLength()
+TEST(Flight, stepKeepsArrowLength)
 {
     SceneState s = AimedState("30", "20");
     FlightProgress progress;
@@ -153,11 +141,11 @@ void TestFlight::stepKeepsArrowLength()
     for (int i = 0; i < 50; ++i) {
         StepArrow(s);
         const double length = std::hypot(double(s.HeadX - s.TailX), double(s.HeadY - s.TailY));
-        QVERIFY(std::abs(length - 800) < 0.01);
+        EXPECT_NEAR(length, 800, 0.01);
     }
 }
 
-void TestFlight::trailSamplesEveryFifthStep()
+TEST(Flight, trailSamplesEveryFifthStep)
 {
     SceneState s = AimedState("45", "20");
     FlightProgress progress;
@@ -172,23 +160,20 @@ void TestFlight::trailSamplesEveryFifthStep()
             sixthX = s.HeadX;
         RecordStep(s, progress);
     }
-    QCOMPARE(int(progress.TrailCount), 2);
-    QCOMPARE(s.TrailX[0], firstX);
-    QCOMPARE(s.TrailX[1], sixthX);
+    EXPECT_EQ(int(progress.TrailCount), 2);
+    EXPECT_EQ(s.TrailX[0], firstX);
+    EXPECT_EQ(s.TrailX[1], sixthX);
 }
 
-void TestFlight::longFlightStopsRecordingAndEnds()
+TEST(Flight, longFlightStopsRecordingAndEnds)
 {
     // Straight up at 3000 m/s would need more trail samples and more steps than there is room
     // for: the trail stops recording and the flight ends when the step counter is full.
     SceneState s = AimedState("90", "3000");
     FlightProgress progress;
     const FlightEnd end = FlyUndrawn(s, progress);
-    QVERIFY(!end.hit);
-    QCOMPARE(int(progress.TrailCount), 1001);
-    QCOMPARE(int(s.StepCount), int(std::numeric_limits<std::int16_t>::max()));
-    QVERIFY(s.HeadY > 0);
+    EXPECT_TRUE(!end.hit);
+    EXPECT_EQ(int(progress.TrailCount), 1001);
+    EXPECT_EQ(int(s.StepCount), int(std::numeric_limits<std::int16_t>::max()));
+    EXPECT_TRUE(s.HeadY > 0);
 }
-
-QTEST_GUILESS_MAIN(TestFlight)
-#include "tst_flight.moc"

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-#include "draw/ImageCanvas.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "ui/InputField.h"
 
 #include <QAbstractButton>

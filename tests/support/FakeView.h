@@ -4,6 +4,7 @@
 
 #include "support/FakeSolutionWindow.h"
 
+#include "commands/ControlTable.h"
 #include "commands/MainView.h"
 #include "draw/Canvas.h"
 
@@ -114,20 +115,11 @@ protected:
     bool WaitCutShort() const override { return running.MustStop(); }
 
 private:
+    // A button by its layout name; every menu item is "menu".
     static std::string Name(Control control)
     {
-        switch (control) {
-        case Control::Command1:
-            return "Command1";
-        case Control::Command2:
-            return "Command2";
-        case Control::Command3:
-            return "Command3";
-        case Control::Command4:
-            return "Command4";
-        default:
-            return "menu";
-        }
+        const ControlSpec& row = SpecOf(control);
+        return row.Kind == ControlKind::Button ? row.Name : "menu";
     }
     static const char* ReadoutNumber(Readout label)
     {

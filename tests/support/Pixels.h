@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include "draw/ImageCanvas.h"
+#include "qtcanvas/ImageCanvas.h"
 
 #include <QImage>
 #include <QRect>

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include "draw/ImageCanvas.h"
 #include "draw/SceneRenderer.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "support/Pixels.h"
 #include "support/StartState.h"
 

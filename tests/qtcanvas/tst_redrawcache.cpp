@@ -20,14 +20,14 @@
 
 namespace {
 
-// The start-up of the main window: the background alone, then the scene.
+// The start-up of the main window, as the program gives it, on the twin canvases.
 bool StartUp(Twins& t)
 {
-    t.canvas.SetUserScale(0, t.s.CanvasHeight, t.s.CanvasWidth, 0);
-    DrawBackground(t.canvas, t.s);
-    if (!t.Same("the background at start-up"))
-        return false;
-    t.Redraw();
+    FakeView view(t.canvas);
+    t.s = SceneState {};
+    const TwipRect canvas = DesignedCanvas();
+    StartScene(t.s, view, static_cast<std::int16_t>(canvas.Width),
+        static_cast<std::int16_t>(canvas.Height));
     return t.Same("the scene at start-up");
 }
 

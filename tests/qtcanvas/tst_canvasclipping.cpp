@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "draw/ImageCanvas.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
+#include "qtcanvas/ImageCanvas.h"
 #include "support/Pixels.h"
 #include "support/StartState.h"
 

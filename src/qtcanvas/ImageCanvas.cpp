@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "draw/ImageCanvas.h"
+#include "qtcanvas/ImageCanvas.h"
 
-#include "draw/FrameCache.h"
+#include "qtcanvas/FrameCache.h"
 
 #include <QtMath>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "draw/DrawCall.h"
-#include "draw/RowRuns.h"
+#include "qtcanvas/RowRuns.h"
 
 #include <QImage>
 #include <QRect>

@@ -2,10 +2,10 @@
 // Copyright (C) 2026 The bowshot developers
 // How the canvas paints each kind of call on its picture, in the settings of the call.
 
-#include "draw/ImageCanvas.h"
+#include "qtcanvas/ImageCanvas.h"
 
-#include "draw/FrameCache.h"
-#include "draw/PixelClip.h"
+#include "qtcanvas/FrameCache.h"
+#include "qtcanvas/PixelClip.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -113,7 +113,6 @@ void ImageCanvas::PaintArc(float x, float y, float r, Rgb colour, float start, f
         && std::isfinite(from) && std::isfinite(to);
     if (!finite)
         return;
-    constexpr double TwoPi = 2 * std::numbers::pi;
     double span = std::fmod(to - from, TwoPi);
     if (span < 0)
         span += TwoPi;

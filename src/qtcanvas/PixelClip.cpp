@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "draw/PixelClip.h"
+#include "qtcanvas/PixelClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double TwoPi = 2 * std::numbers::pi;
 // However large the arc, a visible part of it is never longer than a few times the border of
 // the box; this bounds the work for ellipses of extreme eccentricity.
 constexpr int MaxArcSegments = 8192;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "draw/Canvas.h"
-#include "draw/PictureCalls.h"
-#include "draw/ReportedAreas.h"
 #include "draw/UserScale.h"
+#include "qtcanvas/PictureCalls.h"
+#include "qtcanvas/ReportedAreas.h"
 
 #include <QImage>
 #include <QLineF>

@@ -8,6 +8,11 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <numbers>
+
+// A whole turn in radians, for the arcs of the canvas.
+inline constexpr double TwoPi = 2 * std::numbers::pi;
+
 // Geometry in logical pixels for primitives that reach far beyond the image. QPainter becomes
 // slow on coordinates far outside its device and overflows its fixed-point arithmetic on huge
 // ones, so the parts that can show are cut out first and only they are painted.

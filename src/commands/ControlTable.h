@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#pragma once
+
+#include "commands/EnabledStates.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The controls of the main window as data: what each is, where it stands and how it reads. The
+// window builds its widgets from this table, the enabled states and the tests read it; it is
+// the one place that says that Command2 is SHOOT.
+
+enum class ControlKind : std::uint8_t {
+    Frame, // a group box holding other controls
+    Button,
+    Input, // a one-line text field
+    Label,
+    Picture, // the canvas
+    CanvasLabel, // a label on the canvas: hidden until shown, the mouse goes through it
+    MenuItem, // an item of the menu bar
+    Menu, // an item of the menu bar that opens a menu
+    MenuEntry, // an item of the menu that the preceding Menu opens
+};
+
+// A rectangle of the layout in twips (15 to a logical pixel), relative to its parent.
+struct TwipRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// A font of the layout; no name means the control takes its parent's font (or, for the menus,
+// the system's).
+struct LayoutFontSpec {
+    const char* Name = nullptr;
+    double Points = 0;
+    bool Bold = false;
+};
+
+struct ControlSpec {
+    const char* Name; // the layout name, the object's name in the window
+    const char* Caption; // the caption (or, for an input, its text) at start-up; '&' marks a key
+    ControlKind Kind;
+    TwipRect Place;
+    LayoutFontSpec Font;
+    const char* Parent; // the layout name of the control that holds it; "" for the form
+    bool Red = false; // the caption is painted red
+    std::optional<Control> Id {}; // the buttons and menu items that commands address
+    // The switch of EnabledStates that enables it; none for a control that is always enabled.
+    bool EnabledStates::*Enabled = nullptr;
+};
+
+// The font families that the layout names; the window finds an installed stand-in for each.
+inline constexpr const char* BookmanFamily = "Bookman Old Style";
+inline constexpr const char* ArialFamily = "Arial";
+inline constexpr const char* SansSerifFamily = "MS Sans Serif";
+
+// The form's own font, which the buttons take.
+inline constexpr LayoutFontSpec FormFont { BookmanFamily, 14.25, true };
+
+// Every control, in the order the window creates them (which is also the order of the focus).
+std::span<const ControlSpec> ControlTable();
+// The row of a button or menu item.
+const ControlSpec& SpecOf(Control control);
+// The row of a control by its layout name; nullptr if there is none.
+const ControlSpec* SpecNamed(std::string_view name);

@@ -26,6 +26,7 @@ void ActionStack::Wait::await_suspend(std::coroutine_handle<> waiting)
     e.Ms = ms_;
     e.Moment = moment_;
     e.Ready = std::move(ready_);
+    e.Serial = ++stack_.waits_;
 }
 
 bool ActionStack::Wait::await_resume() const
@@ -139,6 +140,11 @@ ActionStack::Waiting ActionStack::TopWaits() const
 std::int16_t ActionStack::TopWaitMs() const
 {
     return entries_.empty() ? 0 : entries_.back().Ms;
+}
+
+std::uint64_t ActionStack::TopWaitSerial() const
+{
+    return entries_.empty() ? 0 : entries_.back().Serial;
 }
 
 void ActionStack::RunTop()

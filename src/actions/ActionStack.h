@@ -85,9 +85,11 @@ public:
     // A command may have let the action on top go on (a paused flight resumed or stepped).
     void Poke();
 
-    // What the action on top waits for, and the length of its timed wait.
+    // What the action on top waits for, the length of its timed wait, and a number that tells
+    // this wait from every other.
     Waiting TopWaits() const;
     std::int16_t TopWaitMs() const;
+    std::uint64_t TopWaitSerial() const;
 
     TimePoint Now() const { return clock_ ? clock_() : Clock::now(); }
     // Replaces the clock (a test's, or an accelerated one).
@@ -114,6 +116,7 @@ private:
         TimePoint Moment {};
         std::function<bool()> Ready;
         bool CutShort = false;
+        std::uint64_t Serial = 0;
     };
 
     bool Due(const Entry& e) const;
@@ -123,5 +126,6 @@ private:
     std::vector<Entry> entries_;
     std::size_t running_ = 0; // the entry whose procedure runs now
     std::size_t deepest_ = 0;
+    std::uint64_t waits_ = 0;
     std::function<TimePoint()> clock_;
 };

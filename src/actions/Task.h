@@ -2,7 +2,11 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+// The code generator of the Qt front end reads this header through the window's and cannot
+// parse the standard coroutine header; it needs none of it.
+#ifndef Q_MOC_RUN
 #include <coroutine>
+#endif
 #include <exception>
 #include <optional>
 #include <utility>

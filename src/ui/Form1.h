@@ -2,11 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-// The toolkit's code generator does not read the standard coroutine headers; it needs none of
-// the view's declarations.
-#ifndef Q_MOC_RUN
 #include "commands/MainView.h"
-#endif
 #include "scene/SceneState.h"
 #include "ui/Form1Controls.h"
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "draw/UserScale.h"
-#include "support/PostedTicks.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 
@@ -24,17 +23,15 @@ template <typename T> T* Control(QObject& form, const char* name)
     return found;
 }
 
-// The main window shown on the offscreen screen, with an accelerated clock for its timed
-// waits and its flights unpaced, driven as a user would: buttons clicked, text typed, menu
+// The main window shown on the offscreen screen, with an accelerated clock for its long
+// actions (each wait ends at the next turn of the event loop), driven as a user would: buttons clicked, text typed, menu
 // items chosen, the mouse on the canvas at scene coordinates.
 struct Form1Driver {
     Form1 form { 1.0 };
-    PostedTicks ticks { form.Pump };
 
     Form1Driver()
     {
-        form.Pump.SetFlightPacing(false);
-        form.Pump.SetTickSwitch(ticks.Switch());
+        form.Accelerate();
         form.show();
     }
 

@@ -41,7 +41,7 @@ struct PromiseBase {
 
 } // namespace task_detail
 
-template <typename T> class Task {
+template <typename T> class [[nodiscard]] Task {
 public:
     struct promise_type : task_detail::PromiseBase {
         std::optional<T> Value;
@@ -85,7 +85,7 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
-template <> class Task<void> {
+template <> class [[nodiscard]] Task<void> {
 public:
     struct promise_type : task_detail::PromiseBase {
         Task get_return_object()

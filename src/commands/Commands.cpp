@@ -22,7 +22,8 @@ Task<void> Shot(SceneState& s, MainView& v)
 // The demonstration and what follows it; cut short (asked for again), nothing follows.
 Task<void> Demonstration(SceneState& s, MainView& v)
 {
-    if (!co_await DemonstrateLaunchSpeed(v.Picture(), s, v))
+    const bool ended = co_await DemonstrateLaunchSpeed(v.Picture(), s, v);
+    if (!ended)
         co_return;
     v.Enable(AfterDemonstration(v.Enabled()));
     TellStatus(v, Moment::DemonstrationEnd, &s);

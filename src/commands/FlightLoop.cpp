@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -48,7 +49,9 @@ struct Launch {
 Task<std::optional<bool>> WaitWhilePaused(ActionStack& actions, FlightPace& pace)
 {
     const bool waited = pace.Paused && !pace.StepWanted;
-    if (!co_await actions.WaitFor([&pace] { return !pace.Paused || pace.StepWanted; }))
+    const bool resumed
+        = co_await actions.WaitFor([&pace] { return !pace.Paused || pace.StepWanted; });
+    if (!resumed)
         co_return std::nullopt;
     pace.StepWanted = false;
     co_return waited;
@@ -67,11 +70,12 @@ Task<void> FlyShot(SceneState& s, MainView& v)
     pace.StepWanted = false;
     HideLabel7(v);
     TellStatus(v, Moment::Flight);
-    auto due = actions.Now();
+    auto next = actions.Now();
     do {
-        const std::optional<bool> paused
-            = co_await actions.WaitUntil(due) ? co_await WaitWhilePaused(actions, pace)
-                                              : std::nullopt;
+        const bool due = co_await actions.WaitUntil(next);
+        std::optional<bool> paused;
+        if (due)
+            paused = co_await WaitWhilePaused(actions, pace);
         if (!paused) {
             launch.Restore(s);
             co_return;
@@ -82,7 +86,7 @@ Task<void> FlyShot(SceneState& s, MainView& v)
         const double slowness = pace.Slow ? SlowMotion : 1;
         const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit * slowness);
         const auto now = actions.Now();
-        due = std::max((*paused ? now : due)
+        next = std::max((*paused ? now : next)
                 + std::chrono::duration_cast<ActionStack::Clock::duration>(shown),
             now);
         StepArrow(s, progress);

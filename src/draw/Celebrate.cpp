@@ -33,7 +33,8 @@ Task<void> Celebrate(Canvas& canvas, SceneState& s, float x, float y, ActionStac
         Draw(canvas, raisedBow, BowBlue);
         canvas.PenWidth = 1;
         Draw(canvas, raisedArm, Black);
-        if (!co_await actions.WaitMs(100)) {
+        const bool raisedHeld = co_await actions.WaitMs(100);
+        if (!raisedHeld) {
             canvas.PenWidth = 1;
             co_return;
         }
@@ -42,7 +43,8 @@ Task<void> Celebrate(Canvas& canvas, SceneState& s, float x, float y, ActionStac
         canvas.PenWidth = 2;
         Draw(canvas, raisedBow, MeadowColour);
         Draw(canvas, loweredBow, BowBlue);
-        if (!co_await actions.WaitMs(100)) {
+        const bool loweredHeld = co_await actions.WaitMs(100);
+        if (!loweredHeld) {
             canvas.PenWidth = 1;
             co_return;
         }

@@ -21,7 +21,8 @@ Task<bool> DotAndPause(Canvas& canvas, SolutionWindow& w, float x, float y)
 {
     if (AllFinite({ x, y }))
         canvas.SetPoint(x, y, DotRed);
-    co_return co_await w.Actions().WaitMs(DotPause);
+    const bool waited = co_await w.Actions().WaitMs(DotPause);
+    co_return waited;
 }
 
 // Without gravity the arrow moves uniformly along the aim line to the aim point. The head is
@@ -31,8 +32,9 @@ Task<bool> UniformMotion(Canvas& canvas, SceneState& s, SolutionWindow& w)
     const float dx = MotionStep(s.HeadX, s.AimX);
     const float dy = MotionStep(s.HeadY, s.AimY);
     for (std::int16_t i = 0; i <= MotionSteps; ++i) {
-        if (!co_await DotAndPause(
-                canvas, w, MotionDot(s.HeadX, i, dx), MotionDot(s.HeadY, i, dy)))
+        const bool shown
+            = co_await DotAndPause(canvas, w, MotionDot(s.HeadX, i, dx), MotionDot(s.HeadY, i, dy));
+        if (!shown)
             co_return false;
     }
     co_return true;
@@ -43,7 +45,8 @@ Task<bool> FreeFall(Canvas& canvas, SceneState& s, SolutionWindow& w)
 {
     const float dz = MotionStep(s.AimY, s.TargetY);
     for (std::int16_t i = 0; i <= MotionSteps; ++i) {
-        if (!co_await DotAndPause(canvas, w, s.TargetX, MotionDot(s.AimY, i, dz)))
+        const bool shown = co_await DotAndPause(canvas, w, s.TargetX, MotionDot(s.AimY, i, dz));
+        if (!shown)
             co_return false;
     }
     co_return true;
@@ -53,13 +56,16 @@ Task<bool> FreeFall(Canvas& canvas, SceneState& s, SolutionWindow& w)
 Task<bool> Animate(Canvas& canvas, SceneState& s, SolutionWindow& w)
 {
     w.SetMessage(std::string(MotionGravityOff));
-    if (!co_await UniformMotion(canvas, s, w))
+    const bool moved = co_await UniformMotion(canvas, s, w);
+    if (!moved)
         co_return false;
     w.SetMessage(std::string(MotionStopArrow));
-    if (!co_await w.Actions().WaitMs(StopPause))
+    const bool stopped = co_await w.Actions().WaitMs(StopPause);
+    if (!stopped)
         co_return false;
     w.SetMessage(std::string(MotionFreeFall));
-    if (!co_await FreeFall(canvas, s, w))
+    const bool fallen = co_await FreeFall(canvas, s, w);
+    if (!fallen)
         co_return false;
     canvas.PenWidth = 1;
 
@@ -70,7 +76,8 @@ Task<bool> Animate(Canvas& canvas, SceneState& s, SolutionWindow& w)
         co_return true;
     }
     w.SetMessage(answer.FallMessage);
-    if (!co_await w.Actions().WaitMs(ResultPause))
+    const bool read = co_await w.Actions().WaitMs(ResultPause);
+    if (!read)
         co_return false;
     w.SetMessage(answer.SpeedMessage);
     co_return true;

@@ -30,10 +30,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cmath>
-#include <cstdio>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 

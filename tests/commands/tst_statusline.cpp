@@ -69,7 +69,7 @@ struct Session {
                 return;
             }
             Take();
-            if (view.running.Pace.Paused)
+            if (view.pace.Paused)
                 PauseKey(view);
         };
     }
@@ -91,7 +91,7 @@ struct Session {
         taken = true;
         status = view.status;
         enabled = view.enabled;
-        paused = view.running.Pace.Paused && view.running.Running(LongAction::Flight);
+        paused = view.pace.Paused && Running(view.actions, LongAction::Flight);
     }
 
     void Give(const QString& event)
@@ -227,7 +227,7 @@ void TestStatusLine::pauseDuringTheCelebration()
     Command2Click(session.s, session.view);
     QVERIFY(session.s.Hit);
     QVERIFY(!session.view.waits.empty());
-    QVERIFY(!session.view.running.Pace.Paused);
+    QVERIFY(!session.view.pace.Paused);
     QVERIFY2(session.view.status.starts_with("Hit after"), session.view.status.c_str());
 }
 

@@ -65,9 +65,9 @@ public:
     // top waits for a command that has not come, or the next wake-up lies after until.
     void RunUntil(std::optional<TimePoint> until)
     {
-        if (running_)
+        if (driving_)
             return;
-        running_ = true;
+        driving_ = true;
         while (actions.Depth() > 0) {
             if (const std::uint64_t serial = actions.TopWaitSerial(); serial != seen_) {
                 seen_ = serial;
@@ -84,7 +84,7 @@ public:
         }
         if (until)
             now = std::max(now, *until);
-        running_ = false;
+        driving_ = false;
     }
     template <typename Rep, typename Period> void RunFor(std::chrono::duration<Rep, Period> d)
     {
@@ -120,7 +120,7 @@ private:
         result = co_await std::move(action);
     }
 
-    bool running_ = false;
+    bool driving_ = false;
     std::uint64_t seen_ = 0;
 
 public:

@@ -24,8 +24,8 @@ template <typename T> T* Control(QObject& form, const char* name)
 }
 
 // The main window shown on the offscreen screen, with an accelerated clock for its long
-// actions (each wait ends at the next turn of the event loop), driven as a user would: buttons clicked, text typed, menu
-// items chosen, the mouse on the canvas at scene coordinates.
+// actions (each wait ends at the next turn of the event loop), driven as a user would: buttons
+// clicked, text typed, menu items chosen, the mouse on the canvas at scene coordinates.
 struct Form1Driver {
     Form1 form { 1.0 };
 

@@ -183,12 +183,12 @@ void TestStatusLine::hintsCanBeFollowed_data()
     QTest::newRow("P again resumes") << pausedFlight + QStringList { "P" } << "in flight";
     QTest::newRow("RESET during a pause")
         << pausedFlight + QStringList { "RESET" } << "Type an angle and a speed";
-    QTest::newRow("P after RESET during a pause")
-        << pausedFlight + QStringList { "RESET", "P" } << "in flight";
+    QTest::newRow("RESET ended the paused flight: P pauses nothing")
+        << pausedFlight + QStringList { "RESET", "P" } << "Type an angle and a speed";
     QTest::newRow("a drop during a pause")
         << pausedFlight + QStringList { "drop" } << "press RESET";
-    QTest::newRow("P after a drop during a pause")
-        << pausedFlight + QStringList { "drop", "P" } << "in flight";
+    QTest::newRow("a drop ended the paused flight: P pauses nothing")
+        << pausedFlight + QStringList { "drop", "P" } << "press RESET";
     QTest::newRow("SHOOT during a pause starts a new flight")
         << pausedFlight + QStringList { "RESET", "ADJUST", "SHOOT" } << "in flight";
     QTest::newRow("Geometry during a pause")

@@ -44,8 +44,24 @@ struct Form1Driver {
     void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
     void Reset() { Click("Command1"); }
     void Adjust() { Click("Command4"); }
-    void Shoot() { Click("Command2"); }
-    void Choose(const char* item) { Item(item)->trigger(); }
+    // SHOOT, and the event loop turned until the flight (and what runs meanwhile) is over.
+    void Shoot()
+    {
+        Click("Command2");
+        Settle();
+    }
+    // A menu item, and the event loop turned until a long action it started is over.
+    void Choose(const char* item)
+    {
+        Item(item)->trigger();
+        Settle();
+    }
+    // Turns the event loop until no long action runs.
+    void Settle()
+    {
+        while (form.Actions().Depth() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 
     // Replaces the text of an input field by typing.
     void Type(const char* field, const QString& text)

@@ -167,20 +167,17 @@ void TestMenus::motionDemonstration()
     d.Reset();
     d.Adjust();
     d.Choose("Geometry");
-    Qt::CursorShape duringDemonstration = Qt::ArrowCursor;
-    QString firstMessage;
-    d.ticks.OnTick = [&](int tick) {
-        if (tick == 10) {
-            duringDemonstration = d.form.cursor().shape();
-            firstMessage = d.Label("Label9")->text();
-        }
-    };
-    d.Choose("Motion");
-    QCOMPARE(duringDemonstration, Qt::WaitCursor);
-    QCOMPARE(firstMessage,
+    const auto start = d.form.Actions().Now();
+    d.Item("Motion")->trigger();
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCOMPARE(d.form.cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(d.Label("Label9")->text(),
         QStringLiteral("Turn gravity off: uniform motion to the point over the target."));
-    // 2 x 101 waits of 20 ms (3 ticks each), then 2000 ms and 4000 ms.
-    QCOMPARE(d.ticks.Fired(), 2 * 101 * 3 + 201 + 401);
+    d.Settle();
+    // 2 x 101 waits of 20 ms (3 ticks each), then 2000 ms and 4000 ms, on the window's clock.
+    QCOMPARE(
+        d.form.Actions().Now() - start, std::chrono::milliseconds((2 * 101 * 3 + 201 + 401) * 10));
     QCOMPARE(d.Label("Label9")->text(),
         QStringLiteral(
             "With the free fall time of t = 2.79 s, compute V = ( 69.23 / t ) = 24.81 m/s"));

@@ -30,7 +30,7 @@ private slots:
     void shotEnds();
     void trailDotsOnCanvas();
     void flightHidesSolutionLabels();
-    void targetDraggedDuringFlightIsHit();
+    void targetHeldDuringFlightIsHit();
     void resetDuringFlightEndsIt();
     void floodOfShotsKeepsNestingShallow();
 };
@@ -116,7 +116,7 @@ void TestFlightLoop::flightHidesSolutionLabels()
         QVERIFY(d.Label(qPrintable(QStringLiteral("Label7(%1)").arg(i)))->isHidden());
 }
 
-void TestFlightLoop::targetDraggedDuringFlightIsHit()
+void TestFlightLoop::targetHeldDuringFlightIsHit()
 {
     // A point that the default shot passes: where its head was after 100 steps.
     Form1Driver d;
@@ -128,13 +128,27 @@ void TestFlightLoop::targetDraggedDuringFlightIsHit()
 
     d.Reset();
     d.Adjust();
-    // The first events handled inside the flight move the target onto that point.
-    QTimer::singleShot(0, &d.form, [&] { d.DragTargetTo(onPathX, onPathY); });
+    // The first events handled during the flight pick the target up and hold it on that point:
+    // the flight aims at the target as it hangs on the mouse.
+    const float homeX = d.form.S.TargetX, homeY = d.form.S.TargetY;
+    QTimer::singleShot(0, &d.form, [&] {
+        d.Press(homeX, homeY);
+        d.MoveHeld(onPathX, onPathY);
+    });
     d.Shoot();
     QCOMPARE(d.form.S.TargetX, onPathX);
     QCOMPARE(d.form.S.TargetY, onPathY);
     QVERIFY(d.form.S.Hit);
     QVERIFY(d.form.S.StepCount == 3);
+    d.Release(onPathX, onPathY);
+
+    // Dropped during the flight, the target ends it: no hit, the arrow back at its aim.
+    d.Reset();
+    d.Adjust();
+    QTimer::singleShot(0, &d.form, [&] { d.DragTargetTo(homeX, homeY); });
+    d.Shoot();
+    QVERIFY(!d.form.S.Hit);
+    QCOMPARE(d.form.S.HeadX, 1105.0f);
 }
 
 void TestFlightLoop::resetDuringFlightEndsIt()

@@ -353,15 +353,12 @@ void TestForm1::menusAndMessageBoxesFollowTheZoom()
 
     double boxPoints = 0;
     int boxHeight = 0;
-    QTimer::singleShot(0, &form, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    form.ShowError("The initial velocity must be larger or equal to 24.42");
+    if (auto* box = form.findChild<QMessageBox*>(); box && box->isVisible()) {
         boxPoints = box->font().pointSizeF();
         boxHeight = box->sizeHint().height();
         box->button(QMessageBox::Ok)->click();
-    });
-    form.ShowError("The initial velocity must be larger or equal to 24.42");
+    }
     QVERIFY(
         std::abs(boxPoints - QApplication::font("QMessageBox").pointSizeF() * form.Zoom()) < 1e-9);
     // Its text sets its height above the designed zoom: two lines and the button.

@@ -16,16 +16,15 @@ struct AnsweredBox {
     QMessageBox::StandardButtons buttons;
 };
 
-// Answers the next modal message box with its OK button, remembering what it showed.
-void AnswerNextBox(QObject* context, AnsweredBox& answered)
+// Answers the message box open over the window with its OK button, remembering what it
+// showed. The box is window-modal: the window's own event loop runs on meanwhile.
+void AnswerOpenBox(QWidget& window, AnsweredBox& answered)
 {
-    QTimer::singleShot(0, context, [&answered] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answered = { true, box->windowTitle(), box->text(), box->icon(), box->standardButtons() };
-        box->button(QMessageBox::Ok)->click();
-    });
+    auto* box = window.findChild<QMessageBox*>();
+    if (!box || !box->isVisible() || box->windowModality() != Qt::WindowModal)
+        return;
+    answered = { true, box->windowTitle(), box->text(), box->icon(), box->standardButtons() };
+    box->button(QMessageBox::Ok)->click();
 }
 
 // True when the colour shows within a pixel of the scene point.
@@ -119,8 +118,8 @@ void TestMenus::possibleAnglesTooSlowAsksInBox()
     d.Adjust();
     d.Choose("Geometry");
     AnsweredBox box;
-    AnswerNextBox(&d.form, box);
     d.Choose("Angle");
+    AnswerOpenBox(d.form, box);
     QVERIFY(box.shown);
     QCOMPARE(box.title, QStringLiteral("bowshot"));
     QCOMPARE(box.text, QStringLiteral("The initial velocity must be larger or equal to 24.42"));

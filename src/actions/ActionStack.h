@@ -18,6 +18,9 @@
 // one below until it ends, and that one then goes on where it waited. No action runs inside
 // another's handler, so however fast commands come the C++ stack never grows with them.
 //
+// Commands call Start, End and Poke between the steps of the actions, never from inside one:
+// an action runs only while the stack resumes it.
+//
 // A front end drives it with one timer: whenever WakeChanged is called it arms the timer for
 // NextWake (or stops it when there is none: nothing runs, or the action on top waits for a
 // command), and on its timeout it calls Resume. Tests drive it with a clock of their own.

@@ -80,8 +80,7 @@ bool ActionStack::End(int kind)
     for (std::size_t i = from; i < entries_.size(); ++i)
         entries_[i].CutShort = true;
     // Top down, as nested handlers returned: each cut-short action runs to its end at once.
-    while (entries_.size() > from)
-        RunTop();
+    while (entries_.size() > from && RunTop()) { }
     Notify();
     return true;
 }
@@ -147,19 +146,20 @@ std::uint64_t ActionStack::TopWaitSerial() const
     return entries_.empty() ? 0 : entries_.back().Serial;
 }
 
-void ActionStack::RunTop()
+bool ActionStack::RunTop()
 {
     running_ = entries_.size() - 1;
     Entry& top = entries_.back();
     const std::coroutine_handle<> next = std::exchange(top.ResumeAt, {});
     // Asked again while it runs (from inside one of its own steps): it goes on where it is.
     if (!next)
-        return;
+        return false;
     top.What = Waiting::Nothing;
     top.Ready = nullptr;
     next.resume();
     while (!entries_.empty() && entries_.back().Root.Done())
         entries_.pop_back();
+    return true;
 }
 
 void ActionStack::Notify()

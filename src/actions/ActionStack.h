@@ -123,7 +123,8 @@ private:
     };
 
     bool Due(const Entry& e) const;
-    void RunTop();
+    // Resumes the action on top; false when it runs already.
+    bool RunTop();
     void Notify();
 
     std::vector<Entry> entries_;

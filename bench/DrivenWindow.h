@@ -14,20 +14,29 @@
 #include <QWindow>
 
 // The main window as the benchmarks drive it: shown, its buttons clicked and mouse events given
-// to its canvas, as a user would. Unpaced, flights run as fast as they can be drawn: the time
-// measured is the step's own.
+// to its canvas, as a user would. Unpaced, its long actions run on an accelerated clock: a
+// flight takes its next step at the next turn of the event loop, as fast as it can be drawn,
+// so the time measured is the step's own.
 struct DrivenWindow {
     Form1 form;
     CanvasWidget* picture = form.findChild<CanvasWidget*>(QStringLiteral("Picture1"));
 
     explicit DrivenWindow(bool paced = false)
     {
-        form.Pump.SetFlightPacing(paced);
+        if (!paced)
+            form.Accelerate();
         form.show();
         QDeadlineTimer exposed(5000);
         while (!form.windowHandle()->isExposed() && !exposed.hasExpired())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         QApplication::processEvents();
+    }
+
+    // Turns the event loop until no long action runs (a flight has landed).
+    void RunOut()
+    {
+        while (form.Actions().Depth() > 0)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 
     // Off, the canvas paints every call of every redraw anew.

@@ -55,8 +55,8 @@ double CpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// A default flight (45 degrees, 20 m/s): RESET, ADJUST, then SHOOT, whose click returns when
-// the flight has ended. Each step is stepped, redrawn with its trail and shown by the window;
+// A default flight (45 degrees, 20 m/s): RESET, ADJUST, then SHOOT and the event loop turned
+// until the flight has ended. Each step is stepped, redrawn with its trail and shown by the window;
 // the time given is per step.
 void FlightStep(benchmark::State& state)
 {
@@ -68,6 +68,7 @@ void FlightStep(benchmark::State& state)
         QApplication::processEvents();
         const auto start = Clock::now();
         w.Click("Command2");
+        w.RunOut();
         QApplication::processEvents();
         const int steps = w.form.S.StepCount;
         state.SetIterationTime(Seconds(Clock::now() - start) / steps);
@@ -107,6 +108,7 @@ double IdleShareAfterUse()
     w.Click("Command1");
     w.Click("Command4");
     w.Click("Command2");
+    w.RunOut();
     const float homeX = w.form.S.TargetX, homeY = w.form.S.TargetY;
     w.Mouse(QEvent::MouseButtonPress, homeX, homeY, Qt::LeftButton);
     for (int i = 1; i <= 10; ++i) {
@@ -132,6 +134,7 @@ std::pair<double, double> PacedFlightSeconds()
     QApplication::processEvents();
     const auto start = Clock::now();
     w.Click("Command2");
+    w.RunOut();
     const double wall = Seconds(Clock::now() - start);
     return { wall, w.form.S.StepCount * 0.015 };
 }

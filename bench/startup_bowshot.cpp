@@ -16,9 +16,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("bowshot"));
     Form1 form;
     FirstFrameProbe probe([&form] {
-        form.Pump.SetFlightPacing(false);
+        form.Accelerate();
         for (const char* name : { "Command1", "Command4", "Command2" })
             form.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        while (form.Actions().Depth() > 0)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
         PrintPeakResidentMemory();
         QApplication::exit(0);

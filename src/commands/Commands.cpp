@@ -10,6 +10,31 @@
 #include "scene/Readouts.h"
 #include "solutions/Solutions.h"
 
+namespace {
+
+// A shot and what follows it: afterwards only RESET leads on.
+Task<void> Shot(SceneState& s, MainView& v)
+{
+    co_await Fly(s, v);
+    EnableKeepingFocus(v, AfterFlight(v.Enabled()), Control::Command1);
+}
+
+// The demonstration and what follows it; cut short (asked for again), nothing follows.
+Task<void> Demonstration(SceneState& s, MainView& v)
+{
+    const bool ended = co_await DemonstrateLaunchSpeed(v.Picture(), s, v);
+    if (!ended)
+        co_return;
+    v.Enable(AfterDemonstration(v.Enabled()));
+    TellStatus(v, Moment::DemonstrationEnd, &s);
+    // A command given during the demonstration may have withdrawn ADJUST; the focus then
+    // stays where it is.
+    if (v.Enabled().Command4)
+        v.Focus(Control::Command4);
+}
+
+} // namespace
+
 void EnableKeepingFocus(MainView& v, const EnabledStates& states, Control next)
 {
     // The focus moves before the button that has it is withdrawn: withdrawn first, it would
@@ -51,6 +76,7 @@ void StartScene(SceneState& s, MainView& v, std::int16_t canvasWidth, std::int16
 
 void Command1Click(SceneState& s, MainView& v)
 {
+    EndFlight(s, v);
     s.TimeStep = 0.15f;
     ResetScene(s, v);
 }
@@ -75,6 +101,7 @@ void ResetScene(SceneState& s, MainView& v)
 
 void Command4Click(SceneState& s, MainView& v)
 {
+    EndFlight(s, v);
     s.Shot = false;
     HideLabel7(v);
     ResetArrow(s);
@@ -89,12 +116,13 @@ void Command4Click(SceneState& s, MainView& v)
 
 void Command2Click(SceneState& s, MainView& v)
 {
+    // Asked for during a flight, the typed shot starts afresh.
+    EndFlight(s, v);
     // SHOOT withdraws itself: the focus goes on to RESET, what comes next, never to QUIT.
     EnableKeepingFocus(v, AtShoot(v.Enabled()), Control::Command1);
     v.ShowMessage(false);
     ResetArrow(s);
-    Fly(s, v);
-    EnableKeepingFocus(v, AfterFlight(v.Enabled()), Control::Command1);
+    v.Actions().Start(Shot(s, v), static_cast<int>(LongAction::Flight));
 }
 
 void Command3Click(MainView& v)
@@ -118,6 +146,7 @@ void Text1Enter(SceneState& s, MainView& v)
 
 void GeometryClick(SceneState& s, MainView& v)
 {
+    EndFlight(s, v);
     s.GeometryOn = true;
     ShowGeometry(v.Picture(), s, v);
     v.Enable(AfterGeometry(v.Enabled()));
@@ -126,35 +155,35 @@ void GeometryClick(SceneState& s, MainView& v)
 
 void MotionClick(SceneState& s, MainView& v)
 {
-    // Asked for again while it runs, the demonstration starts over.
-    LongActions& running = v.Running();
-    if (!running.Begin(LongAction::Demonstration))
-        return;
-    // Told before the first message, so that the message is not read after a sentence that
-    // no longer holds.
-    TellStatus(v, Moment::Demonstration);
-    while (!DemonstrateLaunchSpeed(v.Picture(), s, v) && running.TakeRestart()) { }
-    running.End();
-    v.Enable(AfterDemonstration(v.Enabled()));
-    TellStatus(v, Moment::DemonstrationEnd, &s);
-    // A command given during the demonstration may have withdrawn ADJUST; the focus then
-    // stays where it is.
-    if (v.Enabled().Command4)
-        v.Focus(Control::Command4);
+    // Asked for again while it runs, the demonstration starts over from the aim: the running
+    // one ends, and with it a flight started during it.
+    ActionStack& actions = v.Actions();
+    const bool again = Running(actions, LongAction::Demonstration);
+    EndFlight(s, v);
+    if (again)
+        actions.End(static_cast<int>(LongAction::Demonstration));
+    else
+        // Told before the first message, so that the message is not read after a sentence
+        // that no longer holds.
+        TellStatus(v, Moment::Demonstration);
+    actions.Start(Demonstration(s, v), static_cast<int>(LongAction::Demonstration));
 }
 
-void BestAngleClick(const SceneState& s, MainView& v)
+void BestAngleClick(SceneState& s, MainView& v)
 {
+    EndFlight(s, v);
     ShowBestAngle(s, v);
 }
 
-void AngleClick(const SceneState& s, MainView& v)
+void AngleClick(SceneState& s, MainView& v)
 {
+    EndFlight(s, v);
     ShowPossibleAngles(s, v);
 }
 
 void VelocityDiagramClick(SceneState& s, MainView& v)
 {
+    EndFlight(s, v);
     ShowVelocityDiagram(v.Picture(), s, v);
     v.Enable(AfterVelocityDiagram(v.Enabled()));
     TellStatus(v, Moment::VelocityDiagram, &s);

@@ -22,7 +22,8 @@ void ResetScene(SceneState& s, MainView& v);
 // ADJUST (Command4): aims the arrow from the two inputs, redraws (with the construction when
 // it was chosen) and offers SHOOT.
 void Command4Click(SceneState& s, MainView& v);
-// SHOOT (Command2): flies the arrow from its home position; afterwards only RESET leads on.
+// SHOOT (Command2): flies the arrow from its home position; afterwards only RESET leads on. It
+// returns at the flight's first wait; the flight goes on on the window's actions.
 void Command2Click(SceneState& s, MainView& v);
 // QUIT (Command3): ends the program at once, with no question.
 void Command3Click(MainView& v);
@@ -37,9 +38,11 @@ void LockSolutions(MainView& v);
 // never passes through the toolkit's next stop (QUIT after SHOOT).
 void EnableKeepingFocus(MainView& v, const EnabledStates& states, Control next);
 
-// The menu items of the worked solutions.
+// The menu items of the worked solutions. Like RESET, ADJUST and a drop of the target, each
+// ends a running flight before it acts. Problem 1 (MotionClick) returns at the demonstration's
+// first wait; asked for again while it runs, the demonstration starts over.
 void GeometryClick(SceneState& s, MainView& v);
 void MotionClick(SceneState& s, MainView& v);
-void BestAngleClick(const SceneState& s, MainView& v);
-void AngleClick(const SceneState& s, MainView& v);
+void BestAngleClick(SceneState& s, MainView& v);
+void AngleClick(SceneState& s, MainView& v);
 void VelocityDiagramClick(SceneState& s, MainView& v);

@@ -5,81 +5,102 @@
 #include "commands/Redraw.h"
 #include "commands/StatusLine.h"
 #include "draw/Celebrate.h"
+#include "draw/SceneRenderer.h"
 #include "scene/Flight.h"
 #include "scene/Readouts.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace {
 
-constexpr Rgb TrailColour { 0, 0, 0 };
-constexpr double SecondsPerTimeUnit = 0.1; // physical time of one simulation time unit
 constexpr double SlowMotion = 4; // a slowed flight takes four times its physical time
 
-void DrawTrail(Canvas& canvas, const SceneState& s, const FlightProgress& progress)
-{
-    for (std::int16_t i = 0; i < progress.TrailCount; ++i)
-        canvas.SetPoint(s.TrailX[i], s.TrailY[i], TrailColour);
-}
+// The arrow and its launch velocity as the shot was aimed.
+struct Launch {
+    float TailX, TailY, HeadX, HeadY, ArrowLength;
+    double Vx, Vy;
 
-// A paused flight waits here, handling events, until it is resumed, a step is asked for, or
-// it must make way. True when it waited.
-bool WaitWhilePaused(MainView& v)
-{
-    LongActions& running = v.Running();
-    FlightPace& pace = running.Pace;
-    bool waited = false;
-    while (pace.Paused && !pace.StepWanted && !running.MustStop()) {
-        v.AwaitEvents();
-        waited = true;
+    explicit Launch(const SceneState& s)
+        : TailX(s.TailX)
+        , TailY(s.TailY)
+        , HeadX(s.HeadX)
+        , HeadY(s.HeadY)
+        , ArrowLength(s.ArrowLength)
+        , Vx(s.Vx)
+        , Vy(s.Vy)
+    { }
+
+    void Restore(SceneState& s) const
+    {
+        s.TailX = TailX;
+        s.TailY = TailY;
+        s.HeadX = HeadX;
+        s.HeadY = HeadY;
+        s.ArrowLength = ArrowLength;
+        s.Vx = Vx;
+        s.Vy = Vy;
     }
+};
+
+// A paused flight waits here for the teacher, with no timer running, until it is resumed or
+// a step is asked for. Gives whether it waited; nothing when the flight was ended meanwhile.
+Task<std::optional<bool>> WaitWhilePaused(ActionStack& actions, FlightPace& pace)
+{
+    const bool waited = pace.Paused && !pace.StepWanted;
+    const bool resumed
+        = co_await actions.WaitFor([&pace] { return !pace.Paused || pace.StepWanted; });
+    if (!resumed)
+        co_return std::nullopt;
     pace.StepWanted = false;
-    return waited;
+    co_return waited;
 }
 
-// One shot from the arrow and velocity in the state, until it ends or must make way.
-void FlyOnce(SceneState& s, MainView& v)
+// The shot to its end, or until it is ended: then the arrow goes back to its aim.
+Task<void> FlyShot(SceneState& s, MainView& v)
 {
-    LongActions& running = v.Running();
+    ActionStack& actions = v.Actions();
+    FlightPace& pace = v.Pace();
+    const Launch launch(s);
     FlightProgress progress;
     BeginFlight(s, progress);
-    // A new flight starts at full pace, whatever the pause of the one it replaces.
-    running.Pace.Paused = false;
-    running.Pace.StepWanted = false;
+    // A new flight starts at full pace, whatever the pause of the one before.
+    pace.Paused = false;
+    pace.StepWanted = false;
     HideLabel7(v);
     TellStatus(v, Moment::Flight);
-    auto due = MainView::Clock::now();
+    auto next = actions.Now();
     do {
-        v.AwaitFlightStep(due);
-        const bool paused = WaitWhilePaused(v);
-        // A flight asked for meanwhile starts this one over; an action this flight runs nested
-        // in that starts over ends it. Either way nothing more is drawn.
-        if (running.MustStop())
-            return;
+        const bool due = co_await actions.WaitUntil(next);
+        std::optional<bool> paused;
+        if (due)
+            paused = co_await WaitWhilePaused(actions, pace);
+        if (!paused) {
+            launch.Restore(s);
+            co_return;
+        }
         // The steps keep to a grid of their time from the start (or from the end of a pause),
         // so the late wake-ups of a timer do not add up; a step that fell behind is followed
         // at once.
-        const double slowness = running.Pace.Slow ? SlowMotion : 1;
+        const double slowness = pace.Slow ? SlowMotion : 1;
         const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit * slowness);
-        const auto now = MainView::Clock::now();
-        due = std::max(
-            (paused ? now : due) + std::chrono::duration_cast<MainView::Clock::duration>(shown),
+        const auto now = actions.Now();
+        next = std::max((*paused ? now : next)
+                + std::chrono::duration_cast<ActionStack::Clock::duration>(shown),
             now);
         StepArrow(s, progress);
         RedrawScene(s, v);
         v.SetReadout(Readout::Label2, FlyingHeadReadout(s));
         RecordStep(s, progress);
-        DrawTrail(v.Picture(), s, progress);
+        DrawTrail(v.Picture(), s, progress.TrailCount);
         if (HeadHitsTarget(s)) {
             s.Hit = true;
             TellStatus(v, Moment::Landed, &s, &progress);
-            if (running.Begin(LongAction::Celebration)) {
-                Celebrate(v.Picture(), s, ShotBodyX, ShotBodyY,
-                    [&v](std::int16_t ms) { return v.WaitMs(ms); });
-                running.End();
-            }
-            return;
+            pace.Celebrating = true;
+            co_await Celebrate(v.Picture(), s, ShotBodyX, ShotBodyY, actions);
+            pace.Celebrating = false;
+            co_return;
         }
     } while (FlightGoesOn(s));
     TellStatus(v, Moment::Landed, &s, &progress);
@@ -87,47 +108,47 @@ void FlyOnce(SceneState& s, MainView& v)
 
 } // namespace
 
-void Fly(SceneState& s, MainView& v)
+Task<void> Fly(SceneState& s, MainView& v)
 {
-    LongActions& running = v.Running();
-    if (!running.Begin(LongAction::Flight)) {
-        // The running flight starts over at its next step, unpaused; until then the arrow
-        // stands at home.
-        running.Pace.Paused = false;
-        running.Pace.StepWanted = false;
-        RedrawScene(s, v);
-        TellStatus(v, Moment::Flight);
-        return;
-    }
-    do
-        FlyOnce(s, v);
-    while (running.TakeRestart());
-    running.End();
-    running.Pace.Paused = false;
-    running.Pace.StepWanted = false;
+    co_await FlyShot(s, v);
+    FlightPace& pace = v.Pace();
+    pace.Paused = false;
+    pace.StepWanted = false;
+    pace.Celebrating = false;
+}
+
+bool EndFlight(SceneState& s, MainView& v)
+{
+    if (!v.Actions().End(static_cast<int>(LongAction::Flight)))
+        return false;
+    // The arrow stands at its aim again, where whatever follows starts from.
+    RedrawScene(s, v);
+    return true;
 }
 
 void PauseKey(MainView& v)
 {
-    LongActions& running = v.Running();
-    FlightPace& pace = running.Pace;
+    FlightPace& pace = v.Pace();
     // Once the celebration has begun, the flight has taken its last step.
-    if (!running.Running(LongAction::Flight) || running.Running(LongAction::Celebration))
+    if (!Running(v.Actions(), LongAction::Flight) || pace.Celebrating)
         return;
     pace.Paused = !pace.Paused;
     TellStatus(v, Moment::Flight);
+    v.Actions().Poke();
 }
 
 void StepKey(MainView& v)
 {
-    FlightPace& pace = v.Running().Pace;
-    if (pace.Paused)
+    FlightPace& pace = v.Pace();
+    if (pace.Paused) {
         pace.StepWanted = true;
+        v.Actions().Poke();
+    }
 }
 
 void SlowMotionKey(MainView& v)
 {
-    FlightPace& pace = v.Running().Pace;
+    FlightPace& pace = v.Pace();
     pace.Slow = !pace.Slow;
     TellStatus(v, Moment::PaceChanged);
 }

@@ -2,18 +2,21 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "actions/Task.h"
 #include "commands/MainView.h"
 #include "scene/SceneState.h"
 
-// Runs one shot to its end from the arrow and launch velocity in the state: step, full
-// redraw, trail dots, until the arrow hits (then the archer celebrates), falls below the
-// ground line or leaves the field. Between steps the view handles events, so other handlers
-// run nested and act on the same state (a dragged target is the one the hit test sees; RESET
-// sends the arrow home and the flight goes on from there). Each step stands for the physical
-// time it simulates, counted from the start of the step before; the view decides whether it
-// waits for it. A shot asked for while a flight runs is not flown nested inside it: the
-// running flight starts over from the state that the new SHOOT left (see LongActions).
-void Fly(SceneState& s, MainView& v);
+// One shot to its end from the arrow and launch velocity in the state: step, full redraw,
+// trail dots, until the arrow hits (then the archer celebrates), falls below the ground line
+// or leaves the field. Between steps it waits on the window's actions, so commands run
+// meanwhile and act on the same state (a dragged target is the one the hit test sees). Each
+// step stands for the physical time it simulates, counted from the start of the step before.
+Task<void> Fly(SceneState& s, MainView& v);
+
+// A new aim ends the running flight (and its celebration) before it acts: nothing more is
+// drawn of it, and the arrow goes back to the aim it set out from and is drawn there. False
+// when no flight runs.
+bool EndFlight(SceneState& s, MainView& v);
 
 // The keys that pace a flight: P pauses and resumes the running flight; the period key lets a
 // paused flight take one step; S switches between real time and a quarter of it. Pausing and

@@ -6,7 +6,6 @@
 #include "commands/LongActions.h"
 #include "solutions/SolutionWindow.h"
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +25,6 @@ enum class Readout : std::uint8_t {
 // sizes are scene units.
 class MainView : public SolutionWindow {
 public:
-    using Clock = std::chrono::steady_clock;
-
     // The canvas Picture1.
     virtual Canvas& Picture() = 0;
 
@@ -49,16 +46,10 @@ public:
     virtual float ReadoutWidth(Readout label) const = 0;
     virtual float ReadoutHeight(Readout label) const = 0;
 
-    // Between two steps of a flight: handles the events that have come, and when flights are
-    // paced, goes on handling them until the moment given, when the next step is due.
-    virtual void AwaitFlightStep(Clock::time_point due) = 0;
-    // Handles events, sleeping until at least one has come (a paused flight waits so).
-    virtual void AwaitEvents() = 0;
+    // How flights are paced now; the window keeps it for the whole run.
+    virtual FlightPace& Pace() = 0;
 
-    // The long actions running now (flights, the demonstration, the celebration). The window
-    // keeps them; its waits are cut short when they must make way.
-    virtual LongActions& Running() = 0;
-
-    // Ends the program at once, whatever runs at the moment.
+    // Ends the program through the event loop's own exit, whatever runs at the moment: the
+    // handler returns, and no long action is resumed after it.
     virtual void EndProgram() = 0;
 };

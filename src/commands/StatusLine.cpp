@@ -16,13 +16,12 @@ std::string NextStepOf(const EnabledStates& e)
 // A flight running now (not its celebration, which comes after its last step).
 bool Flying(MainView& v)
 {
-    const LongActions& running = v.Running();
-    return running.Running(LongAction::Flight) && !running.Running(LongAction::Celebration);
+    return Running(v.Actions(), LongAction::Flight) && !v.Pace().Celebrating;
 }
 
 std::string FlightSentence(MainView& v)
 {
-    const FlightPace& pace = v.Running().Pace;
+    const FlightPace& pace = v.Pace();
     return pace.Paused ? StatusPaused(pace.Slow) : StatusInFlight(pace.Slow);
 }
 
@@ -54,7 +53,7 @@ std::string StatusOf(Moment moment, MainView& v, const SceneState* s, const Flig
     case Moment::PaceChanged:
         if (Flying(v))
             return FlightSentence(v);
-        return StatusPace(v.Running().Pace.Slow, NextStepOf(e));
+        return StatusPace(v.Pace().Slow, NextStepOf(e));
     case Moment::Geometry:
         if (s)
             return StatusGeometry(*s);

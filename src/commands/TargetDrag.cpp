@@ -3,6 +3,7 @@
 #include "commands/TargetDrag.h"
 
 #include "commands/Commands.h"
+#include "commands/FlightLoop.h"
 #include "commands/Redraw.h"
 #include "commands/StatusLine.h"
 #include "scene/LabelPlacement.h"
@@ -90,6 +91,7 @@ void Picture1ButtonLost(SceneState& s, MainView& v)
 void Picture1MouseUp(SceneState& s, MainView& v, float x, float y)
 {
     if (s.Dragging) {
+        EndFlight(s, v);
         HideLabel7(v);
         v.ShowMessage(false);
         const EnabledStates dropped = AfterDrop(v.Enabled());

@@ -17,7 +17,7 @@ void Draw(Canvas& canvas, const Stroke& s, Rgb colour)
 
 } // namespace
 
-void Celebrate(Canvas& canvas, SceneState& s, float x, float y, const WaitFunction& waitMs)
+Task<void> Celebrate(Canvas& canvas, SceneState& s, float x, float y, ActionStack& actions)
 {
     const Stroke loweredBow { x + 135, y + 300, x + 135, y - 615 };
     const Stroke raisedBow { x + 135, y + 600, x + 135, y - 315 };
@@ -33,18 +33,20 @@ void Celebrate(Canvas& canvas, SceneState& s, float x, float y, const WaitFuncti
         Draw(canvas, raisedBow, BowBlue);
         canvas.PenWidth = 1;
         Draw(canvas, raisedArm, Black);
-        if (!waitMs(100)) {
+        const bool raisedHeld = co_await actions.WaitMs(100);
+        if (!raisedHeld) {
             canvas.PenWidth = 1;
-            return;
+            co_return;
         }
         Draw(canvas, raisedArm, ArcherYellow);
         Draw(canvas, loweredArm, Black);
         canvas.PenWidth = 2;
         Draw(canvas, raisedBow, MeadowColour);
         Draw(canvas, loweredBow, BowBlue);
-        if (!waitMs(100)) {
+        const bool loweredHeld = co_await actions.WaitMs(100);
+        if (!loweredHeld) {
             canvas.PenWidth = 1;
-            return;
+            co_return;
         }
         Draw(canvas, loweredBow, MeadowColour);
         canvas.PenWidth = 1;

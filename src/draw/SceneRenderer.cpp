@@ -153,3 +153,10 @@ void DrawScene(
         DrawAimingArcher(canvas, tailX, tailY, headX, headY, mx, my);
     DrawTargetAndArrow(canvas, s, tailX, tailY, headX, headY, mx, my);
 }
+
+void DrawTrail(Canvas& canvas, const SceneState& s, std::int16_t samples)
+{
+    constexpr Rgb TrailColour { 0, 0, 0 };
+    for (std::int16_t i = 0; i < samples; ++i)
+        canvas.SetPoint(s.TrailX[i], s.TrailY[i], TrailColour);
+}

@@ -5,6 +5,8 @@
 #include "draw/Canvas.h"
 #include "scene/SceneState.h"
 
+#include <cstdint>
+
 // Clears the canvas and paints the sky (156 stripes, darkest at the top) and the meadow.
 void DrawBackground(Canvas& canvas, const SceneState& s);
 
@@ -16,3 +18,6 @@ void DrawBackground(Canvas& canvas, const SceneState& s);
 // upright arrow draws its bow as for an angle of plus or minus pi / 2, the way it points.
 void DrawScene(
     Canvas& canvas, const SceneState& s, float& tailX, float& tailY, float& headX, float& headY);
+
+// The trail of the flight: its first samples black dots, as many as the flight has recorded.
+void DrawTrail(Canvas& canvas, const SceneState& s, std::int16_t samples);

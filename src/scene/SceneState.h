@@ -27,7 +27,6 @@ struct SceneState {
     bool GeometryOn = false; // the construction follows every ADJUST
     bool Dragging = false; // the target hangs on the mouse
     std::array<float, 5> Sides {}; // construction lengths, see ShowGeometry
-    bool Tick = false; // a 10 ms timer tick arrived
     bool Hit = false; // the last flight hit the target
 };
 
@@ -41,3 +40,4 @@ inline constexpr float MeadowTop = 3000;
 inline constexpr float ShotBodyX = 505, ShotBodyY = 1080; // archer's body centre after a shot
 inline constexpr float StartTargetX = 6000, StartTargetY = 2200;
 inline constexpr int TwipsPerPixel = 15; // one scene unit is one twip of the layout
+inline constexpr double SecondsPerTimeUnit = 0.1; // physical time of one simulation time unit

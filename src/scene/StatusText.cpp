@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double SecondsPerTimeUnit = 0.1; // physical time of one simulation time unit
 constexpr double ReachMetres = 100000; // a place farther out is not written as a number
 constexpr std::size_t LongestQuoted = 16; // characters of a field's text quoted in full
 

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "actions/ActionStack.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,11 +30,11 @@ public:
     virtual std::string AngleText() const = 0;
     virtual std::string SpeedText() const = 0;
 
-    // A modal message box with the error icon and an OK button; returns when dismissed.
+    // A window-modal message box with the error icon and an OK button. It opens and returns at
+    // once; nothing waits for it to be dismissed.
     virtual void ShowError(const std::string& text) = 0;
-    // A pause that keeps the window alive and counts 10 ms ticks. False when it was cut short:
-    // the action that waits must end at once.
-    virtual bool WaitMs(std::int16_t ms) = 0;
+    // The long actions running on the window, and the clock that resumes them at their waits.
+    virtual ActionStack& Actions() = 0;
     // Hourglass pointer over the main window, or the default one.
     virtual void SetBusyPointer(bool busy) = 0;
 };

@@ -13,9 +13,9 @@
 // the five lengths into s.Sides and their labels.
 void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w);
 
-// Problem 1: the animated demonstration of the launch speed (about 12 s of timed waits). False
-// when a wait was cut short and the demonstration ended there.
-bool DemonstrateLaunchSpeed(Canvas& canvas, SceneState& s, SolutionWindow& w);
+// Problem 1: the animated demonstration of the launch speed (about 12 s of timed waits on the
+// window's actions). False when a wait was cut short and the demonstration ended there.
+Task<bool> DemonstrateLaunchSpeed(Canvas& canvas, SceneState& s, SolutionWindow& w);
 
 // Problem 2: the best angle, as a message in the message line.
 void ShowBestAngle(const SceneState& s, SolutionWindow& w);

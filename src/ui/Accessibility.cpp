@@ -69,7 +69,7 @@ private:
     {
         const QLabel* line = form_.Ui.Label9;
         const std::string message = line->isHidden() ? std::string() : line->text().toStdString();
-        const bool flying = form_.Running().Running(LongAction::Flight);
+        const bool flying = Running(form_.Actions(), LongAction::Flight);
         const QString text = QString::fromStdString(DescribeScene(form_.S, message, flying));
         if (form_.Ui.Picture1->accessibleDescription() != text)
             form_.Ui.Picture1->setAccessibleDescription(text);

@@ -30,15 +30,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-constexpr int TickIntervalMs = 10;
-
-} // namespace
 
 namespace {
 
@@ -62,21 +57,15 @@ int StatusHeight(const QLabel& line)
 
 Form1::Form1(std::optional<double> zoom)
     : QMainWindow(nullptr, Qt::FramelessWindowHint)
-    , Pump(S.Tick,
-          [this](bool run) {
-              if (run) {
-                  Ui.Timer1->setInterval(TickIntervalMs);
-                  Ui.Timer1->start();
-              } else {
-                  Ui.Timer1->stop();
-                  Ui.Timer1->setInterval(0);
-              }
-          })
     , fixedZoom_(zoom)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowState(Qt::WindowFullScreen);
     Ui = BuildForm1Controls(*this);
+    // The one timer of the long actions: armed for the next wake-up, stopped while nothing
+    // runs or a paused flight waits.
+    Ui.Timer1->setSingleShot(true);
+    actions_.WakeChanged = [this] { ArmTimer(); };
     WireCommands();
     WireMenus();
     FormLoad();
@@ -212,7 +201,7 @@ void Form1::WireCommands()
         connect(field, &QLineEdit::textChanged, this, [this] { Text1Change(*this); });
         connect(field, &QLineEdit::returnPressed, this, [this] { Text1Enter(S, *this); });
     }
-    connect(Ui.Timer1, &QTimer::timeout, this, [this] { Pump.OnTick(); });
+    connect(Ui.Timer1, &QTimer::timeout, this, [this] { WakeUp(); });
     Ui.Picture1->MouseDown = [this](float x, float y) { Picture1MouseDown(S, *this, x, y); };
     Ui.Picture1->MouseMove = [this](float x, float y) { Picture1MouseMove(S, *this, x, y); };
     Ui.Picture1->MouseUp = [this](float x, float y) { Picture1MouseUp(S, *this, x, y); };
@@ -302,11 +291,6 @@ std::string Form1::Status() const
     return Ui.StatusLine->text().toStdString();
 }
 
-void Form1::AwaitEvents()
-{
-    Pump.AwaitEvents();
-}
-
 void Form1::keyPressEvent(QKeyEvent* event)
 {
     // Keys that no control took: those that pace a flight.
@@ -367,24 +351,55 @@ float Form1::ReadoutHeight(Readout label) const
     return Ui.Picture1->LabelHeight(LabelOf(label));
 }
 
-void Form1::AwaitFlightStep(Clock::time_point due)
+FlightPace& Form1::Pace()
 {
-    Pump.AwaitFlightStep(due);
+    return pace_;
 }
 
-LongActions& Form1::Running()
+ActionStack& Form1::Actions()
 {
-    return running_;
+    return actions_;
+}
+
+void Form1::Accelerate()
+{
+    accelerated_ = actions_.Now();
+    actions_.SetClock([this] { return *accelerated_; });
+    ArmTimer();
+}
+
+void Form1::ArmTimer()
+{
+    const std::optional<ActionStack::TimePoint> wake = actions_.NextWake();
+    if (!wake) {
+        Ui.Timer1->stop();
+        return;
+    }
+    if (accelerated_) {
+        Ui.Timer1->start(0);
+        return;
+    }
+    // Rounded up, so the wake-up never comes before its moment.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake - actions_.Now());
+    Ui.Timer1->start(std::max(left, std::chrono::milliseconds(0)));
+}
+
+void Form1::WakeUp()
+{
+    if (accelerated_) {
+        if (const auto wake = actions_.NextWake())
+            accelerated_ = std::max(*accelerated_, *wake);
+    }
+    actions_.Resume();
 }
 
 void Form1::EndProgram()
 {
-    // Handlers below this one (a flight, a wait, the celebration) are never resumed, and no
-    // widget is destroyed on the way out. The program writes no files; only the standard
-    // streams need flushing.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(0);
+    // The handler returns to the event loop, which ends; no long action is resumed, and the
+    // window and its suspended actions are destroyed on the way out of main.
+    Ui.Timer1->stop();
+    actions_.WakeChanged = nullptr;
+    QCoreApplication::exit(0);
 }
 
 void Form1::SetMessage(const std::string& caption)
@@ -439,17 +454,14 @@ std::string Form1::SpeedText() const
 
 void Form1::ShowError(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), CaptionText(text),
-        QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle),
+        CaptionText(text), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
     // Its text and buttons at the form's zoom. The icon keeps the size that the icon theme
     // draws it in: scaled up, it would only blur.
-    box.setFont(SystemFontAt(&box, zoom_));
-    box.exec();
-}
-
-bool Form1::WaitMs(std::int16_t ms)
-{
-    return Pump.WaitMs(ms, [this] { return running_.MustStop(); });
+    box->setFont(SystemFontAt(box, zoom_));
+    box->open();
 }
 
 void Form1::SetBusyPointer(bool busy)

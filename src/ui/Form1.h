@@ -4,7 +4,6 @@
 
 #include "commands/MainView.h"
 #include "scene/SceneState.h"
-#include "ui/EventPump.h"
 #include "ui/Form1Controls.h"
 
 #include <QFont>
@@ -14,8 +13,9 @@
 
 class Canvas;
 
-// The main window: owns the one scene state for the whole run, the controls and the event
-// pump, runs the start-up and wires each event to its command. It is the view that the
+// The main window: owns the one scene state for the whole run, the controls and the long
+// actions with the one timer that resumes them, runs the start-up and wires each event to its
+// command. It is the view that the
 // commands and the worked solutions talk to; it holds no rules of its own.
 class Form1 : public QMainWindow, public MainView {
     Q_OBJECT
@@ -34,7 +34,10 @@ public:
 
     SceneState S;
     Form1Controls Ui;
-    EventPump Pump;
+
+    // Runs the long actions on an accelerated clock (tests, benchmarks): each wait ends at the
+    // next turn of the event loop, as though its time had passed; the clock jumps to it.
+    void Accelerate();
 
     // The view of the commands.
     Canvas& Picture() override;
@@ -44,15 +47,13 @@ public:
     std::optional<Control> FocusedControl() const override;
     void SetStatus(const std::string& sentence) override;
     std::string Status() const override;
-    void AwaitEvents() override;
     void SetReadout(Readout label, const std::string& caption) override;
     void ShowReadout(Readout label, bool visible) override;
     void MoveReadout(Readout label, float left, float top) override;
     float ReadoutWidth(Readout label) const override;
     float ReadoutHeight(Readout label) const override;
-    void AwaitFlightStep(Clock::time_point due) override;
-    LongActions& Running() override;
-    [[noreturn]] void EndProgram() override;
+    FlightPace& Pace() override;
+    void EndProgram() override;
 
     // The view of the worked solutions.
     void SetMessage(const std::string& caption) override;
@@ -66,7 +67,7 @@ public:
     std::string AngleText() const override;
     std::string SpeedText() const override;
     void ShowError(const std::string& text) override;
-    bool WaitMs(std::int16_t ms) override;
+    ActionStack& Actions() override;
     void SetBusyPointer(bool busy) override;
 
 protected:
@@ -79,6 +80,8 @@ private:
     void WireCommands();
     void WireMenus();
     QLabel* LabelOf(Readout label) const;
+    void ArmTimer();
+    void WakeUp();
 
     void FollowScreen(QScreen* screen);
     void PlaceForm(QSize room);
@@ -92,5 +95,8 @@ private:
     QFont designFont_;
     QScreen* followed_ = nullptr;
     EnabledStates enabled_;
-    LongActions running_;
+    ActionStack actions_;
+    FlightPace pace_;
+    // The accelerated clock, when it replaces the real one.
+    std::optional<ActionStack::TimePoint> accelerated_;
 };

@@ -58,8 +58,8 @@ private slots:
     void resetDuringAPause();
 };
 
-// RESET answers as in a running flight: the paused flight goes on from home, still paused,
-// until P resumes it; it then lands as a shot from home does.
+// RESET during a pause ends the paused flight: the arrow stands at home, no timer runs, and
+// the next flight starts unpaused.
 void TestKeyboard::resetDuringAPause()
 {
     Window w;
@@ -69,21 +69,19 @@ void TestKeyboard::resetDuringAPause()
             PauseKey(w.view);
     };
     int waits = 0;
-    float headAfterReset = 0;
     w.view.onEvents = [&] {
-        if (++waits == 1) {
-            Command1Click(w.s, w.view);
-            headAfterReset = w.s.HeadX;
-        } else {
-            PauseKey(w.view);
-        }
+        ++waits;
+        Command1Click(w.s, w.view);
     };
     Command2Click(w.s, w.view);
-    QCOMPARE(waits, 2);
-    QCOMPARE(headAfterReset, 1105.0f);
-    QVERIFY(w.s.HeadY < 0);
+    QCOMPARE(waits, 1);
+    QCOMPARE(w.view.actions.Depth(), std::size_t(0));
+    QVERIFY(!w.view.actions.NextWake());
+    QCOMPARE(w.s.HeadX, 1105.0f);
+    QCOMPARE(w.s.HeadY, 1125.0f);
     QVERIFY(w.view.enabled.Command4); // RESET offered ADJUST again
-    QVERIFY(!w.view.running.Pace.Paused);
+    QCOMPARE(w.view.status, std::string("Type an angle and a speed, then press ADJUST."));
+    QVERIFY(!w.view.pace.Paused);
 }
 
 void TestKeyboard::focusMovesOnFromAWithdrawnButton_data()
@@ -177,7 +175,7 @@ void TestKeyboard::pauseAndStepKeepThePath()
     QCOMPARE(paused, 4);
     QCOMPARE(stepped.size(), unpaused.size());
     QVERIFY(stepped == unpaused);
-    QVERIFY(!w.view.running.Pace.Paused);
+    QVERIFY(!w.view.pace.Paused);
     QCOMPARE(w.view.status, plain.view.status);
 }
 

@@ -69,7 +69,7 @@ struct Session {
                 return;
             }
             Take();
-            if (view.running.Pace.Paused)
+            if (view.pace.Paused)
                 PauseKey(view);
         };
     }
@@ -91,7 +91,7 @@ struct Session {
         taken = true;
         status = view.status;
         enabled = view.enabled;
-        paused = view.running.Pace.Paused && view.running.Running(LongAction::Flight);
+        paused = view.pace.Paused && Running(view.actions, LongAction::Flight);
     }
 
     void Give(const QString& event)
@@ -183,12 +183,12 @@ void TestStatusLine::hintsCanBeFollowed_data()
     QTest::newRow("P again resumes") << pausedFlight + QStringList { "P" } << "in flight";
     QTest::newRow("RESET during a pause")
         << pausedFlight + QStringList { "RESET" } << "Type an angle and a speed";
-    QTest::newRow("P after RESET during a pause")
-        << pausedFlight + QStringList { "RESET", "P" } << "in flight";
+    QTest::newRow("RESET ended the paused flight: P pauses nothing")
+        << pausedFlight + QStringList { "RESET", "P" } << "Type an angle and a speed";
     QTest::newRow("a drop during a pause")
         << pausedFlight + QStringList { "drop" } << "press RESET";
-    QTest::newRow("P after a drop during a pause")
-        << pausedFlight + QStringList { "drop", "P" } << "in flight";
+    QTest::newRow("a drop ended the paused flight: P pauses nothing")
+        << pausedFlight + QStringList { "drop", "P" } << "press RESET";
     QTest::newRow("SHOOT during a pause starts a new flight")
         << pausedFlight + QStringList { "RESET", "ADJUST", "SHOOT" } << "in flight";
     QTest::newRow("Geometry during a pause")
@@ -227,7 +227,7 @@ void TestStatusLine::pauseDuringTheCelebration()
     Command2Click(session.s, session.view);
     QVERIFY(session.s.Hit);
     QVERIFY(!session.view.waits.empty());
-    QVERIFY(!session.view.running.Pace.Paused);
+    QVERIFY(!session.view.pace.Paused);
     QVERIFY2(session.view.status.starts_with("Hit after"), session.view.status.c_str());
 }
 

@@ -5,33 +5,18 @@
 #include "draw/SceneRenderer.h"
 #include "qtcanvas/ImageCanvas.h"
 #include "support/Pixels.h"
-#include "support/RecordingCanvas.h"
 #include "support/StartState.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-struct Stroke {
-    float x1, y1, x2, y2;
-};
-
-struct ExpectedStroke {
-    Stroke at;
-    Rgb colour;
-    int penWidth;
-};
-
-// A wait as the celebration asked for it.
-struct Wait {
-    std::size_t afterCalls;
-    std::int16_t stepCount;
-    std::int16_t ms;
-};
+using namespace std::chrono_literals;
 
 // The state the flight leaves at a hit: after-shot pose, arrow at the target.
 SceneState HitState()
@@ -55,113 +40,126 @@ double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
     return std::hypot(d.x(), d.y());
 }
 
+// The celebration at the flight's body centre on a canvas, on an action stack whose clock the
+// test moves.
+struct Celebration {
+    ImageCanvas canvas;
+    SceneState s = HitState();
+    ActionStack actions;
+    ActionStack::TimePoint now {};
+
+    explicit Celebration(qreal ratio = 1)
+        : canvas(MainCanvas(ratio))
+    {
+        actions.SetClock([this] { return now; });
+        DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY); // the last step
+        s.Hit = true;
+    }
+    void Start() { actions.Start(Celebrate(canvas, s, ShotBodyX, ShotBodyY, actions), 0); }
+    // Moves the clock on to the moment given, resuming the celebration at each wake-up.
+    void RunTo(std::chrono::milliseconds since)
+    {
+        const ActionStack::TimePoint until = ActionStack::TimePoint {} + since;
+        for (auto wake = actions.NextWake(); wake && *wake <= until; wake = actions.NextWake()) {
+            now = *wake;
+            actions.Resume();
+        }
+        now = until;
+    }
+    bool BowRaised() const
+    {
+        return ColourAt(canvas, 640, 1600) == ToQRgb(BowBlue)
+            && ColourAt(canvas, 640, 550) == ToQRgb(MeadowColour);
+    }
+    bool BowLowered() const
+    {
+        return ColourAt(canvas, 640, 1600) == ToQRgb(MeadowColour)
+            && ColourAt(canvas, 640, 550) == ToQRgb(BowBlue);
+    }
+    // The hand of the raised arm, or of the lowered one, is black.
+    bool ArmRaised() const { return ColourNear(canvas, 625, 1093, 1, Black); }
+    bool ArmLowered() const { return ColourNear(canvas, 625, 1040, 1, Black); }
+};
+
 } // namespace
 
 class TestCelebrate : public QObject {
     Q_OBJECT
 private slots:
-    void strokesAndWaits_data();
-    void strokesAndWaits();
+    void raisesAndLowersOnTheClock_data();
+    void raisesAndLowersOnTheClock();
     void leavesOnlyTheRaisedArmsTrace_data();
     void leavesOnlyTheRaisedArmsTrace();
-    void waitCutShortEndsAtOnce_data();
-    void waitCutShortEndsAtOnce();
+    void endedItStopsWhereItStands_data();
+    void endedItStopsWhereItStands();
 };
 
-void TestCelebrate::waitCutShortEndsAtOnce_data()
+void TestCelebrate::raisesAndLowersOnTheClock_data()
 {
-    QTest::addColumn<int>("waitsRun");
-    QTest::newRow("first wait, bow raised") << 0;
-    QTest::newRow("fourth wait, bow lowered") << 3;
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<bool>("raised");
+    QTest::addColumn<bool>("over");
+    // Each pose holds for 100 ms counted in 10 ms ticks: it changes at the eleventh tick.
+    QTest::newRow("at once: raised") << 0 << true << false;
+    QTest::newRow("100 ms: still raised") << 100 << true << false;
+    QTest::newRow("110 ms: lowered") << 110 << false << false;
+    QTest::newRow("219 ms: still lowered") << 219 << false << false;
+    QTest::newRow("220 ms: raised again") << 220 << true << false;
+    QTest::newRow("500 ms: raised the third time") << 500 << true << false;
+    QTest::newRow("650 ms: lowered the third time") << 650 << false << false;
+    QTest::newRow("660 ms: over, lowered") << 660 << false << true;
 }
 
-// A wait cut short ends the celebration there: no stroke after it, the pen as it should be.
-void TestCelebrate::waitCutShortEndsAtOnce()
+// What stands on the canvas at each moment of the celebration, and when it is over.
+void TestCelebrate::raisesAndLowersOnTheClock()
 {
-    QFETCH(int, waitsRun);
-    SceneState s = HitState();
-    RecordingCanvas canvas;
-    int waits = 0;
-    std::size_t callsAtCut = 0;
-    Celebrate(canvas, s, 505, 1080, [&](std::int16_t) {
-        if (waits++ < waitsRun)
-            return true;
-        callsAtCut = canvas.calls.size();
-        canvas.PenWidth = 2;
-        return false;
-    });
-    QCOMPARE(waits, waitsRun + 1);
-    QCOMPARE(canvas.calls.size(), callsAtCut);
-    QCOMPARE(canvas.PenWidth, 1);
+    QFETCH(int, ms);
+    QFETCH(bool, raised);
+    QFETCH(bool, over);
+    Celebration c;
+    c.canvas.FillMode = Fill::Transparent;
+    c.canvas.FillColor = { 1, 2, 3 };
+    c.Start();
+    c.RunTo(std::chrono::milliseconds(ms));
+    QCOMPARE(c.BowRaised(), raised);
+    QCOMPARE(c.BowLowered(), !raised);
+    QCOMPARE(c.ArmRaised(), raised);
+    QCOMPARE(c.ArmLowered(), !raised);
+    QCOMPARE(c.actions.Depth() == 0, over);
+    if (over) {
+        // Three times up and down, counted in the shared StepCount; the pen as it was found.
+        QCOMPARE(c.s.StepCount, std::int16_t(3));
+        QCOMPARE(c.canvas.PenWidth, 1);
+        QVERIFY(c.canvas.FillMode == Fill::Transparent);
+        QCOMPARE(c.canvas.FillColor, (Rgb { 1, 2, 3 }));
+        QVERIFY(!c.actions.NextWake());
+    }
 }
 
-void TestCelebrate::strokesAndWaits_data()
+void TestCelebrate::endedItStopsWhereItStands_data()
 {
-    QTest::addColumn<float>("x");
-    QTest::addColumn<float>("y");
-    QTest::newRow("where the flight calls it") << 505.0f << 1080.0f;
-    QTest::newRow("strokes placed around any body centre") << 2000.0f << 3500.0f;
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("during the first raise") << 50 << true;
+    QTest::newRow("during the second lowering") << 400 << false;
 }
 
-void TestCelebrate::strokesAndWaits()
+// Ended (a new aim), the celebration draws nothing more: the bow stays as it stands.
+void TestCelebrate::endedItStopsWhereItStands()
 {
-    QFETCH(float, x);
-    QFETCH(float, y);
-    const Stroke loweredBow { x + 135, y + 300, x + 135, y - 615 };
-    const Stroke raisedBow { x + 135, y + 600, x + 135, y - 315 };
-    const Stroke loweredArm { x, y, x + 135, y - 45 };
-    const Stroke raisedArm { x, y, x + 135, y + 15 };
-    std::vector<ExpectedStroke> expected {
-        { loweredBow, MeadowColour, 2 },
-        { loweredArm, ArcherYellow, 1 },
-    };
-    for (int pass = 0; pass < 3; ++pass) {
-        expected.insert(expected.end(),
-            {
-                { raisedBow, BowBlue, 2 },
-                { raisedArm, Black, 1 },
-                { raisedArm, ArcherYellow, 1 },
-                { loweredArm, Black, 1 },
-                { raisedBow, MeadowColour, 2 },
-                { loweredBow, BowBlue, 2 },
-                { loweredBow, MeadowColour, 2 },
-                { loweredArm, ArcherYellow, 1 },
-            });
-    }
-    expected.insert(expected.end(), { { loweredBow, BowBlue, 2 }, { loweredArm, Black, 1 } });
-
-    SceneState s = HitState();
-    s.Hit = true;
-    RecordingCanvas canvas;
-    canvas.FillMode = Fill::Transparent;
-    canvas.FillColor = { 1, 2, 3 };
-    std::vector<Wait> waits;
-    Celebrate(canvas, s, x, y, [&](std::int16_t ms) {
-        waits.push_back({ canvas.calls.size(), s.StepCount, ms });
-        return true;
-    });
-
-    QCOMPARE(canvas.calls.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const DrawCall& c = canvas.calls[i];
-        const ExpectedStroke& e = expected[i];
-        QCOMPARE(c.What, DrawCall::Op::Line);
-        QCOMPARE(Arguments(c), (std::vector<float> { e.at.x1, e.at.y1, e.at.x2, e.at.y2 }));
-        QVERIFY2(c.Colour == e.colour, qPrintable(QString("stroke %1").arg(i)));
-        QCOMPARE(c.Settings.PenWidth, e.penWidth);
-    }
-    // Up for one wait, down for the next, three times; the counter is the shared StepCount.
-    QCOMPARE(waits.size(), std::size_t(6));
-    for (std::size_t i = 0; i < waits.size(); ++i) {
-        const std::size_t pass = i / 2;
-        QCOMPARE(waits[i].afterCalls, 2 + 8 * pass + (i % 2 ? 6 : 2));
-        QCOMPARE(waits[i].stepCount, std::int16_t(pass));
-        QCOMPARE(waits[i].ms, std::int16_t(100));
-    }
-    QCOMPARE(s.StepCount, std::int16_t(3));
-    QCOMPARE(canvas.PenWidth, 1);
-    QVERIFY(canvas.FillMode == Fill::Transparent);
-    QCOMPARE(canvas.FillColor, (Rgb { 1, 2, 3 }));
+    QFETCH(int, ms);
+    QFETCH(bool, raised);
+    Celebration c;
+    c.Start();
+    c.RunTo(std::chrono::milliseconds(ms));
+    c.canvas.PenWidth = 2;
+    QVERIFY(c.actions.End(0));
+    const QImage atEnd = c.canvas.Image().copy();
+    c.RunTo(1000ms);
+    QCOMPARE(c.canvas.Image(), atEnd);
+    QCOMPARE(c.BowRaised(), raised);
+    QCOMPARE(c.canvas.PenWidth, 1);
+    QCOMPARE(c.actions.Depth(), std::size_t(0));
 }
 
 void TestCelebrate::leavesOnlyTheRaisedArmsTrace_data()
@@ -174,25 +172,13 @@ void TestCelebrate::leavesOnlyTheRaisedArmsTrace_data()
 void TestCelebrate::leavesOnlyTheRaisedArmsTrace()
 {
     QFETCH(qreal, ratio);
-    ImageCanvas canvas = MainCanvas(ratio);
-    SceneState s = HitState();
-    DrawScene(canvas, s, s.TailX, s.TailY, s.HeadX, s.HeadY); // the last step, before the hit
+    Celebration c(ratio);
+    const ImageCanvas& canvas = c.canvas;
     const QImage before = canvas.Image().copy();
     QCOMPARE(ColourAt(canvas, 640, 1300), ToQRgb(BowBlue));
-
-    s.Hit = true;
-    int waits = 0;
-    auto checkBow = [&] {
-        // Raised bow at the first wait of each pass, lowered at the second.
-        const bool raised = waits++ % 2 == 0;
-        QCOMPARE(ColourAt(canvas, 640, 1600), ToQRgb(raised ? BowBlue : MeadowColour));
-        QCOMPARE(ColourAt(canvas, 640, 550), ToQRgb(raised ? MeadowColour : BowBlue));
-    };
-    Celebrate(canvas, s, ShotBodyX, ShotBodyY, [&](std::int16_t) {
-        checkBow();
-        return true;
-    });
-    QCOMPARE(waits, 6);
+    c.Start();
+    c.RunTo(1s);
+    QCOMPARE(c.actions.Depth(), std::size_t(0));
 
     // Only the raised arm's erased stroke stays: yellow, where it ran over the meadow, from
     // the body's outline up to the bow, which is drawn again over its end.

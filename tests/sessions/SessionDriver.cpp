@@ -112,26 +112,27 @@ void SessionDriver::Turn()
     // handler meets it there.
     PostTurn();
     ++figures_.Turns;
-    // Every handler still running at a turn turns the loop: the turn runs nested in them all.
+    // The long actions running at a turn: a demonstration and a flight started during it at most.
+    const ActionStack& actions = f_.Actions();
     figures_.DeepestNesting
-        = std::max(figures_.DeepestNesting, static_cast<long long>(frames_.size()));
-    if (!frames_.empty() && frames_.back().kind == Kind::Shoot) {
-        // Between two turns of a flight its loop has taken a step and redrawn the scene, unless
-        // it is celebrating a hit in waits of its own.
-        Frame& flight = frames_.back();
-        if (flight.turns++ > 0 && f_.Pump.PendingWaits() == flight.waits)
+        = std::max(figures_.DeepestNesting, static_cast<long long>(actions.Depth()));
+    FlightEnded();
+    if (flying_ && !f_.Pace().Celebrating) {
+        // A step taken since the last turn has redrawn the scene.
+        if (stepsSeen_ >= 0 && f_.S.StepCount != stepsSeen_)
             arrowOffCanvas_ = false;
+        stepsSeen_ = f_.S.StepCount;
     }
     Check();
     if (given_ == events_ || !failure_.empty()) {
         // No more events; a message box still open is answered, so that its handler returns.
         if (QApplication::activeModalWidget())
             AnswerBox();
-        if (frames_.empty()) {
+        if (actions.Depth() == 0) {
             finished_ = true;
             return;
         }
-        if (++idleTurns_ > TurnsPerHandler * static_cast<long long>(frames_.size())) {
+        if (++idleTurns_ > TurnsPerHandler * static_cast<long long>(actions.Depth())) {
             for (const std::string& event : RecentEvents())
                 qInfo("  %s", event.c_str());
             qFatal("%s", Describe("a handler did not return").c_str());
@@ -155,18 +156,12 @@ SessionDriver::Context SessionDriver::Now() const
 {
     if (QApplication::activeModalWidget())
         return Context::Box;
-    if (frames_.empty())
-        return Context::Top;
-    // The innermost handler that turns the loop is the last one that has not returned.
-    switch (frames_.back().kind) {
-    case Kind::Shoot:
-        return f_.Pump.PendingWaits() > frames_.back().waits ? Context::Celebration
-                                                             : Context::Flight;
-    case Kind::Motion:
+    // The action on top: a flight runs above a demonstration.
+    if (Running(f_.Actions(), LongAction::Flight))
+        return f_.Pace().Celebrating ? Context::Celebration : Context::Flight;
+    if (Running(f_.Actions(), LongAction::Demonstration))
         return Context::Wait;
-    default:
-        return Context::Top;
-    }
+    return Context::Top;
 }
 
 void SessionDriver::Check()
@@ -364,12 +359,14 @@ void SessionDriver::Note(const std::string& what)
         qInfo("%s", log_.back().c_str());
 }
 
-void SessionDriver::Enter(Kind kind)
+void SessionDriver::FlightEnded()
 {
-    frames_.push_back({ kind, f_.Pump.PendingWaits(), 0 });
-}
-
-void SessionDriver::Leave()
-{
-    frames_.pop_back();
+    // SHOOT withdraws itself once more when its flight ends, however it ends.
+    if (!flying_ || Running(f_.Actions(), LongAction::Flight))
+        return;
+    flying_ = false;
+    stepsSeen_ = -1;
+    model_.ShootEnds();
+    if (f_.S.Hit)
+        ++figures_.Hits;
 }

@@ -42,10 +42,9 @@ struct SessionFigures {
 // A seeded random user of the main window. Each turn of the event loop (a posted event that
 // posts the next one) checks the window and, when its time has come, gives the next event:
 // a click on an enabled button or menu item, a key, or the mouse on the canvas. Events that
-// start a flight, the demonstration or a message box turn the loop nested inside their
-// handler, and the session goes on from there, so later events run nested inside them. The
-// run needs no wall clock: the window's waits tick on an accelerated clock and its flights
-// are unpaced, so a seed replays the same session.
+// start a flight or the demonstration return at once and their action goes on at the turns
+// that follow, so later events come during it. The run needs no wall clock: the window's long
+// actions run on an accelerated clock, so a seed replays the same session.
 //
 // After every event it checks: the enabled states agree with CommandModel; the target hangs on
 // the mouse exactly when a press picked it up; the arrow that the last redraw drew is
@@ -110,8 +109,8 @@ private:
     Kind Choose();
     void Give(Kind kind);
     void Note(const std::string& what);
-    void Enter(Kind kind);
-    void Leave();
+    // Notes in the model the end of a flight that has ended since it was last looked at.
+    void FlightEnded();
 
     // The events, in SessionEvents.cpp.
     void Command(QPushButton* button, bool byKey);
@@ -140,14 +139,8 @@ private:
 
     int given_ = 0;
     int gap_ = -1; // turns still to wait; -1 until drawn for the context of the next turn
-    // An event whose handler has not returned: the timed waits pending when it began, and the
-    // turns given inside it so far.
-    struct Frame {
-        Kind kind;
-        int waits;
-        long long turns;
-    };
-    std::vector<Frame> frames_; // outermost first
+    bool flying_ = false; // a flight runs, as far as the session has seen
+    std::int16_t stepsSeen_ = -1; // the flight's steps at the last turn
     long long idleTurns_ = 0; // turns after the last event
     bool finished_ = false;
     bool held_ = false; // the mouse button is down on the canvas

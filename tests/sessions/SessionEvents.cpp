@@ -23,21 +23,19 @@ void SessionDriver::Command(QPushButton* button, bool byKey)
     Note(std::string(byKey ? "space on " : "click ") + name);
     if (shoot) {
         ++figures_.Shots;
-        // The handler withdraws the commands and sends the arrow home before its flight turns
-        // the loop; the first step redraws it.
+        // The handler withdraws the commands and sends the arrow home before its flight
+        // waits for its first step; that step redraws it.
         model_.ShootBegins();
         arrowOffCanvas_ = true;
-        Enter(Kind::Shoot);
     }
     if (byKey)
         QTest::keyClick(button, Qt::Key_Space);
     else
         QTest::mouseClick(button, Qt::LeftButton);
+    // RESET and ADJUST end a running flight before they act.
+    FlightEnded();
     if (shoot) {
-        Leave();
-        model_.ShootEnds();
-        if (f_.S.Hit)
-            ++figures_.Hits;
+        flying_ = Running(f_.Actions(), LongAction::Flight);
     } else if (button == ui.Command1) {
         model_.Reset();
         dragging_ = false;
@@ -86,9 +84,9 @@ void SessionDriver::ChooseItem(Kind kind)
     Note("choose " + item->objectName().toStdString());
     if (kind == Kind::Motion)
         ++figures_.Demonstrations;
-    Enter(kind);
     item->trigger();
-    Leave();
+    // A worked solution ends a running flight before it acts.
+    FlightEnded();
     if (kind == Kind::Geometry)
         model_.GeometryChosen();
     // The diagram re-aims the arrow in the state, not on the canvas.
@@ -219,6 +217,8 @@ void SessionDriver::Release()
     }
     Note("release at " + ScenePoint(x, y));
     d_.Release(x, y);
+    // A drop ends a running flight before it acts.
+    FlightEnded();
     held_ = false;
     if (dragging_) {
         model_.Dropped();

@@ -168,20 +168,21 @@ void TestSessions::cleanupTestCase()
           "demonstration, %lld in celebrations, %lld message boxes answered), %lld turns of the "
           "event loop; the arrow checked at %lld turns, moved off the picture at %lld, out of "
           "range at %lld; %lld shots, %lld hits, %lld demonstrations, %lld drops, nesting up to "
-          "%lld handlers",
+          "%lld long actions",
         sessions_, t.Events, t.AtTop, t.InFlight, t.InWait, t.InCelebration, t.Boxes, t.Turns,
         t.ArrowsChecked, t.ArrowsUnchecked, t.HeadsOffRange, t.Shots, t.Hits, t.Demonstrations,
         t.Drops, t.DeepestNesting);
     if (sessions_ < 100)
         return;
-    // A hundred sessions or more give events inside every long action: the driver reaches
-    // the nested handlers that it is meant to reach.
+    // A hundred sessions or more give events during every long action: the driver reaches
+    // the states that it is meant to reach, a flight started during the demonstration among
+    // them, and never more actions at once than that.
     QVERIFY(t.InFlight > 0);
     QVERIFY(t.InWait > 0);
     QVERIFY(t.InCelebration > 0);
     QVERIFY(t.Boxes > 0);
     QVERIFY(t.Drops > 0);
-    QVERIFY(t.DeepestNesting >= 3);
+    QCOMPARE(t.DeepestNesting, 2LL);
 }
 
 QTEST_MAIN(TestSessions)

@@ -17,8 +17,8 @@ struct Constructed {
     {
         s = AimedScene("45", "20", targetX);
         RecordingCanvas scratch;
-        ShowGeometry(scratch, s, w);
-        w = FakeSolutionWindow();
+        FakeSolutionWindow construction;
+        ShowGeometry(scratch, s, construction);
         w.message = "earlier";
     }
 };

@@ -46,7 +46,7 @@ void TestMotion::demonstration()
     s.AimY = 0; // the demonstration works the aim point out afresh
     RecordingCanvas canvas;
     FakeSolutionWindow w;
-    DemonstrateLaunchSpeed(canvas, s, w);
+    w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     const std::vector<DrawCall> dots = canvas.Only(DrawCall::Op::Point);
     QCOMPARE(dots.size(), canvas.calls.size());
@@ -89,7 +89,7 @@ void TestMotion::dotsAndPausesInterleave()
         dotsAtWait.push_back(canvas.calls.size());
         messageAtWait.push_back(w.message);
     };
-    DemonstrateLaunchSpeed(canvas, s, w);
+    w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     QCOMPARE(dotsAtWait.size(), std::size_t(204));
     for (std::size_t i = 0; i <= 100; ++i) {
@@ -118,7 +118,7 @@ void TestMotion::dotsFollowNestedCommands()
             s.TargetX = 7000; // the target is dragged during the fall
         ++wait;
     };
-    DemonstrateLaunchSpeed(canvas, s, w);
+    w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     const std::vector<DrawCall> dots = canvas.Only(DrawCall::Op::Point);
     QCOMPARE(dots.size(), std::size_t(202));
@@ -150,7 +150,7 @@ void TestMotion::noAnswer()
     SceneState s = Constructed(angle.toUtf8().constData());
     RecordingCanvas canvas;
     FakeSolutionWindow w;
-    DemonstrateLaunchSpeed(canvas, s, w);
+    w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     // Said at once, without an animation.
     QVERIFY(canvas.calls.empty());
@@ -172,7 +172,7 @@ void TestMotion::dropLostDuringTheDemonstration()
         if (wait++ == 120)
             s.Sides[2] = -300; // an ADJUST with a flat angle redoes the construction
     };
-    DemonstrateLaunchSpeed(canvas, s, w);
+    w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     QCOMPARE(canvas.Only(DrawCall::Op::Point).size(), std::size_t(202));
     QCOMPARE(w.message, std::string(NoAnswerAimBelowTarget));
@@ -191,7 +191,7 @@ void TestMotion::headUndefinedDuringTheDemonstration()
         if (wait++ == 30)
             s.HeadX = std::numeric_limits<float>::quiet_NaN();
     };
-    DemonstrateLaunchSpeed(canvas, s, w);
+    w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     QCOMPARE(canvas.Only(DrawCall::Op::Point).size(), std::size_t(31 + 101));
     QVERIFY(CallsFinite(canvas));

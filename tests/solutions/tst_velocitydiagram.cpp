@@ -272,7 +272,7 @@ void TestVelocityDiagram::drawnDiagramEmptiesAnEarlierNoAnswer()
     w.speedText = earlierSpeed.toStdString();
     if (earlierDemonstration) {
         ShowGeometry(canvas, s, w);
-        DemonstrateLaunchSpeed(canvas, s, w);
+        w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
     } else {
         ShowVelocityDiagram(canvas, s, w);
     }

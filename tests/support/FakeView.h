@@ -16,9 +16,9 @@
 
 // A main window for the commands that draws on a canvas of the test's choosing and records
 // the rest. Besides the events of the solutions' fake it lists "Enable", "Focus Command2",
-// "Readout 4" (a caption of Label4), "EndProgram". onFlightStep runs where the real window
-// handles events between two steps of a flight, onWait inside each timed wait: there a test
-// gives the commands that a pupil gives meanwhile.
+// "Readout 4" (a caption of Label4), "EndProgram". onFlightStep runs where a flight waits for
+// its next step, onWait where a timed wait begins, onEvents as long as a paused flight waits:
+// there a test gives the commands that a pupil gives meanwhile.
 class FakeView : public RecordingSolutionWindow<MainView> {
 public:
     struct Label {
@@ -44,12 +44,12 @@ public:
     int eventWaits = 0;
     std::function<void()> onEvents; // runs where a paused flight waits for events
     bool ended = false;
-    LongActions running;
+    FlightPace pace;
 
     Label& Of(Readout label) { return readouts.at(static_cast<std::size_t>(label)); }
 
     Canvas& Picture() override { return picture_; }
-    LongActions& Running() override { return running; }
+    FlightPace& Pace() override { return pace; }
 
     EnabledStates Enabled() const override { return enabled; }
     void Enable(const EnabledStates& states) override
@@ -91,20 +91,6 @@ public:
     float ReadoutWidth(Readout) const override { return readoutWidth; }
     float ReadoutHeight(Readout) const override { return readoutHeight; }
 
-    void AwaitFlightStep(Clock::time_point) override
-    {
-        ++flightSteps;
-        if (onFlightStep)
-            onFlightStep();
-    }
-
-    void AwaitEvents() override
-    {
-        ++eventWaits;
-        if (onEvents)
-            onEvents();
-    }
-
     void EndProgram() override
     {
         events.push_back("EndProgram");
@@ -112,7 +98,23 @@ public:
     }
 
 protected:
-    bool WaitCutShort() const override { return running.MustStop(); }
+    void Began(ActionStack::Waiting what) override
+    {
+        RecordingSolutionWindow<MainView>::Began(what);
+        if (what == ActionStack::Waiting::Moment) {
+            ++flightSteps;
+            if (onFlightStep)
+                onFlightStep();
+        }
+    }
+    std::optional<TimePoint> WhileHeld() override
+    {
+        ++eventWaits;
+        if (!onEvents)
+            return std::nullopt;
+        onEvents();
+        return now;
+    }
 
 private:
     // A button by its layout name; every menu item is "menu".

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "draw/UserScale.h"
-#include "support/PostedTicks.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 
@@ -24,17 +23,15 @@ template <typename T> T* Control(QObject& form, const char* name)
     return found;
 }
 
-// The main window shown on the offscreen screen, with an accelerated clock for its timed
-// waits and its flights unpaced, driven as a user would: buttons clicked, text typed, menu
-// items chosen, the mouse on the canvas at scene coordinates.
+// The main window shown on the offscreen screen, with an accelerated clock for its long
+// actions (each wait ends at the next turn of the event loop), driven as a user would: buttons
+// clicked, text typed, menu items chosen, the mouse on the canvas at scene coordinates.
 struct Form1Driver {
     Form1 form { 1.0 };
-    PostedTicks ticks { form.Pump };
 
     Form1Driver()
     {
-        form.Pump.SetFlightPacing(false);
-        form.Pump.SetTickSwitch(ticks.Switch());
+        form.Accelerate();
         form.show();
     }
 
@@ -47,8 +44,24 @@ struct Form1Driver {
     void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
     void Reset() { Click("Command1"); }
     void Adjust() { Click("Command4"); }
-    void Shoot() { Click("Command2"); }
-    void Choose(const char* item) { Item(item)->trigger(); }
+    // SHOOT, and the event loop turned until the flight (and what runs meanwhile) is over.
+    void Shoot()
+    {
+        Click("Command2");
+        Settle();
+    }
+    // A menu item, and the event loop turned until a long action it started is over.
+    void Choose(const char* item)
+    {
+        Item(item)->trigger();
+        Settle();
+    }
+    // Turns the event loop until no long action runs.
+    void Settle()
+    {
+        while (form.Actions().Depth() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 
     // Replaces the text of an input field by typing.
     void Type(const char* field, const QString& text)

@@ -282,11 +282,10 @@ void TestCommands::focusToDisabledAdjustIsHarmless()
     d.Reset();
     d.Adjust();
     d.Choose("Geometry");
-    d.ticks.OnTick = [&](int tick) {
-        if (tick == 50)
-            QTimer::singleShot(0, &d.form, [&] { d.Shoot(); });
-    };
-    d.Choose("Motion");
+    d.Item("Motion")->trigger();
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    d.Shoot();
     QVERIFY(!d.Button("Command4")->isEnabled());
     QVERIFY(d.form.focusWidget() != d.Button("Command4"));
     QVERIFY(d.form.S.Shot);

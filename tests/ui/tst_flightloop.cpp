@@ -30,8 +30,8 @@ private slots:
     void shotEnds();
     void trailDotsOnCanvas();
     void flightHidesSolutionLabels();
-    void targetDraggedDuringFlightIsHit();
-    void resetDuringFlightGoesOnFromHome();
+    void targetHeldDuringFlightIsHit();
+    void resetDuringFlightEndsIt();
     void floodOfShotsKeepsNestingShallow();
 };
 
@@ -73,12 +73,10 @@ void TestFlightLoop::shotEnds()
     QVERIFY(s.Shot);
     if (hit) {
         QVERIFY(HeadToTarget(s) < 90);
-        // The archer waved three times: six waits of eleven ticks each.
+        // The archer waved three times.
         QCOMPARE(s.StepCount, std::int16_t(3));
-        QCOMPARE(d.ticks.Fired(), 66);
     } else {
         QVERIFY(s.HeadY < 0 || s.HeadX >= 2 * 9615);
-        QCOMPARE(d.ticks.Fired(), 0);
         QVERIFY(s.StepCount > 0);
     }
     QVERIFY(!d.Button("Command2")->isEnabled());
@@ -118,7 +116,7 @@ void TestFlightLoop::flightHidesSolutionLabels()
         QVERIFY(d.Label(qPrintable(QStringLiteral("Label7(%1)").arg(i)))->isHidden());
 }
 
-void TestFlightLoop::targetDraggedDuringFlightIsHit()
+void TestFlightLoop::targetHeldDuringFlightIsHit()
 {
     // A point that the default shot passes: where its head was after 100 steps.
     Form1Driver d;
@@ -130,58 +128,67 @@ void TestFlightLoop::targetDraggedDuringFlightIsHit()
 
     d.Reset();
     d.Adjust();
-    // The first events handled inside the flight move the target onto that point.
-    QTimer::singleShot(0, &d.form, [&] { d.DragTargetTo(onPathX, onPathY); });
+    // The first events handled during the flight pick the target up and hold it on that point:
+    // the flight aims at the target as it hangs on the mouse.
+    const float homeX = d.form.S.TargetX, homeY = d.form.S.TargetY;
+    QTimer::singleShot(0, &d.form, [&] {
+        d.Press(homeX, homeY);
+        d.MoveHeld(onPathX, onPathY);
+    });
     d.Shoot();
     QCOMPARE(d.form.S.TargetX, onPathX);
     QCOMPARE(d.form.S.TargetY, onPathY);
     QVERIFY(d.form.S.Hit);
     QVERIFY(d.form.S.StepCount == 3);
+    d.Release(onPathX, onPathY);
+
+    // Dropped during the flight, the target ends it: no hit, the arrow back at its aim.
+    d.Reset();
+    d.Adjust();
+    QTimer::singleShot(0, &d.form, [&] { d.DragTargetTo(homeX, homeY); });
+    d.Shoot();
+    QVERIFY(!d.form.S.Hit);
+    QCOMPARE(d.form.S.HeadX, 1105.0f);
 }
 
-void TestFlightLoop::resetDuringFlightGoesOnFromHome()
+void TestFlightLoop::resetDuringFlightEndsIt()
 {
     Form1Driver d;
     d.Reset();
     d.Adjust();
     const SceneState& s = d.form.S;
     std::int16_t stepAtReset = -1;
-    float headAfterReset = -1;
     QTimer poll;
     poll.setInterval(0);
     connect(&poll, &QTimer::timeout, &d.form, [&] {
         if (stepAtReset < 0 && s.StepCount >= 100) {
             d.Reset();
             stepAtReset = s.StepCount;
-        } else if (stepAtReset >= 0 && headAfterReset < 0 && s.StepCount > stepAtReset) {
-            headAfterReset = s.HeadX;
         }
     });
     poll.start();
     d.Shoot();
     poll.stop();
 
+    // No step after RESET: the arrow stands at home, and no timer runs.
     QVERIFY(stepAtReset >= 100);
-    // The first steps after RESET start from the home position at x = 1105.
-    QVERIFY(headAfterReset > 1105);
-    QVERIFY(headAfterReset < 1105 + 3 * 0.15 * 142);
-    QVERIFY(s.StepCount > stepAtReset);
-    QVERIFY(s.HeadY < 0);
+    QCOMPARE(s.StepCount, stepAtReset);
+    QCOMPARE(s.HeadX, 1105.0f);
+    QCOMPARE(s.HeadY, 1125.0f);
     QVERIFY(!s.Shot);
-    // RESET enabled ADJUST; the end of SHOOT still withdraws SHOOT.
+    QVERIFY(!Control<QTimer>(d.form, "Timer1")->isActive());
     QVERIFY(d.Button("Command4")->isEnabled());
     QVERIFY(!d.Button("Command2")->isEnabled());
 }
 
 // RESET, ADJUST and SHOOT clicked at every turn of the event loop, two thousand times, while
-// flights run: each new shot starts the running flight over instead of nesting inside it.
+// flights run: each RESET ends the running flight, and no action ever runs inside another.
 void TestFlightLoop::floodOfShotsKeepsNestingShallow()
 {
     Form1Driver d;
     d.Reset();
     d.Adjust();
     int shots = 0;
-    std::size_t deepestWaits = 0;
     QTimer clicks;
     clicks.setInterval(0);
     connect(&clicks, &QTimer::timeout, &d.form, [&] {
@@ -191,16 +198,14 @@ void TestFlightLoop::floodOfShotsKeepsNestingShallow()
         d.Button("Command1")->click();
         d.Button("Command4")->click();
         d.Button("Command2")->click();
-        deepestWaits = std::max(deepestWaits, std::size_t(d.form.Pump.PendingWaits()));
     });
     clicks.start();
     d.Shoot();
     clicks.stop();
 
     QCOMPARE(shots, 2000);
-    QCOMPARE(d.form.Running().DeepestSoFar(), std::size_t(1));
-    QCOMPARE(d.form.Running().Depth(), std::size_t(0));
-    QCOMPARE(deepestWaits, std::size_t(0));
+    QCOMPARE(d.form.Actions().DeepestSoFar(), std::size_t(1));
+    QCOMPARE(d.form.Actions().Depth(), std::size_t(0));
     QVERIFY(d.form.S.HeadY < 0);
     QVERIFY(!d.Button("Command2")->isEnabled());
 }

@@ -353,15 +353,12 @@ void TestForm1::menusAndMessageBoxesFollowTheZoom()
 
     double boxPoints = 0;
     int boxHeight = 0;
-    QTimer::singleShot(0, &form, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    form.ShowError("The initial velocity must be larger or equal to 24.42");
+    if (auto* box = form.findChild<QMessageBox*>(); box && box->isVisible()) {
         boxPoints = box->font().pointSizeF();
         boxHeight = box->sizeHint().height();
         box->button(QMessageBox::Ok)->click();
-    });
-    form.ShowError("The initial velocity must be larger or equal to 24.42");
+    }
     QVERIFY(
         std::abs(boxPoints - QApplication::font("QMessageBox").pointSizeF() * form.Zoom()) < 1e-9);
     // Its text sets its height above the designed zoom: two lines and the button.
@@ -563,24 +560,32 @@ void TestForm1::labelCaptionBreaksAtCarriageReturn()
     QCOMPARE(Control<QLabel>(form, "Label7(6)")->text(), QStringLiteral("dv = 27.3 m/s"));
 }
 
+namespace {
+
+Task<void> WaitThenMark(ActionStack& actions, bool& done)
+{
+    const bool waited = co_await actions.WaitMs(20);
+    done = waited;
+}
+
+} // namespace
+
+// The one timer runs only while a long action waits for a moment: armed once for the whole
+// wait, single-shot, and stopped when nothing is left to resume.
 void TestForm1::timer1RunsOnlyWhileWaiting()
 {
     Form1 form(1.0);
     auto* timer1 = Control<QTimer>(form, "Timer1");
     QVERIFY(!timer1->isActive());
-    QCOMPARE(timer1->interval(), 0);
-    bool activeDuring = false;
-    int intervalDuring = 0;
-    QTimer::singleShot(0, &form, [&] {
-        activeDuring = timer1->isActive();
-        intervalDuring = timer1->interval();
-    });
-    form.WaitMs(20);
-    QVERIFY(activeDuring);
-    QCOMPARE(intervalDuring, 10);
-    QCOMPARE(form.Pump.TickCount(), 3);
+    bool done = false;
+    form.Actions().Start(WaitThenMark(form.Actions(), done), 0);
+    QVERIFY(timer1->isActive());
+    QVERIFY(timer1->isSingleShot());
+    // Two ticks counted past 20 ms: the third, 30 ms on.
+    QVERIFY(timer1->interval() >= 29 && timer1->interval() <= 30);
+    QTRY_VERIFY(done);
     QVERIFY(!timer1->isActive());
-    QCOMPARE(timer1->interval(), 0);
+    QCOMPARE(form.Actions().Depth(), std::size_t(0));
 }
 
 QTEST_MAIN(TestForm1)

@@ -16,16 +16,15 @@ struct AnsweredBox {
     QMessageBox::StandardButtons buttons;
 };
 
-// Answers the next modal message box with its OK button, remembering what it showed.
-void AnswerNextBox(QObject* context, AnsweredBox& answered)
+// Answers the message box open over the window with its OK button, remembering what it
+// showed. The box is window-modal: the window's own event loop runs on meanwhile.
+void AnswerOpenBox(QWidget& window, AnsweredBox& answered)
 {
-    QTimer::singleShot(0, context, [&answered] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answered = { true, box->windowTitle(), box->text(), box->icon(), box->standardButtons() };
-        box->button(QMessageBox::Ok)->click();
-    });
+    auto* box = window.findChild<QMessageBox*>();
+    if (!box || !box->isVisible() || box->windowModality() != Qt::WindowModal)
+        return;
+    answered = { true, box->windowTitle(), box->text(), box->icon(), box->standardButtons() };
+    box->button(QMessageBox::Ok)->click();
 }
 
 // True when the colour shows within a pixel of the scene point.
@@ -119,8 +118,8 @@ void TestMenus::possibleAnglesTooSlowAsksInBox()
     d.Adjust();
     d.Choose("Geometry");
     AnsweredBox box;
-    AnswerNextBox(&d.form, box);
     d.Choose("Angle");
+    AnswerOpenBox(d.form, box);
     QVERIFY(box.shown);
     QCOMPARE(box.title, QStringLiteral("bowshot"));
     QCOMPARE(box.text, QStringLiteral("The initial velocity must be larger or equal to 24.42"));
@@ -167,20 +166,17 @@ void TestMenus::motionDemonstration()
     d.Reset();
     d.Adjust();
     d.Choose("Geometry");
-    Qt::CursorShape duringDemonstration = Qt::ArrowCursor;
-    QString firstMessage;
-    d.ticks.OnTick = [&](int tick) {
-        if (tick == 10) {
-            duringDemonstration = d.form.cursor().shape();
-            firstMessage = d.Label("Label9")->text();
-        }
-    };
-    d.Choose("Motion");
-    QCOMPARE(duringDemonstration, Qt::WaitCursor);
-    QCOMPARE(firstMessage,
+    const auto start = d.form.Actions().Now();
+    d.Item("Motion")->trigger();
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCOMPARE(d.form.cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(d.Label("Label9")->text(),
         QStringLiteral("Turn gravity off: uniform motion to the point over the target."));
-    // 2 x 101 waits of 20 ms (3 ticks each), then 2000 ms and 4000 ms.
-    QCOMPARE(d.ticks.Fired(), 2 * 101 * 3 + 201 + 401);
+    d.Settle();
+    // 2 x 101 waits of 20 ms (3 ticks each), then 2000 ms and 4000 ms, on the window's clock.
+    QCOMPARE(
+        d.form.Actions().Now() - start, std::chrono::milliseconds((2 * 101 * 3 + 201 + 401) * 10));
     QCOMPARE(d.Label("Label9")->text(),
         QStringLiteral(
             "With the free fall time of t = 2.79 s, compute V = ( 69.23 / t ) = 24.81 m/s"));

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#pragma once
+
+// The code generator of the Qt front end reads this header through the window's and cannot
+// parse the standard coroutine header; it needs none of it.
+#ifndef Q_MOC_RUN
+#include <coroutine>
+#endif
+#include <exception>
+#include <optional>
+#include <utility>
+
+// A procedure that can stop at a wait and go on later: a coroutine that starts when it is
+// awaited (or started on an ActionStack) and hands its result to the procedure that awaits it.
+// Awaiting one runs it at once, up to its first wait; when it ends, the awaiting procedure
+// goes on without growing the stack.
+template <typename T = void> class Task;
+
+namespace task_detail {
+
+struct PromiseBase {
+    std::coroutine_handle<> Continuation;
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <typename P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> done) noexcept
+        {
+            if (auto next = done.promise().Continuation)
+                return next;
+            return std::noop_coroutine();
+        }
+        void await_resume() noexcept { }
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    // The program has no exceptions of its own; one that escapes a long action ends it.
+    void unhandled_exception() noexcept { std::terminate(); }
+};
+
+} // namespace task_detail
+
+template <typename T> class [[nodiscard]] Task {
+public:
+    struct promise_type : task_detail::PromiseBase {
+        std::optional<T> Value;
+        Task get_return_object()
+        {
+            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        void return_value(T value) { Value = std::move(value); }
+    };
+
+    Task(Task&& other) noexcept
+        : handle_(std::exchange(other.handle_, {}))
+    { }
+    Task& operator=(Task&& other) noexcept
+    {
+        if (this != &other) {
+            if (handle_)
+                handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    ~Task()
+    {
+        if (handle_)
+            handle_.destroy();
+    }
+
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept
+    {
+        handle_.promise().Continuation = caller;
+        return handle_;
+    }
+    T await_resume() { return std::move(*handle_.promise().Value); }
+
+private:
+    explicit Task(std::coroutine_handle<promise_type> handle)
+        : handle_(handle)
+    { }
+    std::coroutine_handle<promise_type> handle_;
+};
+
+template <> class [[nodiscard]] Task<void> {
+public:
+    struct promise_type : task_detail::PromiseBase {
+        Task get_return_object()
+        {
+            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        void return_void() { }
+    };
+
+    Task(Task&& other) noexcept
+        : handle_(std::exchange(other.handle_, {}))
+    { }
+    Task& operator=(Task&& other) noexcept
+    {
+        if (this != &other) {
+            if (handle_)
+                handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    ~Task()
+    {
+        if (handle_)
+            handle_.destroy();
+    }
+
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept
+    {
+        handle_.promise().Continuation = caller;
+        return handle_;
+    }
+    void await_resume() noexcept { }
+
+    // For the stack that runs it as an action of its own.
+    std::coroutine_handle<> Handle() const { return handle_; }
+    bool Done() const { return !handle_ || handle_.done(); }
+
+private:
+    explicit Task(std::coroutine_handle<promise_type> handle)
+        : handle_(handle)
+    { }
+    std::coroutine_handle<promise_type> handle_;
+};

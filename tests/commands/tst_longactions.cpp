@@ -5,12 +5,14 @@
 #include "support/FakeView.h"
 #include "support/RecordingCanvas.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -49,64 +51,56 @@ struct Window {
 
 // Long actions run on the window's action stack: one started during another suspends it until
 // it ends; a new aim ends a running flight; no command ever runs inside another.
-class TestLongActions : public QObject {
-    Q_OBJECT
-private slots:
-    void newAimDuringAFlightGivesTheCleanShot_data();
-    void newAimDuringAFlightGivesTheCleanShot();
-    void resetAloneEndsTheFlight();
-    void geometryAfterANewAimMeasuresFromHome();
-    void shotDuringTheDemonstrationSuspendsIt();
-    void demonstrationAskedAgainStartsFromTheAim();
-    void pausedFlightRunsNoTimer();
-    void floodOfShotsGrowsNoStack();
+
+struct MomentRow {
+    const char* name;
+    int ms;
 };
 
-void TestLongActions::newAimDuringAFlightGivesTheCleanShot_data()
-{
-    QTest::addColumn<int>("ms");
-    QTest::newRow("before the first step") << 0;
-    QTest::newRow("after one step") << 15;
-    QTest::newRow("1.5 s into the flight") << 1500;
-    QTest::newRow("just before it lands") << 3500;
-    QTest::newRow("after it landed") << 4000;
-}
-
 // RESET, ADJUST and SHOOT at any moment of a flight: the new shot is the one typed.
-void TestLongActions::newAimDuringAFlightGivesTheCleanShot()
+TEST(LongActions, newAimDuringAFlightGivesTheCleanShot)
 {
-    QFETCH(int, ms);
-    Window w;
-    Command2Click(w.s, w.view);
-    w.view.RunFor(std::chrono::milliseconds(ms));
-    Command1Click(w.s, w.view);
-    Command4Click(w.s, w.view);
-    Command2Click(w.s, w.view);
-    w.Run();
-    QCOMPARE(w.view.status, std::string(CleanShot));
-    QCOMPARE(w.view.actions.Depth(), std::size_t(0));
+    const std::vector<MomentRow> rows {
+        { "before the first step", 0 },
+        { "after one step", 15 },
+        { "1.5 s into the flight", 1500 },
+        { "just before it lands", 3500 },
+        { "after it landed", 4000 },
+    };
+    for (const MomentRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window w;
+        Command2Click(w.s, w.view);
+        w.view.RunFor(std::chrono::milliseconds(row.ms));
+        Command1Click(w.s, w.view);
+        Command4Click(w.s, w.view);
+        Command2Click(w.s, w.view);
+        w.Run();
+        EXPECT_EQ(w.view.status, CleanShot);
+        EXPECT_EQ(w.view.actions.Depth(), std::size_t(0));
+    }
 }
 
 // RESET alone during a flight: no step after it, no landing reported, the arrow at home.
-void TestLongActions::resetAloneEndsTheFlight()
+TEST(LongActions, resetAloneEndsTheFlight)
 {
     Window w;
     Command2Click(w.s, w.view);
     w.view.RunFor(1500ms);
     const std::int16_t steps = w.s.StepCount;
-    QVERIFY(steps > 50);
+    EXPECT_GT(steps, 50);
     Command1Click(w.s, w.view);
     Command4Click(w.s, w.view);
     w.Run();
-    QCOMPARE(w.s.StepCount, steps);
-    QCOMPARE(w.s.HeadX, 1105.0f);
-    QVERIFY(w.view.status.find("after") == std::string::npos);
-    QVERIFY(w.view.enabled.Command2);
-    QVERIFY(!w.view.actions.NextWake());
+    EXPECT_EQ(w.s.StepCount, steps);
+    EXPECT_FLOAT_EQ(w.s.HeadX, 1105.0f);
+    EXPECT_EQ(w.view.status.find("after"), std::string::npos) << w.view.status;
+    EXPECT_TRUE(w.view.enabled.Command2);
+    EXPECT_FALSE(w.view.actions.NextWake());
 }
 
 // The construction chosen after a new aim during a flight measures from the arrow at home.
-void TestLongActions::geometryAfterANewAimMeasuresFromHome()
+TEST(LongActions, geometryAfterANewAimMeasuresFromHome)
 {
     Window w;
     Command2Click(w.s, w.view);
@@ -114,12 +108,12 @@ void TestLongActions::geometryAfterANewAimMeasuresFromHome()
     Command1Click(w.s, w.view);
     Command4Click(w.s, w.view);
     GeometryClick(w.s, w.view);
-    QVERIFY2(w.view.status.find("horizontal 48.95 m") != std::string::npos, w.view.status.c_str());
+    EXPECT_NE(w.view.status.find("horizontal 48.95 m"), std::string::npos) << w.view.status;
 }
 
 // SHOOT during the demonstration: no dot of the demonstration while the flight and its
 // celebration run; then the demonstration goes on where it waited and ends as usual.
-void TestLongActions::shotDuringTheDemonstrationSuspendsIt()
+TEST(LongActions, shotDuringTheDemonstrationSuspendsIt)
 {
     Window w;
     w.view.autoRun = true;
@@ -128,28 +122,28 @@ void TestLongActions::shotDuringTheDemonstrationSuspendsIt()
     MotionClick(w.s, w.view);
     w.view.RunFor(500ms);
     const std::size_t redDots = w.Dots({ 255, 0, 0 });
-    QVERIFY(redDots > 5);
+    EXPECT_GT(redDots, 5u);
     Command2Click(w.s, w.view);
-    QCOMPARE(w.view.actions.Depth(), std::size_t(2));
+    EXPECT_EQ(w.view.actions.Depth(), std::size_t(2));
     // The flight runs on top until it lands; meanwhile the demonstration draws nothing.
     while (Running(w.view.actions, LongAction::Flight)) {
         const auto wake = w.view.actions.NextWake();
-        QVERIFY(wake);
+        ASSERT_TRUE(wake);
         w.view.now = std::max(w.view.now, *wake);
         w.view.actions.Resume();
-        QCOMPARE(w.Dots({ 255, 0, 0 }), redDots);
+        ASSERT_EQ(w.Dots({ 255, 0, 0 }), redDots);
     }
-    QCOMPARE(w.view.status, std::string(CleanShot));
+    EXPECT_EQ(w.view.status, CleanShot);
     w.Run();
-    QCOMPARE(w.Dots({ 255, 0, 0 }), std::size_t(202));
-    QCOMPARE(w.view.message, std::string(LaunchSpeed));
-    QCOMPARE(w.view.actions.Depth(), std::size_t(0));
-    QVERIFY(!w.view.busy);
+    EXPECT_EQ(w.Dots({ 255, 0, 0 }), std::size_t(202));
+    EXPECT_EQ(w.view.message, LaunchSpeed);
+    EXPECT_EQ(w.view.actions.Depth(), std::size_t(0));
+    EXPECT_FALSE(w.view.busy);
 }
 
 // Problem 1 asked again while a flight started during it runs: the flight ends, and the
 // demonstration starts over from the aim, not from the arrow in mid-air.
-void TestLongActions::demonstrationAskedAgainStartsFromTheAim()
+TEST(LongActions, demonstrationAskedAgainStartsFromTheAim)
 {
     Window w;
     w.view.autoRun = true;
@@ -159,19 +153,19 @@ void TestLongActions::demonstrationAskedAgainStartsFromTheAim()
     w.view.RunFor(500ms);
     Command2Click(w.s, w.view);
     w.view.RunFor(1500ms);
-    QVERIFY(w.s.HeadX > 3000);
+    EXPECT_GT(w.s.HeadX, 3000);
     const std::size_t statuses = w.view.statuses.size();
     MotionClick(w.s, w.view);
-    QCOMPARE(w.view.actions.Depth(), std::size_t(1));
-    QCOMPARE(w.s.HeadX, 1105.0f);
+    EXPECT_EQ(w.view.actions.Depth(), std::size_t(1));
+    EXPECT_FLOAT_EQ(w.s.HeadX, 1105.0f);
     w.Run();
-    QCOMPARE(w.view.message, std::string(LaunchSpeed));
+    EXPECT_EQ(w.view.message, LaunchSpeed);
     // Started over, it told its start once, and its end once.
-    QCOMPARE(w.view.statuses.size(), statuses + 1);
+    EXPECT_EQ(w.view.statuses.size(), statuses + 1);
 }
 
 // A paused flight waits with no timer armed; each step asked for is one step on.
-void TestLongActions::pausedFlightRunsNoTimer()
+TEST(LongActions, pausedFlightRunsNoTimer)
 {
     Window w;
     Command2Click(w.s, w.view);
@@ -179,22 +173,22 @@ void TestLongActions::pausedFlightRunsNoTimer()
     PauseKey(w.view);
     w.view.RunFor(100ms);
     const std::int16_t steps = w.s.StepCount;
-    QVERIFY(!w.view.actions.NextWake());
+    EXPECT_FALSE(w.view.actions.NextWake());
     w.view.RunFor(10s);
-    QCOMPARE(w.s.StepCount, steps);
+    EXPECT_EQ(w.s.StepCount, steps);
     StepKey(w.view);
-    QVERIFY(w.view.actions.NextWake());
+    EXPECT_TRUE(w.view.actions.NextWake());
     w.view.RunFor(1s);
-    QCOMPARE(w.s.StepCount, steps + 1);
+    EXPECT_EQ(w.s.StepCount, steps + 1);
     PauseKey(w.view);
     w.Run();
-    QCOMPARE(w.view.status, std::string(CleanShot));
+    EXPECT_EQ(w.view.status, CleanShot);
 }
 
 // Two thousand rounds of RESET, ADJUST and SHOOT, each given where a flight waits for its next
 // step: every round ends the flight and starts another, and every round is given from the same
 // place on the C++ stack.
-void TestLongActions::floodOfShotsGrowsNoStack()
+TEST(LongActions, floodOfShotsGrowsNoStack)
 {
     Window w;
     w.view.autoRun = true;
@@ -213,12 +207,9 @@ void TestLongActions::floodOfShotsGrowsNoStack()
         }
     };
     Command2Click(w.s, w.view);
-    QCOMPARE(rounds, Rounds);
-    QCOMPARE(highest - lowest, std::uintptr_t(0));
-    QCOMPARE(w.view.actions.DeepestSoFar(), std::size_t(1));
-    QCOMPARE(w.view.actions.Depth(), std::size_t(0));
-    QCOMPARE(w.view.status, std::string(CleanShot));
+    EXPECT_EQ(rounds, Rounds);
+    EXPECT_EQ(highest - lowest, std::uintptr_t(0));
+    EXPECT_EQ(w.view.actions.DeepestSoFar(), std::size_t(1));
+    EXPECT_EQ(w.view.actions.Depth(), std::size_t(0));
+    EXPECT_EQ(w.view.status, CleanShot);
 }
-
-QTEST_GUILESS_MAIN(TestLongActions)
-#include "tst_longactions.moc"

@@ -6,9 +6,13 @@
 #include "support/FakeView.h"
 #include "support/RecordingCanvas.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,21 +50,10 @@ struct Window {
 
 // What the keyboard and the status line need of the commands: the focus never falls on QUIT
 // by itself, Enter in a field aims, arrow keys move the target, a flight pauses and steps.
-class TestKeyboard : public QObject {
-    Q_OBJECT
-private slots:
-    void focusMovesOnFromAWithdrawnButton_data();
-    void focusMovesOnFromAWithdrawnButton();
-    void enterInAFieldAims();
-    void arrowKeysMoveTheTargetExactly();
-    void pauseAndStepKeepThePath();
-    void statusLineFollowsTheCommands();
-    void resetDuringAPause();
-};
 
 // RESET during a pause ends the paused flight: the arrow stands at home, no timer runs, and
 // the next flight starts unpaused.
-void TestKeyboard::resetDuringAPause()
+TEST(Keyboard, resetDuringAPause)
 {
     Window w;
     w.Aim();
@@ -74,61 +67,64 @@ void TestKeyboard::resetDuringAPause()
         Command1Click(w.s, w.view);
     };
     Command2Click(w.s, w.view);
-    QCOMPARE(waits, 1);
-    QCOMPARE(w.view.actions.Depth(), std::size_t(0));
-    QVERIFY(!w.view.actions.NextWake());
-    QCOMPARE(w.s.HeadX, 1105.0f);
-    QCOMPARE(w.s.HeadY, 1125.0f);
-    QVERIFY(w.view.enabled.Command4); // RESET offered ADJUST again
-    QCOMPARE(w.view.status, std::string("Type an angle and a speed, then press ADJUST."));
-    QVERIFY(!w.view.pace.Paused);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(w.view.actions.Depth(), std::size_t(0));
+    EXPECT_FALSE(w.view.actions.NextWake());
+    EXPECT_FLOAT_EQ(w.s.HeadX, 1105.0f);
+    EXPECT_FLOAT_EQ(w.s.HeadY, 1125.0f);
+    EXPECT_TRUE(w.view.enabled.Command4); // RESET offered ADJUST again
+    EXPECT_EQ(w.view.status, "Type an angle and a speed, then press ADJUST.");
+    EXPECT_FALSE(w.view.pace.Paused);
 }
 
-void TestKeyboard::focusMovesOnFromAWithdrawnButton_data()
-{
-    QTest::addColumn<QString>("event");
-    QTest::addColumn<Control>("focus");
-    QTest::newRow("SHOOT hands the focus to RESET") << "SHOOT" << Control::Command1;
-    QTest::newRow("a drop withdraws SHOOT: ADJUST next") << "drop" << Control::Command4;
-    QTest::newRow("RESET withdraws SHOOT: ADJUST next") << "RESET" << Control::Command4;
-}
+struct FocusRow {
+    const char* name;
+    std::string event;
+    Control focus;
+};
 
-void TestKeyboard::focusMovesOnFromAWithdrawnButton()
+TEST(Keyboard, focusMovesOnFromAWithdrawnButton)
 {
-    QFETCH(QString, event);
-    QFETCH(Control, focus);
-    Window w;
-    w.Aim();
-    QCOMPARE(w.view.focus, std::optional(Control::Command2)); // ADJUST gave SHOOT the focus
-    if (event == "SHOOT") {
-        w.Shoot();
-    } else if (event == "drop") {
-        Picture1MouseDown(w.s, w.view, w.s.TargetX, w.s.TargetY);
-        Picture1MouseUp(w.s, w.view, 5000, 2000);
-    } else {
-        Command1Click(w.s, w.view);
+    const std::vector<FocusRow> rows {
+        { "SHOOT hands the focus to RESET", "SHOOT", Control::Command1 },
+        { "a drop withdraws SHOOT: ADJUST next", "drop", Control::Command4 },
+        { "RESET withdraws SHOOT: ADJUST next", "RESET", Control::Command4 },
+    };
+    for (const FocusRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window w;
+        w.Aim();
+        EXPECT_EQ(w.view.focus, std::optional(Control::Command2)); // ADJUST gave SHOOT the focus
+        if (row.event == "SHOOT") {
+            w.Shoot();
+        } else if (row.event == "drop") {
+            Picture1MouseDown(w.s, w.view, w.s.TargetX, w.s.TargetY);
+            Picture1MouseUp(w.s, w.view, 5000, 2000);
+        } else {
+            Command1Click(w.s, w.view);
+        }
+        EXPECT_EQ(w.view.focus, std::optional(row.focus));
+        // On its way the focus never stopped on QUIT, where a screen reader would have named it.
+        EXPECT_TRUE(std::find(w.view.focused.begin(), w.view.focused.end(), Control::Command3)
+            == w.view.focused.end());
     }
-    QCOMPARE(w.view.focus, std::optional(focus));
-    // On its way the focus never stopped on QUIT, where a screen reader would have named it.
-    QVERIFY(std::find(w.view.focused.begin(), w.view.focused.end(), Control::Command3)
-        == w.view.focused.end());
 }
 
-void TestKeyboard::enterInAFieldAims()
+TEST(Keyboard, enterInAFieldAims)
 {
     Window w;
     Text1Enter(w.s, w.view); // ADJUST is not offered before RESET
-    QVERIFY(!w.view.enabled.Command2);
+    EXPECT_FALSE(w.view.enabled.Command2);
     Command1Click(w.s, w.view);
     w.view.angleText = "30";
     Text1Enter(w.s, w.view);
-    QVERIFY(w.view.enabled.Command2);
-    QCOMPARE(w.view.focus, std::optional(Control::Command2));
-    QVERIFY(std::abs(w.s.AngleRad - 30 * 3.14159 / 180) < 1e-12);
+    EXPECT_TRUE(w.view.enabled.Command2);
+    EXPECT_EQ(w.view.focus, std::optional(Control::Command2));
+    EXPECT_LT(std::abs(w.s.AngleRad - 30 * 3.14159 / 180), 1e-12);
 }
 
 // From the start place (60 m, 22 m) to 80 m, 50 m: 40 steps right and 56 up, exactly.
-void TestKeyboard::arrowKeysMoveTheTargetExactly()
+TEST(Keyboard, arrowKeysMoveTheTargetExactly)
 {
     Window w;
     w.Aim();
@@ -138,16 +134,16 @@ void TestKeyboard::arrowKeysMoveTheTargetExactly()
         Picture1KeyMove(w.s, w.view, 0, 50);
     for (int i = 0; i < 10; ++i)
         Picture1KeyMove(w.s, w.view, 0, 5);
-    QCOMPARE(w.s.TargetX, 8000.0f);
-    QCOMPARE(w.s.TargetY, 5000.0f);
-    QCOMPARE(w.view.Of(Readout::Label4).caption, std::string("80.00  50.00"));
-    QVERIFY(!w.view.Of(Readout::Label8).visible);
-    QVERIFY(!w.s.Dragging);
-    QVERIFY(!w.view.enabled.Command2); // each press is a drop
-    QCOMPARE(w.view.status, std::string("The target has moved: press ADJUST to aim again."));
+    EXPECT_FLOAT_EQ(w.s.TargetX, 8000.0f);
+    EXPECT_FLOAT_EQ(w.s.TargetY, 5000.0f);
+    EXPECT_EQ(w.view.Of(Readout::Label4).caption, "80.00  50.00");
+    EXPECT_FALSE(w.view.Of(Readout::Label8).visible);
+    EXPECT_FALSE(w.s.Dragging);
+    EXPECT_FALSE(w.view.enabled.Command2); // each press is a drop
+    EXPECT_EQ(w.view.status, "The target has moved: press ADJUST to aim again.");
 }
 
-void TestKeyboard::pauseAndStepKeepThePath()
+TEST(Keyboard, pauseAndStepKeepThePath)
 {
     Window plain;
     plain.Aim();
@@ -159,7 +155,7 @@ void TestKeyboard::pauseAndStepKeepThePath()
     w.view.onFlightStep = [&] {
         if (w.view.flightSteps == 20) {
             PauseKey(w.view);
-            QCOMPARE(w.view.status, std::string("Paused: P resumes, . steps."));
+            EXPECT_EQ(w.view.status, "Paused: P resumes, . steps.");
         }
     };
     // While paused: three single steps, a second pause key to resume.
@@ -172,32 +168,28 @@ void TestKeyboard::pauseAndStepKeepThePath()
     };
     const auto stepped = w.Shoot();
 
-    QCOMPARE(paused, 4);
-    QCOMPARE(stepped.size(), unpaused.size());
-    QVERIFY(stepped == unpaused);
-    QVERIFY(!w.view.pace.Paused);
-    QCOMPARE(w.view.status, plain.view.status);
+    EXPECT_EQ(paused, 4);
+    EXPECT_EQ(stepped.size(), unpaused.size());
+    EXPECT_TRUE(stepped == unpaused);
+    EXPECT_FALSE(w.view.pace.Paused);
+    EXPECT_EQ(w.view.status, plain.view.status);
 }
 
-void TestKeyboard::statusLineFollowsTheCommands()
+TEST(Keyboard, statusLineFollowsTheCommands)
 {
     Window w;
-    QCOMPARE(w.view.status, std::string("Press RESET to begin."));
+    EXPECT_EQ(w.view.status, "Press RESET to begin.");
     Command1Click(w.s, w.view);
-    QCOMPARE(w.view.status, std::string("Type an angle and a speed, then press ADJUST."));
+    EXPECT_EQ(w.view.status, "Type an angle and a speed, then press ADJUST.");
     w.view.speedText = "2O";
     Command4Click(w.s, w.view);
-    QCOMPARE(w.view.status,
-        std::string(
-            "The speed field reads \"2O\" as 2 m/s. Press SHOOT to fire, or open Solutions and "
-            "choose Geometry first."));
+    EXPECT_EQ(w.view.status,
+        "The speed field reads \"2O\" as 2 m/s. Press SHOOT to fire, or open Solutions and "
+        "choose Geometry first.");
     w.view.speedText = "20";
     Command4Click(w.s, w.view);
     w.Shoot();
-    QCOMPARE(w.view.status,
-        std::string("Missed: the arrow passed 20.50 m below the target and came down at 61.11 m "
-                    "after 3.54 s, highest point 21.45 m. Press RESET to go on."));
+    EXPECT_EQ(w.view.status,
+        "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m "
+        "after 3.54 s, highest point 21.45 m. Press RESET to go on.");
 }
-
-QTEST_GUILESS_MAIN(TestKeyboard)
-#include "tst_keyboard.moc"

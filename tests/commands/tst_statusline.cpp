@@ -6,8 +6,13 @@
 #include "support/FakeView.h"
 #include "support/RecordingCanvas.h"
 
-#include <QRegularExpression>
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,17 +31,31 @@ const std::vector<std::pair<const char*, Control>> Names {
     { "Velocity Diagram", Control::VelocityDiagram },
 };
 
-std::vector<Control> NamedIn(const QString& sentence)
+// The text with every character that a regular expression gives a meaning escaped.
+std::string Escaped(const std::string& text)
+{
+    static const std::string special = R"(\^$.|?*+()[]{}/-)";
+    std::string out;
+    for (char c : text) {
+        if (special.find(c) != std::string::npos)
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::vector<Control> NamedIn(const std::string& sentence)
 {
     std::vector<Control> named;
     for (const auto& [words, control] : Names) {
-        const QRegularExpression word(
-            QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QLatin1String(words))));
-        if (word.match(sentence).hasMatch())
+        const std::regex word("\\b" + Escaped(words) + "\\b");
+        if (std::regex_search(sentence, word))
             named.push_back(control);
     }
     return named;
 }
+
+using Script = std::vector<std::string>;
 
 // Runs a row's events one after another, as a pupil gives them: those that follow SHOOT come
 // one per step of the flight (a token "land" lets it end first), those that follow P while the
@@ -46,14 +65,14 @@ struct Session {
     RecordingCanvas canvas;
     FakeView view { canvas };
     SceneState s;
-    QStringList events;
-    qsizetype next = 0;
+    Script events;
+    std::size_t next = 0;
     bool taken = false;
     std::string status;
     EnabledStates enabled;
     bool paused = false;
 
-    explicit Session(QStringList script)
+    explicit Session(Script script)
         : events(std::move(script))
     {
         StartScene(s, view, 9615, 8175);
@@ -77,7 +96,7 @@ struct Session {
     void Run()
     {
         while (next < events.size()) {
-            const QString event = events[next++];
+            const std::string event = events[next++];
             if (event != "land")
                 Give(event);
         }
@@ -94,7 +113,7 @@ struct Session {
         paused = view.pace.Paused && Running(view.actions, LongAction::Flight);
     }
 
-    void Give(const QString& event)
+    void Give(const std::string& event)
     {
         if (event == "RESET")
             Command1Click(s, view);
@@ -124,8 +143,20 @@ struct Session {
         else if (event == "S")
             SlowMotionKey(view);
         else
-            QFAIL(qPrintable("no such event: " + event));
+            ADD_FAILURE() << "no such event: " << event;
     }
+};
+
+Script operator+(Script first, const Script& more)
+{
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+struct HintRow {
+    const char* name;
+    Script events;
+    const char* says;
 };
 
 } // namespace
@@ -133,106 +164,90 @@ struct Session {
 // The status line after every event of the enabled-state rules and of the flight's pace: it
 // names only buttons and menu items that are enabled at that moment, says "Paused" only while a
 // flight is paused, and says what the moment asks for.
-class TestStatusLine : public QObject {
-    Q_OBJECT
-private slots:
-    void hintsCanBeFollowed_data();
-    void hintsCanBeFollowed();
-    void pauseDuringTheCelebration();
-    void demonstrationToldBeforeItsFirstMessage();
-};
-
-void TestStatusLine::hintsCanBeFollowed_data()
+TEST(StatusLine, hintsCanBeFollowed)
 {
-    QTest::addColumn<QStringList>("events");
-    QTest::addColumn<QString>("says");
-    const QStringList aimed { "RESET", "ADJUST" };
-    const QStringList flying = aimed + QStringList { "SHOOT" };
-    const QStringList pausedFlight = flying + QStringList { "P" };
-    const QStringList shot = flying + QStringList { "land" };
+    const Script aimed { "RESET", "ADJUST" };
+    const Script flying = aimed + Script { "SHOOT" };
+    const Script pausedFlight = flying + Script { "P" };
+    const Script shot = flying + Script { "land" };
 
-    QTest::newRow("start-up") << QStringList() << "Press RESET to begin.";
-    QTest::newRow("RESET") << QStringList { "RESET" } << "press ADJUST";
-    QTest::newRow("ADJUST before Geometry: it comes first") << aimed << "choose Geometry first";
-    QTest::newRow("ADJUST with the construction on") << aimed + QStringList { "Geometry", "ADJUST" }
-                                                     << "Press SHOOT to fire, or open Solutions.";
-    QTest::newRow("an edit withdraws SHOOT") << aimed + QStringList { "edit" } << "Press ADJUST";
-    QTest::newRow("an edit before RESET") << QStringList { "edit" } << "Press RESET to begin.";
-    QTest::newRow("SHOOT: the arrow in flight") << flying << "in flight: P pauses it, S slows";
-    QTest::newRow("after the shot RESET comes next") << shot << "Press RESET to go on.";
-    QTest::newRow("after a hit RESET comes next") << QStringList { "RESET", "aim at the target",
-        "ADJUST", "SHOOT", "land" } << "Press RESET to go on.";
-    QTest::newRow("an edit after the shot keeps the outcome")
-        << shot + QStringList { "edit" } << "Missed: the arrow passed";
-    QTest::newRow("Geometry names the five lengths")
-        << aimed + QStringList { "Geometry" }
-        << "horizontal 48.95 m, vertical 10.75 m, drop 38.20 m, aim line 69.23 m, direct "
-           "50.12 m.";
-    QTest::newRow("a drop after ADJUST") << aimed + QStringList { "drop" } << "press ADJUST";
-    QTest::newRow("a drop after the shot") << shot + QStringList { "drop" } << "press RESET";
-    QTest::newRow("a drop before RESET") << QStringList { "drop" } << "press RESET";
-    QTest::newRow("the velocity diagram at start-up")
-        << QStringList { "Velocity Diagram" } << "Vi = 20.0 m/s";
-    QTest::newRow("the velocity diagram after ADJUST")
-        << aimed + QStringList { "Velocity Diagram" } << "dv = 9.8 * 2.79 = 27.3 m/s";
-    QTest::newRow("the end of the demonstration")
-        << aimed + QStringList { "Geometry", "Problem 1" } << "press ADJUST";
-    QTest::newRow("Problem 2 leaves a sentence that holds")
-        << aimed + QStringList { "Geometry", "Problem 2" } << "Construction:";
-    QTest::newRow("P pauses") << pausedFlight << "Paused: P resumes, . steps.";
-    QTest::newRow("P again resumes") << pausedFlight + QStringList { "P" } << "in flight";
-    QTest::newRow("RESET during a pause")
-        << pausedFlight + QStringList { "RESET" } << "Type an angle and a speed";
-    QTest::newRow("RESET ended the paused flight: P pauses nothing")
-        << pausedFlight + QStringList { "RESET", "P" } << "Type an angle and a speed";
-    QTest::newRow("a drop during a pause")
-        << pausedFlight + QStringList { "drop" } << "press RESET";
-    QTest::newRow("a drop ended the paused flight: P pauses nothing")
-        << pausedFlight + QStringList { "drop", "P" } << "press RESET";
-    QTest::newRow("SHOOT during a pause starts a new flight")
-        << pausedFlight + QStringList { "RESET", "ADJUST", "SHOOT" } << "in flight";
-    QTest::newRow("Geometry during a pause")
-        << pausedFlight + QStringList { "RESET", "ADJUST", "Geometry" } << "Construction:";
-    QTest::newRow("the velocity diagram during a pause")
-        << pausedFlight + QStringList { "RESET", "Velocity Diagram" } << "Velocity diagram:";
-    QTest::newRow("S in flight: slow motion") << flying + QStringList { "S" } << "slow motion";
-    QTest::newRow("S while paused")
-        << pausedFlight + QStringList { "S" } << "Paused in slow motion";
-    QTest::newRow("S after ADJUST") << aimed + QStringList { "S" }
-                                    << "Slow motion: flights run at a quarter of real time. "
-                                       "Press SHOOT to fire.";
-    QTest::newRow("S twice: real time") << QStringList { "S", "S" } << "Real time";
-}
-
-void TestStatusLine::hintsCanBeFollowed()
-{
-    QFETCH(QStringList, events);
-    QFETCH(QString, says);
-    Session session(events);
-    session.Run();
-    const QString status = QString::fromStdString(session.status);
-    QVERIFY2(status.contains(says), qPrintable(status));
-    for (Control control : NamedIn(status))
-        QVERIFY2(session.enabled.Of(control), qPrintable("names a withdrawn control: " + status));
-    if (status.contains(QLatin1String("Paused")))
-        QVERIFY(session.paused);
+    const std::vector<HintRow> rows {
+        { "start-up", {}, "Press RESET to begin." },
+        { "RESET", { "RESET" }, "press ADJUST" },
+        { "ADJUST before Geometry: it comes first", aimed, "choose Geometry first" },
+        { "ADJUST with the construction on", aimed + Script { "Geometry", "ADJUST" },
+            "Press SHOOT to fire, or open Solutions." },
+        { "an edit withdraws SHOOT", aimed + Script { "edit" }, "Press ADJUST" },
+        { "an edit before RESET", { "edit" }, "Press RESET to begin." },
+        { "SHOOT: the arrow in flight", flying, "in flight: P pauses it, S slows" },
+        { "after the shot RESET comes next", shot, "Press RESET to go on." },
+        { "after a hit RESET comes next",
+            { "RESET", "aim at the target", "ADJUST", "SHOOT", "land" }, "Press RESET to go on." },
+        { "an edit after the shot keeps the outcome", shot + Script { "edit" },
+            "Missed: the arrow passed" },
+        { "Geometry names the five lengths", aimed + Script { "Geometry" },
+            "horizontal 48.95 m, vertical 10.75 m, drop 38.20 m, aim line 69.23 m, direct "
+            "50.12 m." },
+        { "a drop after ADJUST", aimed + Script { "drop" }, "press ADJUST" },
+        { "a drop after the shot", shot + Script { "drop" }, "press RESET" },
+        { "a drop before RESET", { "drop" }, "press RESET" },
+        { "the velocity diagram at start-up", { "Velocity Diagram" }, "Vi = 20.0 m/s" },
+        { "the velocity diagram after ADJUST", aimed + Script { "Velocity Diagram" },
+            "dv = 9.8 * 2.79 = 27.3 m/s" },
+        { "the end of the demonstration", aimed + Script { "Geometry", "Problem 1" },
+            "press ADJUST" },
+        { "Problem 2 leaves a sentence that holds", aimed + Script { "Geometry", "Problem 2" },
+            "Construction:" },
+        { "P pauses", pausedFlight, "Paused: P resumes, . steps." },
+        { "P again resumes", pausedFlight + Script { "P" }, "in flight" },
+        { "RESET during a pause", pausedFlight + Script { "RESET" }, "Type an angle and a speed" },
+        { "RESET ended the paused flight: P pauses nothing", pausedFlight + Script { "RESET", "P" },
+            "Type an angle and a speed" },
+        { "a drop during a pause", pausedFlight + Script { "drop" }, "press RESET" },
+        { "a drop ended the paused flight: P pauses nothing", pausedFlight + Script { "drop", "P" },
+            "press RESET" },
+        { "SHOOT during a pause starts a new flight",
+            pausedFlight + Script { "RESET", "ADJUST", "SHOOT" }, "in flight" },
+        { "Geometry during a pause", pausedFlight + Script { "RESET", "ADJUST", "Geometry" },
+            "Construction:" },
+        { "the velocity diagram during a pause",
+            pausedFlight + Script { "RESET", "Velocity Diagram" }, "Velocity diagram:" },
+        { "S in flight: slow motion", flying + Script { "S" }, "slow motion" },
+        { "S while paused", pausedFlight + Script { "S" }, "Paused in slow motion" },
+        { "S after ADJUST", aimed + Script { "S" },
+            "Slow motion: flights run at a quarter of real time. Press SHOOT to fire." },
+        { "S twice: real time", { "S", "S" }, "Real time" },
+    };
+    for (const HintRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Session session(row.events);
+        session.Run();
+        const std::string& status = session.status;
+        EXPECT_NE(status.find(row.says), std::string::npos) << status;
+        for (Control control : NamedIn(status)) {
+            EXPECT_TRUE(session.enabled.Of(control)) << "names a withdrawn control: " << status;
+        }
+        if (status.find("Paused") != std::string::npos) {
+            EXPECT_TRUE(session.paused) << status;
+        }
+    }
 }
 
 // P during the celebration (the flight has ended) pauses nothing, and the outcome stays.
-void TestStatusLine::pauseDuringTheCelebration()
+TEST(StatusLine, pauseDuringTheCelebration)
 {
     Session session({ "RESET", "aim at the target", "ADJUST" });
     session.Run();
     session.view.onWait = [&](std::int16_t) { PauseKey(session.view); };
     Command2Click(session.s, session.view);
-    QVERIFY(session.s.Hit);
-    QVERIFY(!session.view.waits.empty());
-    QVERIFY(!session.view.pace.Paused);
-    QVERIFY2(session.view.status.starts_with("Hit after"), session.view.status.c_str());
+    EXPECT_TRUE(session.s.Hit);
+    EXPECT_FALSE(session.view.waits.empty());
+    EXPECT_FALSE(session.view.pace.Paused);
+    EXPECT_TRUE(session.view.status.starts_with("Hit after")) << session.view.status;
 }
 
 // The demonstration's messages are not read after a sentence of the moment before.
-void TestStatusLine::demonstrationToldBeforeItsFirstMessage()
+TEST(StatusLine, demonstrationToldBeforeItsFirstMessage)
 {
     Session session({ "RESET", "ADJUST", "Geometry" });
     session.Run();
@@ -242,11 +257,7 @@ void TestStatusLine::demonstrationToldBeforeItsFirstMessage()
             atFirstMessage = session.view.status;
     };
     MotionClick(session.s, session.view);
-    QCOMPARE(atFirstMessage,
-        std::string("Problem 1 is worked out step by step at the top of the picture."));
-    QCOMPARE(session.view.status,
-        std::string("To try the speed V, type it in the speed field and press ADJUST."));
+    EXPECT_EQ(atFirstMessage, "Problem 1 is worked out step by step at the top of the picture.");
+    EXPECT_EQ(
+        session.view.status, "To try the speed V, type it in the speed field and press ADJUST.");
 }
-
-QTEST_GUILESS_MAIN(TestStatusLine)
-#include "tst_statusline.moc"

@@ -196,9 +196,10 @@ TEST(LongActions, floodOfShotsGrowsNoStack)
     int rounds = 0;
     std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
     w.view.onFlightStep = [&] {
-        const char here = 0;
-        lowest = std::min(lowest, reinterpret_cast<std::uintptr_t>(&here));
-        highest = std::max(highest, reinterpret_cast<std::uintptr_t>(&here));
+        // The frame's own address: a local's may lie on the address sanitizer's side stack.
+        const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        lowest = std::min(lowest, here);
+        highest = std::max(highest, here);
         if (rounds < Rounds) {
             ++rounds;
             Command1Click(w.s, w.view);

@@ -4,7 +4,10 @@
 
 #include "support/SolutionsFixture.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,85 +26,79 @@ struct Constructed {
     }
 };
 
-} // namespace
-
-class TestAngles : public QObject {
-    Q_OBJECT
-private slots:
-    void bestAngle_data();
-    void bestAngle();
-    void possibleAngles_data();
-    void possibleAngles();
+struct BestAngleRow {
+    const char* name;
+    float targetX;
+    std::string message;
 };
 
-void TestAngles::bestAngle_data()
+const std::vector<BestAngleRow> BestAngleRows {
+    { "start-up target", StartTargetX,
+        "Best angle: alpha = arctan (  (50.12 + 10.75 ) / 48.95 ) = 51.19" + std::string(50, ' ')
+            + "  Compute the corresponding velocity!" },
+    { "target straight above the head", 1105.0f, std::string(NoAnswerTargetAboveHead) },
+};
+
+struct PossibleAnglesRow {
+    const char* name;
+    float targetX;
+    std::string speed;
+    std::string error; // empty: no message box
+    std::string message;
+};
+
+const std::string Box = "The initial velocity must be larger or equal to 24.42";
+
+const std::vector<PossibleAnglesRow> PossibleAnglesRows {
+    { "too slow: the box, nothing else", StartTargetX, "20", Box, "earlier" },
+    { "no number reads as 0", StartTargetX, "abc", Box, "earlier" },
+    { "the least speed as the box shows it", StartTargetX, "24.42", "",
+        "Possible angles: 51.19  and  51.19  degrees" },
+    { "30 m/s", StartTargetX, "30", "", "Possible angles: 29.85  and  72.54  degrees" },
+    { "target straight above the head", 1105.0f, "30", "", std::string(NoAnswerTargetAboveHead) },
+    { "infinite speed", StartTargetX, "1e999", "", std::string(NoAnswerSpeedTooLarge) },
+};
+
+void CheckPossibleAngles(const PossibleAnglesRow& row)
 {
-    QTest::addColumn<float>("targetX");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("start-up target")
-        << StartTargetX
-        << QString::fromStdString("Best angle: alpha = arctan (  (50.12 + 10.75 ) / 48.95 ) = 51.19"
-               + std::string(50, ' ') + "  Compute the corresponding velocity!");
-    QTest::newRow("target straight above the head")
-        << 1105.0f << QString::fromUtf8(NoAnswerTargetAboveHead);
-}
-
-void TestAngles::bestAngle()
-{
-    QFETCH(float, targetX);
-    QFETCH(QString, message);
-    Constructed c(targetX);
-    const SceneState before = c.s;
-    ShowBestAngle(c.s, c.w);
-
-    QCOMPARE(QString::fromStdString(c.w.message), message);
-    QVERIFY(c.w.messageVisible);
-    QVERIFY(c.w.errors.empty());
-    QCOMPARE(c.s.Sides, before.Sides);
-}
-
-void TestAngles::possibleAngles_data()
-{
-    QTest::addColumn<float>("targetX");
-    QTest::addColumn<QString>("speed");
-    QTest::addColumn<QString>("error"); // empty: no message box
-    QTest::addColumn<QString>("message");
-
-    const QString box = "The initial velocity must be larger or equal to 24.42";
-    QTest::newRow("too slow: the box, nothing else") << StartTargetX << "20" << box << "earlier";
-    QTest::newRow("no number reads as 0") << StartTargetX << "abc" << box << "earlier";
-    QTest::newRow("the least speed as the box shows it")
-        << StartTargetX << "24.42" << QString() << "Possible angles: 51.19  and  51.19  degrees";
-    QTest::newRow("30 m/s") << StartTargetX << "30" << QString()
-                            << "Possible angles: 29.85  and  72.54  degrees";
-    QTest::newRow("target straight above the head")
-        << 1105.0f << "30" << QString() << QString::fromUtf8(NoAnswerTargetAboveHead);
-    QTest::newRow("infinite speed")
-        << StartTargetX << "1e999" << QString() << QString::fromUtf8(NoAnswerSpeedTooLarge);
-}
-
-void TestAngles::possibleAngles()
-{
-    QFETCH(float, targetX);
-    QFETCH(QString, speed);
-    QFETCH(QString, error);
-    QFETCH(QString, message);
-    Constructed c(targetX);
-    c.w.speedText = speed.toStdString();
+    Constructed c(row.targetX);
+    c.w.speedText = row.speed;
     ShowPossibleAngles(c.s, c.w);
 
-    if (error.isEmpty()) {
-        QVERIFY(c.w.errors.empty());
-        QVERIFY(c.w.messageVisible);
+    if (row.error.empty()) {
+        EXPECT_TRUE(c.w.errors.empty());
+        EXPECT_TRUE(c.w.messageVisible);
     } else {
-        QCOMPARE(c.w.errors.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(c.w.errors[0]), error);
-        QVERIFY(!c.w.messageVisible);
-        QCOMPARE(c.w.events, std::vector<std::string> { "ShowError" });
+        ASSERT_EQ(c.w.errors.size(), std::size_t(1));
+        EXPECT_EQ(c.w.errors[0], row.error);
+        EXPECT_FALSE(c.w.messageVisible);
+        EXPECT_EQ(c.w.events, std::vector<std::string> { "ShowError" });
     }
-    QCOMPARE(QString::fromStdString(c.w.message), message);
-    QVERIFY(WindowShowsOnlyNumbers(c.w));
+    EXPECT_EQ(c.w.message, row.message);
+    EXPECT_TRUE(WindowShowsOnlyNumbers(c.w));
 }
 
-QTEST_GUILESS_MAIN(TestAngles)
-#include "tst_angles.moc"
+} // namespace
+
+TEST(Angles, bestAngle)
+{
+    for (const BestAngleRow& row : BestAngleRows) {
+        SCOPED_TRACE(row.name);
+        Constructed c(row.targetX);
+        const SceneState before = c.s;
+        ShowBestAngle(c.s, c.w);
+
+        EXPECT_EQ(c.w.message, row.message);
+        EXPECT_TRUE(c.w.messageVisible);
+        EXPECT_TRUE(c.w.errors.empty());
+        EXPECT_EQ(c.s.Sides, before.Sides);
+    }
+}
+
+TEST(Angles, possibleAngles)
+{
+    for (const PossibleAnglesRow& row : PossibleAnglesRows) {
+        SCOPED_TRACE(row.name);
+        CheckPossibleAngles(row);
+    }
+}

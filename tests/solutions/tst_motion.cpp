@@ -4,9 +4,11 @@
 
 #include "support/SolutionsFixture.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,21 +28,20 @@ SceneState Constructed(const char* angle = "45")
     return s;
 }
 
-} // namespace
-
-class TestMotion : public QObject {
-    Q_OBJECT
-private slots:
-    void demonstration();
-    void dotsAndPausesInterleave();
-    void dotsFollowNestedCommands();
-    void noAnswer_data();
-    void noAnswer();
-    void dropLostDuringTheDemonstration();
-    void headUndefinedDuringTheDemonstration();
+struct NoAnswerRow {
+    const char* name;
+    const char* angle;
+    std::string sentence;
 };
 
-void TestMotion::demonstration()
+const std::vector<NoAnswerRow> NoAnswerRows {
+    { "flat angle: aim line below the target", "5", std::string(NoAnswerAimBelowTarget) },
+    { "angle beyond every number", "1e999", std::string(NoAnswerAngleTooLarge) },
+};
+
+} // namespace
+
+TEST(Motion, demonstration)
 {
     SceneState s = Constructed();
     s.AimY = 0; // the demonstration works the aim point out afresh
@@ -49,36 +50,39 @@ void TestMotion::demonstration()
     w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     const std::vector<DrawCall> dots = canvas.Only(DrawCall::Op::Point);
-    QCOMPARE(dots.size(), canvas.calls.size());
-    QCOMPARE(dots.size(), std::size_t(202));
+    EXPECT_EQ(dots.size(), canvas.calls.size());
+    ASSERT_EQ(dots.size(), std::size_t(202));
     for (const DrawCall& dot : dots) {
-        QVERIFY(dot.Colour == Red);
-        QCOMPARE(dot.Settings.PenWidth, 2);
+        EXPECT_TRUE(dot.Colour == Red);
+        EXPECT_EQ(dot.Settings.PenWidth, 2);
     }
-    QCOMPARE(Arguments(dots[0]), (std::vector<float> { 1105, 1125 }));
-    QVERIFY(Near(dots[100].Args[0], 6000, 0.01) && Near(dots[100].Args[1], 6019.97, 0.01));
-    QCOMPARE(dots[101].Args[0], 6000.0f);
-    QVERIFY(Near(dots[101].Args[1], 6019.97, 0.01));
-    QVERIFY(Near(dots[201].Args[0], 6000, 0.01) && Near(dots[201].Args[1], 2200, 0.01));
-    QCOMPARE(canvas.PenWidth, 1);
+    EXPECT_EQ(Arguments(dots[0]), (std::vector<float> { 1105, 1125 }));
+    EXPECT_NEAR(dots[100].Args[0], 6000, 0.01);
+    EXPECT_NEAR(dots[100].Args[1], 6019.97, 0.01);
+    EXPECT_FLOAT_EQ(dots[101].Args[0], 6000.0f);
+    EXPECT_NEAR(dots[101].Args[1], 6019.97, 0.01);
+    EXPECT_NEAR(dots[201].Args[0], 6000, 0.01);
+    EXPECT_NEAR(dots[201].Args[1], 2200, 0.01);
+    EXPECT_EQ(canvas.PenWidth, 1);
 
     std::vector<std::int16_t> waits(101, 20);
     waits.push_back(2000);
     waits.insert(waits.end(), 101, 20);
     waits.push_back(4000);
-    QCOMPARE(w.waits, waits);
+    EXPECT_EQ(w.waits, waits);
 
     const std::vector<std::string> messages { std::string(MotionGravityOff),
         std::string(MotionStopArrow), std::string(MotionFreeFall), FallMessage, SpeedMessage };
-    QCOMPARE(w.messages, messages);
-    QVERIFY(w.messageVisible);
-    QCOMPARE(w.events.front(), std::string("Busy 1"));
-    QCOMPARE(w.events[1], std::string("ShowMessage 1"));
-    QCOMPARE(w.events.back(), std::string("Busy 0"));
-    QVERIFY(!w.busy);
+    EXPECT_EQ(w.messages, messages);
+    EXPECT_TRUE(w.messageVisible);
+    ASSERT_GE(w.events.size(), std::size_t(2));
+    EXPECT_EQ(w.events.front(), std::string("Busy 1"));
+    EXPECT_EQ(w.events[1], std::string("ShowMessage 1"));
+    EXPECT_EQ(w.events.back(), std::string("Busy 0"));
+    EXPECT_FALSE(w.busy);
 }
 
-void TestMotion::dotsAndPausesInterleave()
+TEST(Motion, dotsAndPausesInterleave)
 {
     SceneState s = Constructed();
     RecordingCanvas canvas;
@@ -91,19 +95,20 @@ void TestMotion::dotsAndPausesInterleave()
     };
     w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
-    QCOMPARE(dotsAtWait.size(), std::size_t(204));
+    ASSERT_EQ(dotsAtWait.size(), std::size_t(204));
     for (std::size_t i = 0; i <= 100; ++i) {
-        QCOMPARE(dotsAtWait[i], i + 1);
-        QCOMPARE(messageAtWait[i], std::string(MotionGravityOff));
-        QCOMPARE(dotsAtWait[102 + i], 102 + i);
-        QCOMPARE(messageAtWait[102 + i], std::string(MotionFreeFall));
+        SCOPED_TRACE("step " + std::to_string(i));
+        ASSERT_EQ(dotsAtWait[i], i + 1);
+        ASSERT_EQ(messageAtWait[i], std::string(MotionGravityOff));
+        ASSERT_EQ(dotsAtWait[102 + i], 102 + i);
+        ASSERT_EQ(messageAtWait[102 + i], std::string(MotionFreeFall));
     }
-    QCOMPARE(dotsAtWait[101], std::size_t(101));
-    QCOMPARE(messageAtWait[101], std::string(MotionStopArrow));
-    QCOMPARE(messageAtWait[203], FallMessage);
+    EXPECT_EQ(dotsAtWait[101], std::size_t(101));
+    EXPECT_EQ(messageAtWait[101], std::string(MotionStopArrow));
+    EXPECT_EQ(messageAtWait[203], FallMessage);
 }
 
-void TestMotion::dotsFollowNestedCommands()
+TEST(Motion, dotsFollowNestedCommands)
 {
     SceneState s = Constructed();
     RecordingCanvas canvas;
@@ -121,48 +126,39 @@ void TestMotion::dotsFollowNestedCommands()
     w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     const std::vector<DrawCall> dots = canvas.Only(DrawCall::Op::Point);
-    QCOMPARE(dots.size(), std::size_t(202));
+    ASSERT_EQ(dots.size(), std::size_t(202));
     const float dx = (6000.0f - 1105) / 100;
-    QVERIFY(Near(dots[50].Args[0], 1105 + 50 * dx, 0.01));
-    QVERIFY(Near(dots[51].Args[0], 1605 + 51 * dx, 0.01));
-    QCOMPARE(dots[149].Args[0], 6000.0f); // the wait after this dot moves the target
-    QCOMPARE(dots[150].Args[0], 7000.0f);
-    QCOMPARE(dots[201].Args[0], 7000.0f);
+    EXPECT_NEAR(dots[50].Args[0], 1105 + 50 * dx, 0.01);
+    EXPECT_NEAR(dots[51].Args[0], 1605 + 51 * dx, 0.01);
+    EXPECT_FLOAT_EQ(dots[149].Args[0], 6000.0f); // the wait after this dot moves the target
+    EXPECT_FLOAT_EQ(dots[150].Args[0], 7000.0f);
+    EXPECT_FLOAT_EQ(dots[201].Args[0], 7000.0f);
     // The captions go on, but stay hidden.
-    QCOMPARE(w.message, SpeedMessage);
-    QVERIFY(!w.messageVisible);
+    EXPECT_EQ(w.message, SpeedMessage);
+    EXPECT_FALSE(w.messageVisible);
 }
 
-void TestMotion::noAnswer_data()
+TEST(Motion, noAnswer)
 {
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("sentence");
-    QTest::newRow("flat angle: aim line below the target")
-        << "5" << QString::fromUtf8(NoAnswerAimBelowTarget);
-    QTest::newRow("angle beyond every number")
-        << "1e999" << QString::fromUtf8(NoAnswerAngleTooLarge);
+    for (const NoAnswerRow& row : NoAnswerRows) {
+        SCOPED_TRACE(row.name);
+        SceneState s = Constructed(row.angle);
+        RecordingCanvas canvas;
+        FakeSolutionWindow w;
+        w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
+
+        // Said at once, without an animation.
+        EXPECT_TRUE(canvas.calls.empty());
+        EXPECT_EQ(w.message, row.sentence);
+        EXPECT_TRUE(w.messageVisible);
+        EXPECT_EQ(w.messages.size(), std::size_t(1));
+        EXPECT_TRUE(w.waits.empty());
+        EXPECT_FALSE(w.busy);
+        EXPECT_EQ(canvas.PenWidth, 1);
+    }
 }
 
-void TestMotion::noAnswer()
-{
-    QFETCH(QString, angle);
-    QFETCH(QString, sentence);
-    SceneState s = Constructed(angle.toUtf8().constData());
-    RecordingCanvas canvas;
-    FakeSolutionWindow w;
-    w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
-
-    // Said at once, without an animation.
-    QVERIFY(canvas.calls.empty());
-    QCOMPARE(QString::fromStdString(w.message), sentence);
-    QVERIFY(w.messageVisible);
-    QCOMPARE(w.messages.size(), std::size_t(1));
-    QVERIFY(w.waits.empty());
-    QVERIFY(!w.busy);
-    QCOMPARE(canvas.PenWidth, 1);
-}
-
-void TestMotion::dropLostDuringTheDemonstration()
+TEST(Motion, dropLostDuringTheDemonstration)
 {
     SceneState s = Constructed();
     RecordingCanvas canvas;
@@ -174,14 +170,14 @@ void TestMotion::dropLostDuringTheDemonstration()
     };
     w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
-    QCOMPARE(canvas.Only(DrawCall::Op::Point).size(), std::size_t(202));
-    QCOMPARE(w.message, std::string(NoAnswerAimBelowTarget));
-    QCOMPARE(w.waits.size(), std::size_t(203)); // no pause for a formula that is not shown
-    QVERIFY(!w.busy);
-    QVERIFY(WindowShowsOnlyNumbers(w));
+    EXPECT_EQ(canvas.Only(DrawCall::Op::Point).size(), std::size_t(202));
+    EXPECT_EQ(w.message, std::string(NoAnswerAimBelowTarget));
+    EXPECT_EQ(w.waits.size(), std::size_t(203)); // no pause for a formula that is not shown
+    EXPECT_FALSE(w.busy);
+    EXPECT_TRUE(WindowShowsOnlyNumbers(w));
 }
 
-void TestMotion::headUndefinedDuringTheDemonstration()
+TEST(Motion, headUndefinedDuringTheDemonstration)
 {
     SceneState s = Constructed();
     RecordingCanvas canvas;
@@ -193,11 +189,8 @@ void TestMotion::headUndefinedDuringTheDemonstration()
     };
     w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
-    QCOMPARE(canvas.Only(DrawCall::Op::Point).size(), std::size_t(31 + 101));
-    QVERIFY(CallsFinite(canvas));
-    QCOMPARE(w.waits.size(), std::size_t(204));
-    QCOMPARE(w.message, SpeedMessage);
+    EXPECT_EQ(canvas.Only(DrawCall::Op::Point).size(), std::size_t(31 + 101));
+    EXPECT_TRUE(CallsFinite(canvas));
+    EXPECT_EQ(w.waits.size(), std::size_t(204));
+    EXPECT_EQ(w.message, SpeedMessage);
 }
-
-QTEST_GUILESS_MAIN(TestMotion)
-#include "tst_motion.moc"

@@ -5,11 +5,16 @@
 #include "scene/SolutionMath.h"
 #include "support/StartState.h"
 
-#include <QRegularExpression>
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <numbers>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,19 +41,21 @@ const Scene Scenes[] = {
 const char* const Sums[] = { "free fall time", "launch speed", "best angle", "possible angles",
     "least speed", "aim line", "direct distance", "velocity change", "final velocity" };
 
-const QString Number = QStringLiteral("(-?\\d+(?:\\.\\d+)?)");
+const std::string Number = "(-?\\d+(?:\\.\\d+)?)";
 
-// The numbers of a sentence in the places the pattern's %n mark, or a failure.
-QList<double> Numbers(const std::string& sentence, QString pattern)
+// The numbers of a sentence in the places the pattern's %n mark, or none when it does not
+// match. They are read as the program reads numbers, whatever the process's locale.
+std::vector<double> Numbers(const std::string& sentence, std::string pattern)
 {
-    pattern.replace(QLatin1String("%n"), Number);
-    const QRegularExpressionMatch match
-        = QRegularExpression(pattern).match(QString::fromStdString(sentence));
-    QList<double> numbers;
-    if (!match.hasMatch())
+    for (std::size_t at = pattern.find("%n"); at != std::string::npos;
+         at = pattern.find("%n", at + Number.size()))
+        pattern.replace(at, 2, Number);
+    std::smatch match;
+    std::vector<double> numbers;
+    if (!std::regex_search(sentence, match, std::regex(pattern)))
         return numbers;
-    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-        numbers << match.captured(i).toDouble();
+    for (std::size_t i = 1; i < match.size(); ++i)
+        numbers.push_back(ToNumber(match.str(i)));
     return numbers;
 }
 
@@ -57,34 +64,58 @@ double Degrees(double radians)
     return radians * 180 / std::numbers::pi;
 }
 
-} // namespace
+// One sum in one scene.
+struct Case {
+    int scene;
+    std::string sum;
+
+    std::string Name() const { return std::string(Scenes[scene].Name) + ": " + sum; }
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.Name();
+}
+
+std::vector<Case> AllCases()
+{
+    std::vector<Case> cases;
+    for (int i = 0; i < int(std::size(Scenes)); ++i) {
+        for (const char* sum : Sums)
+            cases.push_back({ i, sum });
+    }
+    return cases;
+}
+
+// The case's name as GoogleTest allows it: letters and digits, every other run an underscore.
+std::string TestName(const testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    bool gap = false;
+    for (char c : info.param.Name()) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            if (gap && !name.empty())
+                name += '_';
+            name += c;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return name;
+}
 
 // Every sum the worked solutions show, worked again by hand from the numbers shown: the result
 // shown must follow to its last digit (one unit of that digit is allowed for rounding).
-class TestWorkedSums : public QObject {
-    Q_OBJECT
-private slots:
-    void checksOutByHand_data();
-    void checksOutByHand();
-};
+class WorkedSums : public testing::TestWithParam<Case> { };
 
-void TestWorkedSums::checksOutByHand_data()
-{
-    QTest::addColumn<int>("scene");
-    QTest::addColumn<QString>("sum");
-    for (int i = 0; i < int(std::size(Scenes)); ++i) {
-        for (const char* sum : Sums) {
-            const QByteArray name = QByteArray(Scenes[i].Name) + ": " + sum;
-            QTest::newRow(name.constData()) << i << QString::fromLatin1(sum);
-        }
-    }
-}
+} // namespace
 
-void TestWorkedSums::checksOutByHand()
+TEST_P(WorkedSums, checksOutByHand)
 {
-    QFETCH(int, scene);
-    QFETCH(QString, sum);
-    const Scene& row = Scenes[scene];
+    const std::string& sum = GetParam().sum;
+    const Scene& row = Scenes[GetParam().scene];
+    SCOPED_TRACE(GetParam().Name());
     SceneState s = StartState();
     s.TargetX = row.TargetX;
     s.TargetY = row.TargetY;
@@ -101,83 +132,82 @@ void TestWorkedSums::checksOutByHand()
     const double unit1 = 0.1 + 1e-9;
 
     const MotionAnswer motion = WorkOutMotion(s);
-    QCOMPARE(std::string(motion.NoAnswer), std::string());
-    const QList<double> fall = Numbers(
+    ASSERT_EQ(std::string(motion.NoAnswer), std::string());
+    const std::vector<double> fall = Numbers(
         motion.FallMessage, "^Free fall time :  t = \\(2 \\* %n / %n\\) \\^ 0\\.5 = %n s$");
-    QCOMPARE(fall.size(), 3);
+    ASSERT_EQ(fall.size(), std::size_t(3)) << motion.FallMessage;
 
     if (sum == "free fall time") {
-        QCOMPARE(fall[0], drop); // the drop of the construction
-        QCOMPARE(fall[1], 9.81);
-        QVERIFY2(std::abs(fall[2] - std::sqrt(2 * fall[0] / fall[1])) <= unit2,
-            motion.FallMessage.c_str());
+        EXPECT_DOUBLE_EQ(fall[0], drop); // the drop of the construction
+        EXPECT_DOUBLE_EQ(fall[1], 9.81);
+        EXPECT_LE(std::abs(fall[2] - std::sqrt(2 * fall[0] / fall[1])), unit2)
+            << motion.FallMessage;
     } else if (sum == "launch speed") {
-        const QList<double> speed = Numbers(motion.SpeedMessage,
+        const std::vector<double> speed = Numbers(motion.SpeedMessage,
             "^With the free fall time of t = %n s, compute V = \\( %n / t \\) = %n m/s$");
-        QCOMPARE(speed.size(), 3);
-        QCOMPARE(speed[0], fall[2]); // the time just worked out
-        QCOMPARE(speed[1], aimLine);
-        QVERIFY2(std::abs(speed[2] - speed[1] / speed[0]) <= unit2, motion.SpeedMessage.c_str());
+        ASSERT_EQ(speed.size(), std::size_t(3)) << motion.SpeedMessage;
+        EXPECT_DOUBLE_EQ(speed[0], fall[2]); // the time just worked out
+        EXPECT_DOUBLE_EQ(speed[1], aimLine);
+        EXPECT_LE(std::abs(speed[2] - speed[1] / speed[0]), unit2) << motion.SpeedMessage;
     } else if (sum == "best angle") {
         const std::string message = BestAngleMessage(s);
-        const QList<double> best
+        const std::vector<double> best
             = Numbers(message, "^Best angle: alpha = arctan \\(  \\(%n \\+ %n \\) / %n \\) = %n ");
-        QCOMPARE(best.size(), 4);
-        QCOMPARE(best[0], direct);
-        QCOMPARE(best[1], height);
-        QCOMPARE(best[2], across);
-        QVERIFY2(std::abs(best[3] - Degrees(std::atan((best[0] + best[1]) / best[2]))) <= unit2,
-            message.c_str());
+        ASSERT_EQ(best.size(), std::size_t(4)) << message;
+        EXPECT_DOUBLE_EQ(best[0], direct);
+        EXPECT_DOUBLE_EQ(best[1], height);
+        EXPECT_DOUBLE_EQ(best[2], across);
+        EXPECT_LE(std::abs(best[3] - Degrees(std::atan((best[0] + best[1]) / best[2]))), unit2)
+            << message;
     } else if (sum == "possible angles") {
         // By the textbook formula from the construction's d and h, the typed speed and the
         // flight's g: tan(alpha) = (v^2 -+ sqrt(v^4 - g (g d^2 + 2 h v^2))) / (g d).
         const AnglesAnswer answer = PossibleAngles(s, row.ProblemThreeSpeed);
-        QVERIFY2(!answer.TooSlow, answer.Text.c_str());
-        const QList<double> angles
+        ASSERT_FALSE(answer.TooSlow) << answer.Text;
+        const std::vector<double> angles
             = Numbers(answer.Text, "^Possible angles: %n  and  %n  degrees$");
-        QCOMPARE(angles.size(), 2);
+        ASSERT_EQ(angles.size(), std::size_t(2)) << answer.Text;
         const double v = ToNumber(row.ProblemThreeSpeed), g = Gravity;
         const double root
             = std::sqrt(v * v * v * v - g * (g * across * across + 2 * height * v * v));
         const double flat = Degrees(std::atan((v * v - root) / (g * across)));
         const double steep = Degrees(std::atan((v * v + root) / (g * across)));
-        QVERIFY2(std::abs(angles[0] - flat) <= unit2, qPrintable(QString::number(flat)));
-        QVERIFY2(std::abs(angles[1] - steep) <= unit2, qPrintable(QString::number(steep)));
+        EXPECT_LE(std::abs(angles[0] - flat), unit2) << flat;
+        EXPECT_LE(std::abs(angles[1] - steep), unit2) << steep;
     } else if (sum == "least speed") {
         const AnglesAnswer answer = PossibleAngles(s, "0");
-        QVERIFY(answer.TooSlow);
-        const QList<double> least
+        ASSERT_TRUE(answer.TooSlow);
+        const std::vector<double> least
             = Numbers(answer.Text, "^The initial velocity must be larger or equal to %n$");
-        QCOMPARE(least.size(), 1);
-        QVERIFY2(std::abs(least[0] - std::sqrt(Gravity * (height + direct))) <= unit2,
-            answer.Text.c_str());
+        ASSERT_EQ(least.size(), std::size_t(1)) << answer.Text;
+        EXPECT_LE(std::abs(least[0] - std::sqrt(Gravity * (height + direct))), unit2)
+            << answer.Text;
     } else if (sum == "aim line") {
         // The rise of the aim line over d is the drop plus the height.
-        QVERIFY(std::abs(aimLine - std::hypot(across, drop + height)) <= unit2);
+        EXPECT_LE(std::abs(aimLine - std::hypot(across, drop + height)), unit2);
     } else if (sum == "direct distance") {
-        QVERIFY(std::abs(direct - std::hypot(across, height)) <= unit2);
+        EXPECT_LE(std::abs(direct - std::hypot(across, height)), unit2);
     } else {
         const VelocityDiagram d = WorkOutVelocityDiagram(s);
-        QCOMPARE(std::string(d.NoAnswer), std::string());
-        const QList<double> diagram = Numbers(d.Sentence,
+        ASSERT_EQ(std::string(d.NoAnswer), std::string());
+        const std::vector<double> diagram = Numbers(d.Sentence,
             "^Velocity diagram: Vi = %n m/s at %n degrees, dv = 9\\.8 \\* %n = %n m/s, Vf = %n "
             "m/s\\.$");
-        QCOMPARE(diagram.size(), 5);
+        ASSERT_EQ(diagram.size(), std::size_t(5)) << d.Sentence;
         // The canvas's captions carry the same numbers.
-        QVERIFY(d.Sentence.find(d.ViCaption + " at ") != std::string::npos);
-        QVERIFY(d.Sentence.find(" = " + d.DvCaption.substr(5) + ", ") != std::string::npos);
-        QVERIFY(d.Sentence.find(d.VfCaption + ".") != std::string::npos);
-        QCOMPARE(diagram[2], fall[2]); // the fall's time as Problem 1 shows it
+        EXPECT_NE(d.Sentence.find(d.ViCaption + " at "), std::string::npos);
+        EXPECT_NE(d.Sentence.find(" = " + d.DvCaption.substr(5) + ", "), std::string::npos);
+        EXPECT_NE(d.Sentence.find(d.VfCaption + "."), std::string::npos);
+        EXPECT_DOUBLE_EQ(diagram[2], fall[2]); // the fall's time as Problem 1 shows it
         if (sum == "velocity change") {
-            QVERIFY2(std::abs(diagram[3] - 9.8 * diagram[2]) <= unit1, d.Sentence.c_str());
+            EXPECT_LE(std::abs(diagram[3] - 9.8 * diagram[2]), unit1) << d.Sentence;
         } else {
             const double heading = diagram[1] * std::numbers::pi / 180;
             const double vf = std::hypot(
                 diagram[0] * std::cos(heading), diagram[0] * std::sin(heading) - diagram[3]);
-            QVERIFY2(std::abs(diagram[4] - vf) <= unit1, d.Sentence.c_str());
+            EXPECT_LE(std::abs(diagram[4] - vf), unit1) << d.Sentence;
         }
     }
 }
 
-QTEST_GUILESS_MAIN(TestWorkedSums)
-#include "tst_workedsums.moc"
+INSTANTIATE_TEST_SUITE_P(Scenes, WorkedSums, testing::ValuesIn(AllCases()), TestName);

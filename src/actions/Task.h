@@ -9,6 +9,7 @@
 #endif
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // A procedure that can stop at a wait and go on later: a coroutine that starts when it is
@@ -39,18 +40,22 @@ struct PromiseBase {
     void unhandled_exception() noexcept { std::terminate(); }
 };
 
+template <typename T> struct Promise : PromiseBase {
+    std::optional<T> Value;
+    Task<T> get_return_object();
+    void return_value(T value) { Value = std::move(value); }
+};
+
+template <> struct Promise<void> : PromiseBase {
+    Task<void> get_return_object();
+    void return_void() { }
+};
+
 } // namespace task_detail
 
 template <typename T> class [[nodiscard]] Task {
 public:
-    struct promise_type : task_detail::PromiseBase {
-        std::optional<T> Value;
-        Task get_return_object()
-        {
-            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        void return_value(T value) { Value = std::move(value); }
-    };
+    using promise_type = task_detail::Promise<T>;
 
     Task(Task&& other) noexcept
         : handle_(std::exchange(other.handle_, {}))
@@ -76,58 +81,30 @@ public:
         handle_.promise().Continuation = caller;
         return handle_;
     }
-    T await_resume() { return std::move(*handle_.promise().Value); }
-
-private:
-    explicit Task(std::coroutine_handle<promise_type> handle)
-        : handle_(handle)
-    { }
-    std::coroutine_handle<promise_type> handle_;
-};
-
-template <> class [[nodiscard]] Task<void> {
-public:
-    struct promise_type : task_detail::PromiseBase {
-        Task get_return_object()
-        {
-            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        void return_void() { }
-    };
-
-    Task(Task&& other) noexcept
-        : handle_(std::exchange(other.handle_, {}))
-    { }
-    Task& operator=(Task&& other) noexcept
+    T await_resume()
     {
-        if (this != &other) {
-            if (handle_)
-                handle_.destroy();
-            handle_ = std::exchange(other.handle_, {});
-        }
-        return *this;
+        if constexpr (!std::is_void_v<T>)
+            return std::move(*handle_.promise().Value);
     }
-    ~Task()
-    {
-        if (handle_)
-            handle_.destroy();
-    }
-
-    bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept
-    {
-        handle_.promise().Continuation = caller;
-        return handle_;
-    }
-    void await_resume() noexcept { }
 
     // For the stack that runs it as an action of its own.
     std::coroutine_handle<> Handle() const { return handle_; }
     bool Done() const { return !handle_ || handle_.done(); }
 
 private:
+    friend promise_type;
     explicit Task(std::coroutine_handle<promise_type> handle)
         : handle_(handle)
     { }
     std::coroutine_handle<promise_type> handle_;
 };
+
+template <typename T> Task<T> task_detail::Promise<T>::get_return_object()
+{
+    return Task<T>(std::coroutine_handle<Promise>::from_promise(*this));
+}
+
+inline Task<void> task_detail::Promise<void>::get_return_object()
+{
+    return Task<void>(std::coroutine_handle<Promise>::from_promise(*this));
+}

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double ReachMetres = 100000; // a place farther out is not written as a number
-
 std::string Metres(const SceneState& s, float value, int decimals)
 {
     return FormatFixed(value * s.MetresPerUnit, decimals);

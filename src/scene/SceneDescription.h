@@ -12,5 +12,4 @@
 // is; its line breaks are read as blanks). A place that is not a number, or lies farther than
 // ReachMetres out, is not read out: one sentence says that it lies too far out, as the
 // message line does.
-inline constexpr double ReachMetres = 100000;
 std::string DescribeScene(const SceneState& s, const std::string& message, bool flying);

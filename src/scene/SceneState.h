@@ -41,3 +41,5 @@ inline constexpr float ShotBodyX = 505, ShotBodyY = 1080; // archer's body centr
 inline constexpr float StartTargetX = 6000, StartTargetY = 2200;
 inline constexpr int TwipsPerPixel = 15; // one scene unit is one twip of the layout
 inline constexpr double SecondsPerTimeUnit = 0.1; // physical time of one simulation time unit
+// A place farther out than this, in metres, is not written or read out as a number.
+inline constexpr double ReachMetres = 100000;

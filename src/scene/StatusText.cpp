@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double ReachMetres = 100000; // a place farther out is not written as a number
 constexpr std::size_t LongestQuoted = 16; // characters of a field's text quoted in full
 
 // A scene length in metres, "0.00"; empty when it is no number or lies out of reach.

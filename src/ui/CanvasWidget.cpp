@@ -85,11 +85,12 @@ void CanvasWidget::resizeEvent(QResizeEvent* event)
 
 void CanvasWidget::MatchScreen()
 {
+    // A zoom lays the labels out at their designed places after the canvas took its size:
+    // they go back to theirs, with the new picture or without one.
     if (image_->LogicalSize() != size() || image_->DevicePixelRatio() != devicePixelRatioF())
         NewPicture();
-    // A zoom lays the labels out at their designed places after the canvas took its size:
-    // they go back to theirs.
-    PlaceLabelsAgain();
+    else
+        PlaceLabelsAgain();
 }
 
 void CanvasWidget::NewPicture()
@@ -102,8 +103,8 @@ void CanvasWidget::NewPicture()
 
 void CanvasWidget::PlaceLabelsAgain()
 {
+    const UserScale& scale = Scale();
     for (auto at = placed_.cbegin(); at != placed_.cend(); ++at) {
-        const UserScale& scale = Scale();
         at.key()->move(
             LabelPixel(scale.ToPixelX(at.value().x())), LabelPixel(scale.ToPixelY(at.value().y())));
     }

@@ -28,7 +28,11 @@ protected:
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return type == QEvent::KeyPress ? Repeated(*key) : (Released(*key), false);
+            if (type == QEvent::KeyRelease) {
+                Released(*key);
+                return false;
+            }
+            return Repeated(*key);
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Up:

@@ -495,6 +495,18 @@
         $('Form2').close();
         return;
       }
+      // The focus goes round the form as on the desktop: from the canvas back to RESET.
+      if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        const first = $('Command1'), last = $('Picture1');
+        if (!event.shiftKey && event.target === last) {
+          event.preventDefault();
+          first.focus();
+        } else if (event.shiftKey && event.target === first) {
+          event.preventDefault();
+          last.focus();
+        }
+        return;
+      }
       // Keys that no control takes: those that pace a flight.
       const target = event.target;
       if (event.altKey || event.ctrlKey || event.metaKey) return;

@@ -165,7 +165,7 @@ describe('dragging the target', () => {
     assert.ok(Math.abs(x - 30) < 0.2 && Math.abs(y - 50) < 0.2, `the pointer read as ${x}, ${y}`);
     await page.mouse.up();
     assert.equal(await shown(page, 'Label10'), false);
-    assert.deepEqual(metres(await text(page, 'Label4')), [60, 22], 'the target stayed');
+    assert.deepEqual(await colourAt(page, 60, 22), [255, 0, 0], 'the target stayed');
     await page.close();
   });
 });

@@ -4,7 +4,8 @@
 # Installs the Debian packages that bowshot needs, by what they are needed for:
 #   --run      building and running the program (scripts/run.sh)
 #   --package  the above, and making and checking the .deb (scripts/package.sh)
-#   --test     the above, and the test suite, the format check and the benchmarks
+#   --test     the above, and the test suite (with the core compiled to WebAssembly and run
+#              under Node), the format check and the benchmarks
 # Without an argument: everything (--test). Does nothing, and needs no root, when the packages
 # are present; else installs them as root or through sudo, and says so when neither is there.
 set -euo pipefail
@@ -22,6 +23,7 @@ test=(
     xvfb xauth x11-apps x11-utils xdotool xclip
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
+    emscripten nodejs
 )
 
 case "${1:---test}" in

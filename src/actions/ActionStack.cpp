@@ -150,7 +150,7 @@ bool ActionStack::RunTop()
 {
     running_ = entries_.size() - 1;
     Entry& top = entries_.back();
-    const std::coroutine_handle<> next = std::exchange(top.ResumeAt, {});
+    std::coroutine_handle<> next = std::exchange(top.ResumeAt, {});
     // Asked again while it runs (from inside one of its own steps): it goes on where it is.
     if (!next)
         return false;

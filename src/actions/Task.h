@@ -5,7 +5,7 @@
 // The code generator of the Qt front end reads this header through the window's and cannot
 // parse the standard coroutine header; it needs none of it.
 #ifndef Q_MOC_RUN
-#include <coroutine>
+#include "actions/Coroutine.h"
 #endif
 #include <exception>
 #include <optional>

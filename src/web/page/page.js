@@ -712,7 +712,14 @@
     $('Command1').focus();
     describeSoon();
     document.body.dataset.ready = 'true';
+    // The moment the first frame with the scene is made, for the page's benchmark.
+    requestAnimationFrame(() => {
+      window.bowshotFirstFrame = performance.now();
+    });
   }
+
+  // The module, for the page's benchmark, which times the calls into it.
+  window.bowshot = { core: () => core };
 
   start();
 })();

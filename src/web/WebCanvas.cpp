@@ -57,9 +57,34 @@ EM_JS(void, web_picture_polyline, (const double* points, int count, double width
     ctx.strokeStyle = Module.cssColour(rgb);
     ctx.stroke();
 });
+// The kept copy of the picture, a canvas of the page's own that is never shown.
+EM_JS(void, web_copy_keep, (), {
+    const from = Module.picture.canvas;
+    if (!Module.kept)
+        Module.kept = document.createElement('canvas').getContext('2d', { alpha: false });
+    const kept = Module.kept;
+    if (kept.canvas.width !== from.width || kept.canvas.height !== from.height) {
+        kept.canvas.width = from.width;
+        kept.canvas.height = from.height;
+    }
+    kept.drawImage(from, 0, 0);
+});
+EM_JS(void, web_copy_restore, (const int* rects, int count), {
+    const ctx = Module.picture;
+    const from = Module.kept.canvas;
+    const at = rects >> 2;
+    for (let i = 0; i < count; ++i) {
+        const k = at + 4 * i;
+        const x = HEAP32[k], y = HEAP32[k + 1], w = HEAP32[k + 2], h = HEAP32[k + 3];
+        ctx.drawImage(from, x, y, w, h, x, y, w, h);
+    }
+});
 // clang-format on
 
 namespace {
+
+// The kept copy is laid back in tiles of this many device pixels square.
+constexpr int Tile = 32;
 
 constexpr int MaxPenWidth = 64;
 // Dashes and gaps, in pen widths of the design.
@@ -135,20 +160,133 @@ bool WebCanvas::Resize(int widthPx, int heightPx, double devicePixelRatio)
         : 1;
     scale_.WidthPx = widthPx_;
     scale_.HeightPx = heightPx_;
-    web_picture_size(static_cast<int>(std::ceil(widthPx_ * ratio_)),
-        static_cast<int>(std::ceil(heightPx_ * ratio_)));
+    const int deviceWidth = static_cast<int>(std::ceil(widthPx_ * ratio_));
+    const int deviceHeight = static_cast<int>(std::ceil(heightPx_ * ratio_));
+    web_picture_size(deviceWidth, deviceHeight);
+    tilesAcross_ = (deviceWidth + Tile - 1) / Tile;
+    tilesDown_ = (deviceHeight + Tile - 1) / Tile;
+    Forget();
     if (!keptWhole_)
         return false;
-    const UserScale present = scale_;
-    for (const Kept& k : kept_) {
-        scale_.Left = k.Scale[0];
-        scale_.Top = k.Scale[1];
-        scale_.Right = k.Scale[2];
-        scale_.Bottom = k.Scale[3];
-        Perform(k.Call);
-    }
-    scale_ = present;
+    for (const Kept& k : kept_)
+        PerformKept(k);
     return true;
+}
+
+void WebCanvas::PerformKept(const Kept& k)
+{
+    const UserScale present = scale_;
+    scale_.Left = k.Scale[0];
+    scale_.Top = k.Scale[1];
+    scale_.Right = k.Scale[2];
+    scale_.Bottom = k.Scale[3];
+    Perform(k.Call);
+    scale_ = present;
+}
+
+void WebCanvas::Forget()
+{
+    holdingBack_ = false;
+    last_.clear();
+    lastWhole_ = false;
+    copied_ = 0;
+    copiedCalls_.clear();
+    pictureIsCopy_ = false;
+    dirty_.assign(static_cast<std::size_t>(tilesAcross_) * tilesDown_, 0);
+    dirtyCount_ = 0;
+}
+
+void WebCanvas::Settle()
+{
+    if (holdingBack_)
+        Resolve();
+}
+
+void WebCanvas::Resolve()
+{
+    holdingBack_ = false;
+    const std::size_t repeated = kept_.size();
+    if (copied_ > 0 && repeated >= copied_
+        && std::equal(copiedCalls_.begin(), copiedCalls_.end(), kept_.begin())) {
+        Restore();
+        for (std::size_t i = copied_; i < repeated; ++i)
+            PerformKept(kept_[i]);
+        if (repeated > copied_)
+            Keep(repeated);
+        return;
+    }
+    if (lastWhole_ && repeated == last_.size()) {
+        // The frame has repeated the whole last frame, whose picture is still there.
+        Keep(repeated);
+        return;
+    }
+    // The frame departs before the kept copy: its calls so far are painted anew.
+    web_picture_clear();
+    pictureIsCopy_ = false;
+    for (std::size_t i = 0; i < repeated; ++i)
+        PerformKept(kept_[i]);
+    Keep(repeated);
+}
+
+void WebCanvas::Keep(std::size_t length)
+{
+    std::fill(dirty_.begin(), dirty_.end(), 0);
+    dirtyCount_ = 0;
+    copied_ = length;
+    copiedCalls_.assign(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(length));
+    pictureIsCopy_ = length > 0;
+    if (pictureIsCopy_)
+        web_copy_keep();
+}
+
+void WebCanvas::Restore()
+{
+    std::vector<std::int32_t> rects;
+    if (!pictureIsCopy_) {
+        rects = { 0, 0, tilesAcross_ * Tile, tilesDown_ * Tile };
+    } else {
+        // Each row's runs of dirty tiles, one rectangle each.
+        for (int row = 0; row < tilesDown_; ++row) {
+            for (int col = 0; col < tilesAcross_;) {
+                if (!dirty_[static_cast<std::size_t>(row * tilesAcross_ + col)]) {
+                    ++col;
+                    continue;
+                }
+                int end = col;
+                while (end < tilesAcross_
+                    && dirty_[static_cast<std::size_t>(row * tilesAcross_ + end)])
+                    ++end;
+                rects.insert(rects.end(), { col * Tile, row * Tile, (end - col) * Tile, Tile });
+                col = end;
+            }
+        }
+    }
+    if (!rects.empty())
+        web_copy_restore(rects.data(), static_cast<int>(rects.size() / 4));
+    std::fill(dirty_.begin(), dirty_.end(), 0);
+    dirtyCount_ = 0;
+    pictureIsCopy_ = true;
+}
+
+void WebCanvas::MarkDirty(double left, double top, double right, double bottom)
+{
+    if (!pictureIsCopy_ || tilesAcross_ == 0 || tilesDown_ == 0 || !(right > left)
+        || !(bottom > top))
+        return;
+    const int c0 = std::clamp(static_cast<int>(std::floor(left / Tile)) - 1, 0, tilesAcross_);
+    const int c1 = std::clamp(static_cast<int>(std::floor(right / Tile)) + 1, 0, tilesAcross_ - 1);
+    const int r0 = std::clamp(static_cast<int>(std::floor(top / Tile)) - 1, 0, tilesDown_);
+    const int r1 = std::clamp(static_cast<int>(std::floor(bottom / Tile)) + 1, 0, tilesDown_ - 1);
+    for (int row = r0; row <= r1; ++row) {
+        for (int col = c0; col <= c1; ++col) {
+            std::uint8_t& tile = dirty_[static_cast<std::size_t>(row * tilesAcross_ + col)];
+            dirtyCount_ += tile == 0;
+            tile = 1;
+        }
+    }
+    // Past half the picture, laying the whole copy back is as cheap.
+    if (dirtyCount_ * 2 > dirty_.size())
+        pictureIsCopy_ = false;
 }
 
 void WebCanvas::Draw(const DrawCall& call)
@@ -164,17 +302,32 @@ void WebCanvas::Draw(const DrawCall& call)
         }
         return;
     case DrawCall::Op::Clear:
+        // A frame cut short by another clear shows nowhere: the picture is still the last's.
+        if (!holdingBack_) {
+            last_.swap(kept_);
+            lastWhole_ = keptWhole_;
+        }
         kept_.clear();
         keptWhole_ = true;
-        web_picture_clear();
+        holdingBack_ = true;
         return;
-    default:
+    default: {
+        const Kept made { call, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom } };
+        if (holdingBack_) {
+            const std::size_t n = kept_.size();
+            if (n < last_.size() && n < MaxKept && made == last_[n]) {
+                kept_.push_back(made);
+                return;
+            }
+            Resolve();
+        }
         if (kept_.size() < MaxKept)
-            kept_.push_back({ call, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom } });
+            kept_.push_back(made);
         else
             keptWhole_ = false;
         Perform(call);
         return;
+    }
     }
 }
 
@@ -231,8 +384,16 @@ void WebCanvas::FlushRuns(Rgb colour)
 {
     if (runs_.empty())
         return;
+    double left = runs_[0], top = runs_[1], right = left, bottom = top;
+    for (std::size_t i = 0; i < runs_.size(); i += 4) {
+        left = std::min<double>(left, runs_[i]);
+        top = std::min<double>(top, runs_[i + 1]);
+        right = std::max<double>(right, runs_[i] + runs_[i + 2]);
+        bottom = std::max<double>(bottom, runs_[i + 1] + runs_[i + 3]);
+    }
     web_picture_rects(runs_.data(), static_cast<int>(runs_.size() / 4), Packed(colour));
     runs_.clear();
+    MarkDirty(left, top, right, bottom);
 }
 
 // A line of whole device pixels: a square of the stroke's width stamped at each pixel along
@@ -366,6 +527,8 @@ void WebCanvas::PaintEllipse(const DrawCall& call)
         return;
     const int fill = active_.FillMode == Fill::Solid ? Packed(active_.FillColor) : -1;
     web_picture_ellipse(cx, cy, rx, ry, StrokePixels(), Packed(call.Colour), fill);
+    const double reach = StrokePixels() + 2;
+    MarkDirty(cx - rx - reach, cy - ry - reach, cx + rx + reach, cy + ry + reach);
 }
 
 void WebCanvas::PaintArc(const DrawCall& call)
@@ -400,6 +563,15 @@ void WebCanvas::PaintArc(const DrawCall& call)
             points.push_back(py);
         }
         web_picture_polyline(points.data(), chords + 1, StrokePixels(), Packed(call.Colour));
+        double left = points[0], right = left, top = points[1], bottom = top;
+        for (std::size_t i = 0; i < points.size(); i += 2) {
+            left = std::min(left, points[i]);
+            right = std::max(right, points[i]);
+            top = std::min(top, points[i + 1]);
+            bottom = std::max(bottom, points[i + 1]);
+        }
+        const double reach = StrokePixels() + 2;
+        MarkDirty(left - reach, top - reach, right + reach, bottom + reach);
     }
     // A negative angle also draws the radius to the arc's point at that angle.
     const bool dashed = active_.DashStyle == Dash::Dashed;

@@ -5,6 +5,7 @@
 #include "draw/Canvas.h"
 #include "draw/UserScale.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,14 @@
 //
 // Every call since the last clear is kept, so that the picture can be painted again at a new
 // size; where they are more than it keeps, the owner is told to draw the scene again.
+//
+// Most of a redraw repeats the one before (the sky and the meadow, and while the arrow flies
+// the archer and the target too). The calls of a new frame (a clear and what follows it) that
+// repeat those of the last frame are held back; at the first call that differs, or when the
+// page is about to show the picture (Settle), the picture those calls leave is laid down: the
+// parts that the last frame painted over a kept copy of it are copied back from the copy, in
+// tiles, and the calls beyond the kept ones painted. Every pixel ends as painting all the calls
+// anew would leave it.
 class WebCanvas : public Canvas {
 public:
     // The designed size in CSS pixels.
@@ -33,14 +42,26 @@ public:
     double DevicePixelRatio() const { return ratio_; }
 
     void Draw(const DrawCall& call) override;
+    // Lays down the calls held back; the page calls it before the picture is shown.
+    void Settle();
 
 private:
     struct Kept {
         DrawCall Call;
-        float Scale[4];
+        std::array<float, 4> Scale;
+        friend bool operator==(const Kept&, const Kept&) = default;
     };
 
+    // The frame cache.
+    void Resolve();
+    void Keep(std::size_t length);
+    void Restore();
+    void Forget();
+    void MarkDirty(double left, double top, double right, double bottom);
+
     void Perform(const DrawCall& call);
+    // A kept call, in the user scale it was made in.
+    void PerformKept(const Kept& k);
     void PaintLine(double x1, double y1, double x2, double y2, Rgb colour, bool dashed);
     void PaintBox(const DrawCall& call);
     void PaintFillBox(const DrawCall& call);
@@ -58,7 +79,18 @@ private:
     double ratio_ = 1;
     UserScale scale_;
     CanvasSettings active_;
-    std::vector<Kept> kept_;
+    std::vector<Kept> kept_; // the calls of this frame, since its clear
     bool keptWhole_ = true;
     std::vector<std::int32_t> runs_; // x, y, width, height of whole device pixels
+
+    bool holdingBack_ = false; // the frame has repeated the last one so far, unpainted
+    std::vector<Kept> last_; // the calls of the last frame, all painted
+    bool lastWhole_ = false;
+    std::size_t copied_ = 0; // the copy holds the picture after this many calls of a frame
+    std::vector<Kept> copiedCalls_;
+    // The picture is the copy but for the dirty tiles (device pixels, Tile square).
+    bool pictureIsCopy_ = false;
+    std::vector<std::uint8_t> dirty_;
+    int tilesAcross_ = 0, tilesDown_ = 0;
+    std::size_t dirtyCount_ = 0;
 };

@@ -105,6 +105,18 @@ bool Live()
     return view && !view->Ended();
 }
 
+// What an entry point drew is laid down before it returns to the page, which shows it next.
+struct SettleOnReturn {
+    SettleOnReturn() = default;
+    SettleOnReturn(const SettleOnReturn&) = delete;
+    SettleOnReturn& operator=(const SettleOnReturn&) = delete;
+    ~SettleOnReturn()
+    {
+        if (view)
+            view->Surface().Settle();
+    }
+};
+
 } // namespace
 
 extern "C" {
@@ -125,18 +137,21 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_problems()
 // Start-up: the inputs' texts are the page's, the canvas of this CSS size and pixel ratio.
 EMSCRIPTEN_KEEPALIVE void bowshot_start(int width, int height, double ratio)
 {
+    const SettleOnReturn settle;
     view = std::make_unique<WebView>();
     view->Start(width, height, ratio);
 }
 
 EMSCRIPTEN_KEEPALIVE void bowshot_resize(int width, int height, double ratio)
 {
+    const SettleOnReturn settle;
     if (view)
         view->ResizeCanvas(width, height, ratio);
 }
 
 EMSCRIPTEN_KEEPALIVE void bowshot_wake()
 {
+    const SettleOnReturn settle;
     if (Live())
         view->WakeUp();
 }
@@ -144,6 +159,7 @@ EMSCRIPTEN_KEEPALIVE void bowshot_wake()
 // A button or menu item, by its Control value.
 EMSCRIPTEN_KEEPALIVE void bowshot_click(int control)
 {
+    const SettleOnReturn settle;
     if (!Live())
         return;
     WebView& v = *view;
@@ -184,6 +200,7 @@ EMSCRIPTEN_KEEPALIVE void bowshot_click(int control)
 // An edit of input index (0 angle, 1 speed): its whole text now.
 EMSCRIPTEN_KEEPALIVE void bowshot_edit(int index, const char* text)
 {
+    const SettleOnReturn settle;
     if (!Live())
         return;
     view->SetInputText(index, text ? text : "");
@@ -192,6 +209,7 @@ EMSCRIPTEN_KEEPALIVE void bowshot_edit(int index, const char* text)
 
 EMSCRIPTEN_KEEPALIVE void bowshot_enter()
 {
+    const SettleOnReturn settle;
     if (Live())
         Text1Enter(view->S, *view);
 }
@@ -200,6 +218,7 @@ EMSCRIPTEN_KEEPALIVE void bowshot_enter()
 // 3 the button was lost without a release.
 EMSCRIPTEN_KEEPALIVE void bowshot_pointer(int what, double x, double y)
 {
+    const SettleOnReturn settle;
     if (!Live())
         return;
     WebView& v = *view;
@@ -225,6 +244,7 @@ EMSCRIPTEN_KEEPALIVE void bowshot_pointer(int what, double x, double y)
 // An arrow key on the canvas: the step in scene units.
 EMSCRIPTEN_KEEPALIVE void bowshot_key_move(double dx, double dy)
 {
+    const SettleOnReturn settle;
     if (Live())
         Picture1KeyMove(view->S, *view, static_cast<float>(dx), static_cast<float>(dy));
 }
@@ -232,6 +252,7 @@ EMSCRIPTEN_KEEPALIVE void bowshot_key_move(double dx, double dy)
 // The keys that pace a flight: 'P', '.', 'S'.
 EMSCRIPTEN_KEEPALIVE void bowshot_pace_key(int key)
 {
+    const SettleOnReturn settle;
     if (!Live())
         return;
     if (key == 'P')

@@ -170,6 +170,53 @@ describe('dragging the target', () => {
   });
 });
 
+describe('the picture', () => {
+  // The canvas lays most of a redraw down from a kept copy of the one before; painting every
+  // call anew (as at a new size) must give the same pixels at each moment of a lesson. The
+  // browser may smooth the edge of an ellipse by a level or two differently when its drawing
+  // is flushed at another point; anything left over from an earlier picture differs by far more.
+  const Smoothing = 8;
+  test('laid down from its kept copy, it is the picture painted anew', async () => {
+    const page = await openPage(browser, file, { width: 900, height: 700, scale: 2 });
+    const same = async (moment) => {
+      const differing = await page.evaluate((smoothing) => {
+        const canvas = document.getElementById('Picture1');
+        const ctx = canvas.getContext('2d');
+        const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        const box = document.getElementById('Picture1Box');
+        window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, devicePixelRatio);
+        const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        let n = 0;
+        for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > smoothing;
+        return n;
+      }, Smoothing);
+      assert.equal(differing, 0, `${moment}: colour values that differ`);
+    };
+    await same('start');
+    await aim(page, '51.19', '24.43');
+    await same('aimed');
+    await press(page, 'Command2');
+    await page.waitForFunction(() => document.getElementById('Label2').textContent.startsWith('3'), { polling: 20 });
+    await same('in flight');
+    await waitText(page, 'StatusLine', /^Hit after/);
+    await new Promise((r) => setTimeout(r, 800)); // the celebration ends
+    await same('after the celebration');
+    const from = await pagePoint(page, 60, 22), to = await pagePoint(page, 45, 35);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 5 });
+    await same('during a drag');
+    await page.mouse.up();
+    await aim(page, '45', '30');
+    await press(page, 'Solution');
+    await press(page, 'Geometry');
+    await same('the construction');
+    await press(page, 'VelocityDiagram');
+    await same('the velocity diagram');
+    await page.close();
+  });
+});
+
 describe('worked solutions', () => {
   test('each solution gives its message on the aimed default scene', async () => {
     const page = await openPage(browser, file);

@@ -122,6 +122,18 @@ describe('start and shot', () => {
   }
 });
 
+test('a comma typed in a field becomes a period, and a long number shows whole', async () => {
+  const page = await openPage(browser, file);
+  await press(page, 'Command1');
+  await setField(page, 'Text1(1)', '24,43');
+  assert.equal(await page.$eval('[id="Text1(1)"]', (e) => e.value), '24.43');
+  const fits = await page.$eval('[id="Text1(1)"]', (e) => e.scrollWidth <= e.clientWidth);
+  assert.ok(fits, 'the speed field cuts 24.43');
+  await press(page, 'Command4');
+  await waitText(page, 'StatusLine', /^Press SHOOT to fire/, 2000);
+  await page.close();
+});
+
 describe('dragging the target', () => {
   const drags = [
     { name: 'with the mouse', touch: false },

@@ -107,7 +107,20 @@
         el.autocomplete = 'off';
         el.spellcheck = false;
         el.setAttribute('inputmode', 'decimal');
-        el.addEventListener('input', () => edit(row.name, el.value));
+        el.addEventListener('input', () => {
+          // The decimal mark is always a period: a comma typed or pasted becomes one.
+          if (el.value.includes(',')) {
+            const at = el.selectionStart;
+            el.value = el.value.replace(/,/g, '.');
+            el.setSelectionRange(at, at);
+          }
+          fitField(el);
+          edit(row.name, el.value);
+        });
+        // Left alone, a number too long for the field shows its first characters.
+        el.addEventListener('blur', () => {
+          el.scrollLeft = 0;
+        });
         el.addEventListener('keydown', (event) => {
           if (event.key === 'Enter') {
             event.preventDefault();
@@ -311,6 +324,21 @@
 
   // ---- fitting the form to the window ------------------------------------------------------
 
+  // A field keeps its box and its font; a number too long for the box is drawn in a smaller
+  // size of that font, just small enough to show whole, down to two thirds of the size.
+  const measuring = document.createElement('canvas').getContext('2d');
+  const LeastShare = 2 / 3;
+  function fitField(el) {
+    const full = parseFloat(el.dataset.fullSize);
+    if (!(full > 0)) return;
+    const style = getComputedStyle(el);
+    const room = el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 2;
+    measuring.font = `${style.fontWeight} ${full}px ${style.fontFamily}`;
+    const width = measuring.measureText(el.value).width;
+    const size = width > room && room > 0 ? Math.max(full * LeastShare, Math.floor(full * room / width * 4) / 4) : full;
+    el.style.fontSize = size + 'px';
+  }
+
   function fit() {
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
@@ -361,6 +389,10 @@
         el.style.width = px(w) + 'px';
         el.style.height = px(h) + 'px';
       }
+    }
+    for (const field of document.querySelectorAll('#Form1 .field')) {
+      field.dataset.fullSize = parseFloat(field.style.fontSize);
+      fitField(field);
     }
     const picture = $('Picture1');
     picture.style.width = $('Picture1Box').style.width;
@@ -709,6 +741,10 @@
     $('Form2Close').addEventListener('click', () => $('Form2').close());
     $('StartAgain').addEventListener('click', () => location.reload());
     window.addEventListener('resize', fit);
+    // The fields are measured again in the layout's own fonts once they are ready.
+    document.fonts.ready.then(() => {
+      for (const field of document.querySelectorAll('#Form1 .field')) fitField(field);
+    });
     $('Command1').focus();
     describeSoon();
     document.body.dataset.ready = 'true';

@@ -28,7 +28,7 @@ after(async () => {
 });
 
 const text = (page, id) => page.$eval(`[id="${id}"]`, (e) => e.textContent);
-const shown = (page, id) => page.$eval(`[id="${id}"]`, (e) => !e.hidden && e.offsetParent !== null);
+const shown = (page, id) => page.$eval(`[id="${id}"]`, (e) => e.getClientRects().length > 0);
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
 async function waitText(page, id, wanted, timeout = FlightTimeout) {
@@ -99,6 +99,22 @@ describe('start and shot', () => {
     assert.deepEqual(await colourAt(page, 60, 22), [255, 0, 0], 'the target');
     for (const id of ['Command4', 'Command2', 'Geometry', 'Motion', 'BestAngle', 'Angle'])
       assert.ok(await page.$eval(`#${id}`, (e) => e.disabled), `${id} is enabled at start`);
+    // A screen reader reads the scene from the canvas's description.
+    const described = await page.$eval('#Picture1', (c) => c.getAttribute('aria-describedby'));
+    await waitText(page, described, /^Arrow head at 11\.05 m, 11\.25 m\. .*The arrow is on the bow\./, 2000);
+    await page.close();
+  });
+
+  test('QUIT ends the page at once, even during a flight', async () => {
+    const page = await openPage(browser, file);
+    await aim(page, '45', '20');
+    await press(page, 'Command2');
+    await waitText(page, 'StatusLine', /flight/i, 2000);
+    await press(page, 'Command3');
+    assert.ok(await shown(page, 'Ended'), 'the page says that the program has ended');
+    const head = await text(page, 'Label2');
+    await new Promise((r) => setTimeout(r, 300));
+    assert.equal(await text(page, 'Label2'), head, 'the flight went on after QUIT');
     await page.close();
   });
 
@@ -411,6 +427,18 @@ test('no request leaves the file', async () => {
   });
   for (const face of ['Bowshot Bookman 400', 'Bowshot Bookman 700', 'Bowshot Sans 400'])
     assert.ok(faces.includes(face), `${face} among the loaded faces ${faces}`);
+  await page.close();
+});
+
+test('the form is fitted again when the window changes size', async () => {
+  const page = await openPage(browser, file, { width: 1024, height: 768 });
+  const canvasWidth = () => page.$eval('#Picture1', (c) => c.getBoundingClientRect().width);
+  const before = await canvasWidth();
+  await page.setViewport({ width: 1600, height: 1000, deviceScaleFactor: 1 });
+  await page.waitForFunction((w) => document.getElementById('Picture1').getBoundingClientRect().width > w * 1.2, {}, before);
+  assert.deepEqual(await colourAt(page, 60, 22), [255, 0, 0], 'the scene drawn at the new size');
+  const canvas = await page.$eval('#Picture1', (c) => [c.width, c.getBoundingClientRect().width]);
+  assert.equal(canvas[0], Math.ceil(canvas[1]));
   await page.close();
 });
 

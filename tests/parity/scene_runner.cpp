@@ -147,12 +147,42 @@ struct Window {
                                .str());
     }
 
+    // A button or menu item, as a pupil can press it: only while it is offered.
+    void Press(Control control)
+    {
+        if (!view.enabled.Of(control)) {
+            view.log.push_back("withdrawn, not pressed: " + std::string(SpecOf(control).Name));
+            return;
+        }
+        switch (control) {
+        case Control::Command1:
+            return Command1Click(s, view);
+        case Control::Command4:
+            return Command4Click(s, view);
+        case Control::Command2:
+            return Command2Click(s, view);
+        case Control::Geometry:
+            return GeometryClick(s, view);
+        case Control::Motion:
+            return MotionClick(s, view);
+        case Control::BestAngle:
+            return BestAngleClick(s, view);
+        case Control::Angle:
+            return AngleClick(s, view);
+        case Control::VelocityDiagram:
+            return VelocityDiagramClick(s, view);
+        case Control::Command3:
+        case Control::Problem:
+        case Control::Solution:
+            return;
+        }
+    }
     // RESET, the two inputs typed, ADJUST.
     void Aim(const std::string& angle, const std::string& speed)
     {
-        Command1Click(s, view);
+        Press(Control::Command1);
         Type(angle, speed);
-        Command4Click(s, view);
+        Press(Control::Command4);
     }
     void Type(const std::string& angle, const std::string& speed)
     {
@@ -161,7 +191,7 @@ struct Window {
         view.speedText = speed;
         Text1Change(view);
     }
-    void Shoot() { Command2Click(s, view); }
+    void Shoot() { Press(Control::Command2); }
     void Drag(std::vector<std::pair<float, float>> path)
     {
         Picture1MouseDown(s, view, path.front().first, path.front().second);
@@ -288,44 +318,44 @@ const std::vector<Scene> scenes {
     { "geometry",
         [](Window& w) {
             w.Aim("45", "20");
-            GeometryClick(w.s, w.view);
+            w.Press(Control::Geometry);
         } },
     { "initial velocity demonstration",
         [](Window& w) {
             w.Aim("45", "20");
-            GeometryClick(w.s, w.view);
-            MotionClick(w.s, w.view);
+            w.Press(Control::Geometry);
+            w.Press(Control::Motion);
         } },
     { "best angle",
         [](Window& w) {
             w.Aim("45", "20");
-            GeometryClick(w.s, w.view);
-            BestAngleClick(w.s, w.view);
+            w.Press(Control::Geometry);
+            w.Press(Control::BestAngle);
         } },
     { "possible angles",
         [](Window& w) {
             w.Aim("45", "20");
-            GeometryClick(w.s, w.view);
-            AngleClick(w.s, w.view);
+            w.Press(Control::Geometry);
+            w.Press(Control::Angle);
         } },
     { "possible angles with the target dragged out of reach",
         [](Window& w) {
             w.Drag({ { 6000, 2200 }, { 9500, 8000 } });
             w.Aim("45", "5");
-            GeometryClick(w.s, w.view);
-            AngleClick(w.s, w.view);
-            BestAngleClick(w.s, w.view);
+            w.Press(Control::Geometry);
+            w.Press(Control::Angle);
+            w.Press(Control::BestAngle);
         } },
     { "velocity diagram",
         [](Window& w) {
             w.Aim("45", "20");
-            VelocityDiagramClick(w.s, w.view);
+            w.Press(Control::VelocityDiagram);
         } },
-    { "velocity diagram after a hit",
+    { "velocity diagram of the hit, then the hit",
         [](Window& w) {
             w.Aim("51.19", "24.43");
+            w.Press(Control::VelocityDiagram);
             w.Shoot();
-            VelocityDiagramClick(w.s, w.view);
         } },
     { "pause, three steps, resume",
         [](Window& w) {
@@ -366,7 +396,7 @@ const std::vector<Scene> scenes {
     { "shot during the demonstration",
         [](Window& w) {
             w.Aim("45", "20");
-            GeometryClick(w.s, w.view);
+            w.Press(Control::Geometry);
             bool shot = false;
             w.view.onWait = [&w, &shot](std::int16_t) {
                 if (w.view.waits.size() == 40 && !shot) {
@@ -374,7 +404,7 @@ const std::vector<Scene> scenes {
                     w.Shoot();
                 }
             };
-            MotionClick(w.s, w.view);
+            w.Press(Control::Motion);
         } },
     { "nearly straight up, 89.99 deg at 20 m/s",
         [](Window& w) {
@@ -389,8 +419,9 @@ const std::vector<Scene> scenes {
     { "far too fast, 45 deg at 1e6 m/s",
         [](Window& w) {
             w.Aim("45", "1e6");
+            w.Press(Control::Geometry);
+            w.Press(Control::VelocityDiagram);
             w.Shoot();
-            GeometryClick(w.s, w.view);
         } },
     { "flat, 0 deg at 20 m/s",
         [](Window& w) {
@@ -411,8 +442,8 @@ const std::vector<Scene> scenes {
     { "speed beyond a float",
         [](Window& w) {
             w.Aim("45", "1e39");
+            w.Press(Control::VelocityDiagram);
             w.Shoot();
-            VelocityDiagramClick(w.s, w.view);
         } },
 };
 

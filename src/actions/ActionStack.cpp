@@ -150,13 +150,13 @@ bool ActionStack::RunTop()
 {
     running_ = entries_.size() - 1;
     Entry& top = entries_.back();
-    std::coroutine_handle<> next = std::exchange(top.ResumeAt, {});
+    const std::coroutine_handle<> next = std::exchange(top.ResumeAt, {});
     // Asked again while it runs (from inside one of its own steps): it goes on where it is.
     if (!next)
         return false;
     top.What = Waiting::Nothing;
     top.Ready = nullptr;
-    next.resume();
+    task_detail::RunHandingOver(next);
     while (!entries_.empty() && entries_.back().Root.Done())
         entries_.pop_back();
     return true;

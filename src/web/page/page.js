@@ -359,9 +359,13 @@
     placeForm(width, height);
     const box = $('Picture1Box');
     const ratio = window.devicePixelRatio || 1;
-    if (core) core._bowshot_resize(box.offsetWidth, box.offsetHeight, ratio);
+    const size = [box.offsetWidth, box.offsetHeight, ratio].join(' ');
+    // The picture is painted again only at a new size or pixel ratio.
+    if (core && size !== canvasSize) call('bowshot_resize', box.offsetWidth, box.offsetHeight, ratio);
+    canvasSize = size;
     watchRatio();
   }
+  let canvasSize = '';
 
   function layOut() {
     const bar = $('MenuBar');
@@ -741,10 +745,9 @@
     $('Form2Close').addEventListener('click', () => $('Form2').close());
     $('StartAgain').addEventListener('click', () => location.reload());
     window.addEventListener('resize', fit);
-    // The fields are measured again in the layout's own fonts once they are ready.
-    document.fonts.ready.then(() => {
-      for (const field of document.querySelectorAll('#Form1 .field')) fitField(field);
-    });
+    // Laid out again in the layout's own fonts once they are ready: until then the text was
+    // measured in a stand-in.
+    document.fonts.ready.then(fit);
     $('Command1').focus();
     describeSoon();
     document.body.dataset.ready = 'true';

@@ -219,6 +219,7 @@
         item.setAttribute('aria-expanded', 'false');
         const wrap = document.createElement('div');
         wrap.className = 'menu-wrap';
+        wrap.setAttribute('role', 'none');
         menu = document.createElement('div');
         menu.className = 'menu';
         menu.id = row.name + 'Menu';
@@ -241,8 +242,9 @@
 
   // ---- the menu bar by keyboard ------------------------------------------------------------
 
+  // The items of the menu bar that can take the focus (a withdrawn one cannot).
   function barItems() {
-    return [...document.querySelectorAll('#MenuBar .menu-item')];
+    return [...document.querySelectorAll('#MenuBar .menu-item')].filter((e) => !e.disabled);
   }
 
   function menuEntries() {

@@ -548,7 +548,7 @@
       // Keys that no control takes: those that pace a flight.
       const target = event.target;
       if (event.altKey || event.ctrlKey || event.metaKey) return;
-      if (target instanceof HTMLInputElement || $('MenuBar').contains(target)) return;
+      if (target instanceof HTMLInputElement || $('MenuBar').contains(target) || $('Form2').contains(target)) return;
       const pace = { p: 'P', P: 'P', '.': '.', s: 'S', S: 'S' }[event.key];
       if (pace) {
         event.preventDefault();

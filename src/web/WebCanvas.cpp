@@ -337,7 +337,7 @@ void WebCanvas::Perform(const DrawCall& call)
     const auto& a = call.Args;
     switch (call.What) {
     case DrawCall::Op::Line:
-        PaintLine(DeviceX(a[0]), DeviceY(a[1]), DeviceX(a[2]), DeviceY(a[3]), call.Colour,
+        PaintLine(DeviceX(a[0]), DeviceY(a[1]), DeviceX(a[2]), DeviceY(a[3]),
             active_.DashStyle == Dash::Dashed);
         FlushRuns(call.Colour);
         break;
@@ -398,9 +398,8 @@ void WebCanvas::FlushRuns(Rgb colour)
 
 // A line of whole device pixels: a square of the stroke's width stamped at each pixel along
 // the line's longer axis, the squares of one row (or column) merged into one rectangle.
-void WebCanvas::PaintLine(double x1, double y1, double x2, double y2, Rgb colour, bool dashed)
+void WebCanvas::PaintLine(double x1, double y1, double x2, double y2, bool dashed)
 {
-    (void)colour;
     if (!Finite(x1, y1) || !Finite(x2, y2))
         return;
     const double w = widthPx_ * ratio_, h = heightPx_ * ratio_;
@@ -475,10 +474,10 @@ void WebCanvas::PaintBox(const DrawCall& call)
                 static_cast<std::int32_t>(std::lround(bottom) - t) });
         FlushRuns(active_.FillColor);
     }
-    PaintLine(x1, y1, x2, y1, call.Colour, active_.DashStyle == Dash::Dashed);
-    PaintLine(x2, y1, x2, y2, call.Colour, active_.DashStyle == Dash::Dashed);
-    PaintLine(x2, y2, x1, y2, call.Colour, active_.DashStyle == Dash::Dashed);
-    PaintLine(x1, y2, x1, y1, call.Colour, active_.DashStyle == Dash::Dashed);
+    PaintLine(x1, y1, x2, y1, active_.DashStyle == Dash::Dashed);
+    PaintLine(x2, y1, x2, y2, active_.DashStyle == Dash::Dashed);
+    PaintLine(x2, y2, x1, y2, active_.DashStyle == Dash::Dashed);
+    PaintLine(x1, y2, x1, y1, active_.DashStyle == Dash::Dashed);
     FlushRuns(call.Colour);
 }
 
@@ -576,9 +575,9 @@ void WebCanvas::PaintArc(const DrawCall& call)
     // A negative angle also draws the radius to the arc's point at that angle.
     const bool dashed = active_.DashStyle == Dash::Dashed;
     if (a[3] < 0)
-        PaintLine(cx, cy, cx + ax * std::cos(from), cy + ay * std::sin(from), call.Colour, dashed);
+        PaintLine(cx, cy, cx + ax * std::cos(from), cy + ay * std::sin(from), dashed);
     if (a[4] < 0)
-        PaintLine(cx, cy, cx + ax * std::cos(to), cy + ay * std::sin(to), call.Colour, dashed);
+        PaintLine(cx, cy, cx + ax * std::cos(to), cy + ay * std::sin(to), dashed);
     FlushRuns(call.Colour);
 }
 

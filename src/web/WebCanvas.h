@@ -62,7 +62,8 @@ private:
     void Perform(const DrawCall& call);
     // A kept call, in the user scale it was made in.
     void PerformKept(const Kept& k);
-    void PaintLine(double x1, double y1, double x2, double y2, Rgb colour, bool dashed);
+    // Adds the line's pixels to the runs; FlushRuns paints them in a colour.
+    void PaintLine(double x1, double y1, double x2, double y2, bool dashed);
     void PaintBox(const DrawCall& call);
     void PaintFillBox(const DrawCall& call);
     void PaintEllipse(const DrawCall& call);

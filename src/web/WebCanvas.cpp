@@ -189,6 +189,7 @@ void WebCanvas::Forget()
     holdingBack_ = false;
     last_.clear();
     lastWhole_ = false;
+    noLastFrame_ = true;
     copied_ = 0;
     copiedCalls_.clear();
     pictureIsCopy_ = false;
@@ -220,12 +221,13 @@ void WebCanvas::Resolve()
         Keep(repeated);
         return;
     }
-    // The frame departs before the kept copy: its calls so far are painted anew.
+    // The frame departs before the kept copy: its calls so far are painted anew. The first
+    // frame on a new picture repeats nothing, and is not worth a copy until one repeats it.
     web_picture_clear();
     pictureIsCopy_ = false;
     for (std::size_t i = 0; i < repeated; ++i)
         PerformKept(kept_[i]);
-    Keep(repeated);
+    Keep(noLastFrame_ ? 0 : repeated);
 }
 
 void WebCanvas::Keep(std::size_t length)
@@ -306,6 +308,7 @@ void WebCanvas::Draw(const DrawCall& call)
         if (!holdingBack_) {
             last_.swap(kept_);
             lastWhole_ = keptWhole_;
+            noLastFrame_ = false;
         }
         kept_.clear();
         keptWhole_ = true;
@@ -315,7 +318,10 @@ void WebCanvas::Draw(const DrawCall& call)
         const Kept made { call, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom } };
         if (holdingBack_) {
             const std::size_t n = kept_.size();
-            if (n < last_.size() && n < MaxKept && made == last_[n]) {
+            // With no last frame on this picture, the first is held whole: a frame cut short
+            // by the next clear (the background drawn before the scene) is never painted.
+            const bool repeats = noLastFrame_ || (n < last_.size() && made == last_[n]);
+            if (n < MaxKept && repeats) {
                 kept_.push_back(made);
                 return;
             }

@@ -87,6 +87,7 @@ private:
     bool holdingBack_ = false; // the frame has repeated the last one so far, unpainted
     std::vector<Kept> last_; // the calls of the last frame, all painted
     bool lastWhole_ = false;
+    bool noLastFrame_ = true; // no frame has been painted whole on this picture yet
     std::size_t copied_ = 0; // the copy holds the picture after this many calls of a frame
     std::vector<Kept> copiedCalls_;
     // The picture is the copy but for the dirty tiles (device pixels, Tile square).

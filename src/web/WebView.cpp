@@ -144,16 +144,16 @@ void WebView::Enable(const EnabledStates& states)
 
 void WebView::Focus(Control control)
 {
-    const ControlSpec& spec = SpecOf(control);
-    if (spec.Kind == ControlKind::Button)
-        web_focus(spec.Name);
+    const ControlSpec& row = SpecOf(control);
+    if (row.Kind == ControlKind::Button)
+        web_focus(row.Name);
 }
 
 std::optional<Control> WebView::FocusedControl() const
 {
     for (Control control : AllControls) {
-        const ControlSpec& spec = SpecOf(control);
-        if (spec.Kind == ControlKind::Button && web_has_focus(spec.Name))
+        const ControlSpec& row = SpecOf(control);
+        if (row.Kind == ControlKind::Button && web_has_focus(row.Name))
             return control;
     }
     return std::nullopt;

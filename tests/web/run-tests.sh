@@ -19,4 +19,4 @@ cd "$here"
 if [[ ! -f node_modules/.package-lock.json || package-lock.json -nt node_modules/.package-lock.json ]]; then
     npm ci --no-audit --no-fund --loglevel=error
 fi
-BOWSHOT_PAGE="$page" exec node --test --test-reporter=spec "$@" page.test.mjs
+BOWSHOT_PAGE="$page" exec node --test "$@" page.test.mjs

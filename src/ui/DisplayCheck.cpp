@@ -2,8 +2,13 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/DisplayCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QStringList>
 
 #include <xcb/xcb.h>
@@ -33,6 +38,43 @@ QStringList Platforms(const QString& platformOption)
     QStringList names;
     for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         names.append(entry.section(QLatin1Char(':'), 0, 0).trimmed());
+    return names;
+}
+
+// The platforms (lower case) of the plugins installed where the toolkit looks for them. Only
+// their metadata is read; no plugin is loaded.
+QStringList InstalledPlatforms(const QString& pluginPathOption)
+{
+    QStringList folders;
+    if (!pluginPathOption.isEmpty())
+        folders.append(pluginPathOption.split(QDir::listSeparator(), Qt::SkipEmptyParts));
+    folders.append(Environment("QT_QPA_PLATFORM_PLUGIN_PATH")
+                       .split(QDir::listSeparator(), Qt::SkipEmptyParts));
+    QStringList roots
+        = Environment("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    roots.append(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    for (const QString& root : roots)
+        folders.append(root + QStringLiteral("/platforms"));
+    const QLatin1String interface("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface");
+    QStringList names;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            if (!QLibrary::isLibrary(file))
+                continue;
+            const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+            if (!meta.value(QLatin1String("IID")).toString().startsWith(interface))
+                continue;
+            const QJsonArray keys = meta.value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            for (const QJsonValue& key : keys)
+                names.append(key.toString().toLower());
+        }
+    }
+    names.removeDuplicates();
+    names.sort();
     return names;
 }
 
@@ -70,12 +112,31 @@ QString WaylandProblem()
 
 } // namespace
 
-QString DisplayProblem(const QString& platformOption, const QString& xDisplayOption)
+QString UnknownPlatform(const QString& platformOption, const QString& pluginPathOption)
 {
+    const QStringList named = Platforms(platformOption);
+    if (platformOption.isEmpty() || named.isEmpty())
+        return {};
+    const QStringList installed = InstalledPlatforms(pluginPathOption);
+    for (const QString& platform : named) {
+        if (installed.contains(platform.toLower()))
+            return {};
+    }
+    return QStringLiteral("-platform names no platform that is installed: '%1' (there are: %2).")
+        .arg(platformOption, installed.join(QStringLiteral(", ")));
+}
+
+QString DisplayProblem(
+    const QString& platformOption, const QString& xDisplayOption, const QString& pluginPathOption)
+{
+    const bool named = !platformOption.isEmpty() || !Environment("QT_QPA_PLATFORM").isEmpty();
+    const QStringList installed = named ? InstalledPlatforms(pluginPathOption) : QStringList();
     QStringList problems;
     for (const QString& platform : Platforms(platformOption)) {
         QString problem;
-        if (platform == QLatin1String("xcb"))
+        if (named && !installed.contains(platform.toLower()))
+            problem = QStringLiteral("there is no platform '%1'").arg(platform);
+        else if (platform == QLatin1String("xcb"))
             problem = X11Problem(xDisplayOption);
         else if (platform.startsWith(QLatin1String("wayland")))
             problem = WaylandProblem();

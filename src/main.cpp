@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -73,7 +74,9 @@ int main(int argc, char* argv[])
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = static_cast<int>(toolkitStorage.size());
 
+    std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(toolkitArgc, toolkitArgv.data());
+    guard.reset();
     ApplyDesktopIdentity();
     Form1 form(preferences.values.zoom);
     form.ApplyPreferences(preferences.values);

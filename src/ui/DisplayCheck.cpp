@@ -13,6 +13,10 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 QString Environment(const char* name)
@@ -78,6 +82,8 @@ QStringList InstalledPlatforms(const QString& pluginPathOption)
     return names;
 }
 
+xcb_connection_t* CheckedDisplay = nullptr;
+
 // Empty when the X server answers.
 QString X11Problem(const QString& xDisplayOption)
 {
@@ -88,9 +94,15 @@ QString X11Problem(const QString& xDisplayOption)
     const QByteArray name = display.toLocal8Bit();
     xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (!failed)
+    if (!failed) {
+        // Held open until the toolkit has connected: an X server that resets when its last
+        // client leaves would otherwise refuse the toolkit while it resets.
+        if (CheckedDisplay)
+            xcb_disconnect(CheckedDisplay);
+        CheckedDisplay = connection;
         return {};
+    }
+    xcb_disconnect(connection);
     return QStringLiteral("the X display '%1' named by %2 does not answer")
         .arg(display, fromOption ? QStringLiteral("-display") : QStringLiteral("DISPLAY"));
 }
@@ -111,6 +123,68 @@ QString WaylandProblem()
 }
 
 } // namespace
+
+void ReleaseCheckedDisplay()
+{
+    if (CheckedDisplay)
+        xcb_disconnect(CheckedDisplay);
+    CheckedDisplay = nullptr;
+}
+
+namespace {
+
+// What the toolkit said while its platform was started, and the handler that was in place.
+QtMessageHandler HandlerBefore = nullptr;
+QList<std::pair<QtMsgType, QString>> HeldMessages;
+QString LastWarning;
+
+void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        // Where the platform could not be started; the toolkit's last warning says why.
+        const QString why = LastWarning.isEmpty() ? message : LastWarning;
+        std::fprintf(stderr, "%s: no display could be opened: %s\n",
+            qPrintable(QCoreApplication::applicationName()), qPrintable(why.simplified()));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        LastWarning = message;
+    HeldMessages.append({ type, message });
+    Q_UNUSED(context);
+}
+
+} // namespace
+
+PlatformStartGuard::PlatformStartGuard()
+{
+    HeldMessages.clear();
+    LastWarning.clear();
+    HandlerBefore = qInstallMessageHandler(HoldOrEnd);
+}
+
+PlatformStartGuard::~PlatformStartGuard()
+{
+    qInstallMessageHandler(HandlerBefore);
+    ReleaseCheckedDisplay();
+    const auto held = std::exchange(HeldMessages, {});
+    for (const auto& [type, message] : held) {
+        switch (type) {
+        case QtDebugMsg:
+            qDebug("%s", qPrintable(message));
+            break;
+        case QtInfoMsg:
+            qInfo("%s", qPrintable(message));
+            break;
+        case QtWarningMsg:
+            qWarning("%s", qPrintable(message));
+            break;
+        default:
+            qCritical("%s", qPrintable(message));
+            break;
+        }
+    }
+}
 
 QString UnknownPlatform(const QString& platformOption, const QString& pluginPathOption)
 {

@@ -23,3 +23,18 @@ QString DisplayProblem(const QString& platformOption, const QString& xDisplayOpt
 // are looked for where the toolkit looks: pluginPathOption (-platformpluginpath),
 // QT_QPA_PLATFORM_PLUGIN_PATH, QT_PLUGIN_PATH and the toolkit's own folder.
 QString UnknownPlatform(const QString& platformOption, const QString& pluginPathOption = {});
+
+// The X connection that DisplayProblem opened to ask, held until the toolkit has its own.
+void ReleaseCheckedDisplay();
+
+// Around the construction of the application object: should its platform still fail to start
+// (a display that went away since DisplayProblem asked), the toolkit's fatal message ends the
+// process with status 1 and one line instead of an abort. The toolkit's other messages meanwhile
+// are held and handed on when the guard ends; it also releases the checked display.
+class PlatformStartGuard {
+public:
+    PlatformStartGuard();
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};

@@ -210,6 +210,9 @@ void Form1::SetFullScreen(bool fullScreen)
         if (windowGeometry_.isEmpty() || !restoreGeometry(windowGeometry_))
             setGeometry(FirstWindowGeometry());
     }
+    // A native window made before it is first shown keeps the state it had then.
+    if (QWindow* window = windowHandle(); window && !shown)
+        window->setWindowStates(windowState());
     if (shown)
         show();
     FitToScreen();

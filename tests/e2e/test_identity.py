@@ -74,8 +74,8 @@ def main():
 
     sizes = sorted({int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", props) if w == h})
     # Qt hands the X server the sizes up to 128 pixels of those compiled in.
-    if sizes != [48, 64, 128]:
-        fail(f"the window's icons are at sizes {sizes}, not the program's 48, 64 and 128")
+    if sizes != [16, 22, 32, 48, 64, 128]:
+        fail(f"the window's icons are at sizes {sizes}, not the program's 16 to 128")
     print(f"WM_CLASS {instance!r}, {window_class!r}; icons at {sizes}")
 
 

@@ -52,7 +52,10 @@ void TestIdentity::iconAtEachSize()
 {
     const QIcon icon = QGuiApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    for (int size : { 48, 64, 128, 256 }) {
+    // Drawn for each size, the small ones of menus and panels too, not scaled from a larger one.
+    for (int size : { 16, 22, 32, 48, 64, 128, 256 }) {
+        QVERIFY2(
+            icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         // The sky at the top, the red target near the top right: the program's own picture.

@@ -67,6 +67,7 @@ Form1::Form1(std::optional<double> zoom)
     , fixedZoom_(zoom)
 {
     setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(ApplicationTitle));
     setWindowState(Qt::WindowFullScreen);
     Ui = BuildForm1Controls(*this);
     Menus = BuildDesktopMenus(*this);
@@ -210,8 +211,9 @@ void Form1::SetFullScreen(bool fullScreen)
         if (windowGeometry_.isEmpty() || !restoreGeometry(windowGeometry_))
             setGeometry(FirstWindowGeometry());
     }
-    // A native window made before it is first shown keeps the state it had then.
-    if (QWindow* window = windowHandle(); window && !shown)
+    // The native window, hidden by the change of frame, keeps the state it had before; it
+    // takes the new one before it is shown, so that the window manager is told.
+    if (QWindow* window = windowHandle())
         window->setWindowStates(windowState());
     if (shown)
         show();

@@ -62,7 +62,12 @@ void TestIdentity::iconAtEachSize()
         const QColor sky = image.pixelColor(size / 2, size / 16);
         QVERIFY2(sky.blue() > 200 && sky.red() < 180, qPrintable(sky.name()));
         const QColor target = image.pixelColor(size * 104 / 128, size * 40 / 128);
-        QCOMPARE(target, QColor(Qt::red));
+        // Whole pixels of red at the larger sizes; blended with its edge at the small ones.
+        if (size >= 48)
+            QCOMPARE(target, QColor(Qt::red));
+        else
+            QVERIFY2(target.red() > 200 && target.green() < 60 && target.blue() < 60,
+                qPrintable(target.name()));
     }
     Form1 form;
     QCOMPARE(form.windowIcon().cacheKey(), icon.cacheKey());

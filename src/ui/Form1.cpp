@@ -63,7 +63,7 @@ int StatusHeight(const QLabel& line)
 } // namespace
 
 Form1::Form1(std::optional<double> zoom)
-    : QMainWindow(nullptr, Qt::FramelessWindowHint)
+    : QMainWindow(nullptr)
     , fixedZoom_(zoom)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -106,8 +106,13 @@ void Form1::FitToScreen()
     // meanwhile (a minimum size) asks for another fit afterwards.
     fitting_ = true;
     const QRect area = screen->geometry();
-    if (fullScreen_)
+    if (fullScreen_ && geometry() != area) {
+        // Where no window manager sizes it; sized by hand, a window leaves the full-screen
+        // state, which it asks for again.
         setGeometry(area);
+        if (!windowState().testFlag(Qt::WindowFullScreen))
+            setWindowState(windowState() | Qt::WindowFullScreen);
+    }
     // Polished now rather than when shown, the menu bar has its height.
     ensurePolished();
     // The form and the status line under it at a zoom; returns the room below the menu bar,
@@ -200,23 +205,25 @@ void Form1::SetFullScreen(bool fullScreen)
     if (fullScreen)
         KeepWindowGeometry();
     fullScreen_ = fullScreen;
-    const bool shown = isVisible();
-    // Changing the frame hides the window; it is shown again in its new mode.
-    setWindowFlag(Qt::FramelessWindowHint, fullScreen);
+    // The window manager takes the frame away on the whole screen and gives it back in a
+    // window; the window stays mapped, so that it hears each change.
     if (fullScreen) {
         setMinimumSize(0, 0);
-        setWindowState(windowState() | Qt::WindowFullScreen);
+        if (isVisible())
+            showFullScreen();
+        else
+            setWindowState(windowState() | Qt::WindowFullScreen);
     } else {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (isVisible())
+            showNormal();
+        else
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
         if (windowGeometry_.isEmpty() || !restoreGeometry(windowGeometry_))
             setGeometry(FirstWindowGeometry());
     }
-    // The native window, hidden by the change of frame, keeps the state it had before; it
-    // takes the new one before it is shown, so that the window manager is told.
-    if (QWindow* window = windowHandle())
+    // A native window made before the widget is first shown keeps the state it had then.
+    if (QWindow* window = windowHandle(); window && !isVisible())
         window->setWindowStates(windowState());
-    if (shown)
-        show();
     FitToScreen();
     if (remember_)
         RememberFullScreen(fullScreen);

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -77,9 +76,8 @@ public:
         QImage image = resource.value<QImage>();
         if (image.isNull())
             image.loadFromData(resource.toByteArray());
-        // The room beside the scroll bar, which the long text will show.
-        const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width()
-            - 2 * qCeil(document()->documentMargin()) - 4;
+        // The page's width inside its margins (the scroll bar of the long text is always there).
+        const int room = viewport()->width() - 2 * qCeil(document()->documentMargin()) - 4;
         if (!image.isNull() && room > 0 && image.width() > room)
             return image.scaledToWidth(room, Qt::SmoothTransformation);
         return image.isNull() ? resource : QVariant(image);
@@ -181,6 +179,7 @@ QWidget* ShowGuide(QWidget* parent, double zoom)
     // A window of its own, beside the lesson, with the buttons of a window.
     window->setWindowFlag(Qt::WindowMinMaxButtonsHint);
     auto* text = new GuideBrowser(window);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setObjectName(QStringLiteral("GuideText"));
     text->setFont(SystemFontAt(text, zoom));
     text->setOpenExternalLinks(true);

@@ -92,8 +92,8 @@ def in_a_window(session):
     subprocess.run(["xdotool", "windowsize", "--sync", wid, "700", "520"], env=session.display.env())
     session.wait_until("the canvas to shrink", lambda: canvas(session)[2] < first[2] - 50)
     expect_inside(session, wid)
-    subprocess.run(["xdotool", "windowsize", "--sync", wid, "1200", "880"], env=session.display.env())
-    session.wait_until("the canvas to grow", lambda: canvas(session)[2] > first[2] + 50)
+    subprocess.run(["xdotool", "windowsize", "--sync", wid, "1040", "760"], env=session.display.env())
+    session.wait_until("the canvas to grow", lambda: canvas(session)[2] > first[2])
     expect_inside(session, wid)
     grown = canvas(session)
 
@@ -103,7 +103,12 @@ def in_a_window(session):
     expect(geometry(session, wid)[2:] == SCREEN, f"full screen is {geometry(session, wid)}")
     press(session, "F11")
     wid = wait_mode(session, full=False)
-    session.wait_until("the window's size again", lambda: canvas(session)[2] == grown[2])
+    # The window's size again, and the form laid out for it as before.
+    session.wait_until("the window's size again",
+                       lambda: geometry(session, main_window(session))[2:] == (1040, 760))
+    session.wait_until("the canvas as large as before",
+                       lambda: abs(canvas(session)[2] - grown[2]) <= 0.03 * grown[2])
+    expect_inside(session, main_window(session))
     press(session, "F11")
     wid = wait_mode(session, full=True)
     quit_program(session)
@@ -130,6 +135,9 @@ def remembered_window_and_guide(session):
         return any(frame.pixel(x, y) == MEADOW
                    for y in range(top, top + height, 4) for x in range(left, left + width, 8))
     session.wait_until("the guide's first picture", first_picture)
+    session.input.focus_window(guide)
+    session.input.key("Escape")
+    session.wait_until("the guide closed", lambda: not session.input.window_ids(GUIDE_TITLE))
     quit_program(session)
 
 

@@ -86,13 +86,11 @@ void TestDesktopWindow::f11SwitchesTheWindowMode()
     Show(form);
     QVERIFY(form.FullScreen());
     QVERIFY(form.windowState().testFlag(Qt::WindowFullScreen));
-    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
 
     QTest::keyClick(&form, Qt::Key_F11);
     Settle();
     QVERIFY(!form.FullScreen());
     QVERIFY(!form.windowState().testFlag(Qt::WindowFullScreen));
-    QVERIFY(!form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(form.isVisible());
     QVERIFY(!form.Menus.FullScreen->isChecked());
     QVERIFY(FormInside(form));

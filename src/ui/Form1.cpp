@@ -49,6 +49,8 @@ constexpr double DesignHeightPx = 8580.0 / TwipsPerPixel;
 constexpr double Margin = 0.99;
 // A window that has no size of its own yet takes this share of the screen.
 constexpr double FirstWindowShare = 0.75;
+// What a window manager's frame may take around a window, title bar included.
+const QSize FrameAllowance(16, 48);
 constexpr double Slack = 0.97;
 // The status line stands this far under the form (twips at zoom 1) and has room for two lines.
 constexpr int StatusGap = 60;
@@ -188,9 +190,10 @@ QRect Form1::FirstWindowGeometry() const
     if (fixedZoom_) {
         // The form at its zoom, with the menu bar and the status line.
         const double statusPerZoom = (Px(StatusGap) * zoom_ + StatusHeight(*Ui.StatusLine)) / zoom_;
+        // Room is left for a window manager's frame, so that the title bar stays on the screen.
         size = QSize(qCeil(DesignWidthPx * *fixedZoom_ / Margin),
             qCeil((DesignHeightPx + statusPerZoom) * *fixedZoom_ / Margin) + menuBar()->height())
-                   .boundedTo(room.size());
+                   .boundedTo(room.size() - FrameAllowance);
     }
     QRect place(QPoint(0, 0), size);
     place.moveCenter(room.center());

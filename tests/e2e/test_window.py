@@ -5,7 +5,7 @@
 window that the form follows as it is sized; F11 switches to the whole screen and back, and the
 choice is there on the next run (settings in a private XDG_CONFIG_HOME); F1 opens the guide with
 its first picture; settings files that are malformed or hold a zoom of 1e9 start the program as
-the layout does, with one line on standard error."""
+the layout does, with one line on standard error; a lab's default of a window is honoured."""
 
 import os
 import shutil
@@ -150,6 +150,11 @@ def starts_as_the_layout(session):
     expect(len(said) == 1, f"the program said {said} about its settings, not one line")
 
 
+def lab_default_window(session):
+    wait_mode(session, full=False)
+    quit_program(session)
+
+
 def main():
     args = prepare(tools=("openbox", "xprop"))
     config = tempfile.mkdtemp(prefix="bowshot-window-")
@@ -167,6 +172,15 @@ def main():
                 conf.write(text)
             run_session(args, starts_as_the_layout, f"window-settings-{name}",
                         **dict(options, environment={"XDG_CONFIG_HOME": folder}))
+        # A lab's defaults (/etc/xdg/bowshot/bowshot.conf, here the first of XDG_CONFIG_DIRS)
+        # for a user who has no settings of their own.
+        lab = os.path.join(config, "lab")
+        os.makedirs(os.path.join(lab, "bowshot"))
+        with open(os.path.join(lab, "bowshot", "bowshot.conf"), "w") as conf:
+            conf.write("[Window]\nFullScreen=false\n")
+        run_session(args, lab_default_window, "window-lab-default",
+                    **dict(options, environment={"XDG_CONFIG_HOME": os.path.join(config, "none"),
+                                                 "XDG_CONFIG_DIRS": lab}))
     finally:
         shutil.rmtree(config, ignore_errors=True)
 

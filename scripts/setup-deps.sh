@@ -21,7 +21,7 @@ test=(
     clang-format
     libgtest-dev
     libbenchmark-dev
-    xvfb xauth x11-apps x11-utils xdotool xclip
+    xvfb xauth x11-apps x11-utils xdotool xclip openbox
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     emscripten nodejs

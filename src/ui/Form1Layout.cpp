@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -92,7 +93,15 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
     QWidget* widget = nullptr;
     switch (row.Kind) {
     case ControlKind::Frame:
-        widget = new QGroupBox(QString::fromLatin1(row.Caption), parent);
+        if (*row.Caption) {
+            widget = new QGroupBox(QString::fromLatin1(row.Caption), parent);
+        } else {
+            // A frame without a caption is a line around its controls: the style draws it with
+            // a few lines, where a group box stretches its frame picture over the whole area.
+            auto* frame = new QFrame(parent);
+            frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            widget = frame;
+        }
         break;
     case ControlKind::Button: {
         auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
@@ -238,8 +247,8 @@ void BuildWidgets(QWidget* client, Form1Controls& c)
         if (row.Id)
             c.Register(*row.Id, widget);
     }
-    c.Frame3 = Made<QGroupBox>(made, "Frame3");
-    c.Frame1 = Made<QGroupBox>(made, "Frame1");
+    c.Frame3 = Made<QFrame>(made, "Frame3");
+    c.Frame1 = Made<QFrame>(made, "Frame1");
     c.Command1 = Made<QPushButton>(made, "Command1");
     c.Label5 = Made<QLabel>(made, "Label5");
     c.Text1 = { Made<InputField>(made, "Text1(0)"), Made<InputField>(made, "Text1(1)") };

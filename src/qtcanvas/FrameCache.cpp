@@ -27,6 +27,13 @@ QRect DeviceRect(const QImage& image, const QRect& area)
     return scaled.toAlignedRect() & image.rect();
 }
 
+DrawCall WhitePicture()
+{
+    DrawCall clear;
+    clear.What = DrawCall::Op::Clear;
+    return clear;
+}
+
 } // namespace
 
 void FrameCache::Forget()
@@ -48,7 +55,7 @@ void FrameCache::SetEnabled(bool enabled)
     Forget();
 }
 
-void FrameCache::Clear(QImage& image, const Report& report)
+void FrameCache::Clear(QImage& image, const Report& report, const Paint& paint)
 {
     // A frame cut short shows nowhere: the picture is still the last frame's.
     if (mode_ != Mode::HoldingBack) {
@@ -58,7 +65,7 @@ void FrameCache::Clear(QImage& image, const Report& report)
     frame_.clear();
     frameCalls_ = Calls::Whole;
     if (mode_ == Mode::Off) {
-        image.fill(Qt::white);
+        paint(WhitePicture());
         report(LogicalRect(image));
         return;
     }
@@ -121,10 +128,10 @@ void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint
         return;
     }
     // The frame departs before the kept picture: its calls so far are painted anew.
-    image.fill(Qt::white);
+    report(LogicalRect(image));
+    paint(WhitePicture());
     picture_ = Picture::Other;
     ForgetDirty();
-    report(LogicalRect(image));
     for (std::size_t i = 0; i < repeated; ++i)
         paint(frame_[i]);
     Keep(image, repeated);

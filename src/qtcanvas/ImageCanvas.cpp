@@ -56,13 +56,27 @@ bool ImageCanvas::NewPicture(qreal devicePixelRatio)
         ? std::min(devicePixelRatio, MaxDevicePixelRatio)
         : 1;
     frame_->Forget();
-    image_ = QImage(qCeil(widthPx_ * ratio), qCeil(heightPx_ * ratio), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(Qt::white);
-    if (made_.Whole())
-        Repaint();
+    // The old picture goes at once: the new one is made when it is first needed.
+    image_ = QImage();
+    ratio_ = ratio;
+    pending_ = made_.Whole() && made_.Held() > 0 ? Pending::Repainted : Pending::Made;
     Report(QRect(0, 0, widthPx_, heightPx_));
     return made_.Whole();
+}
+
+QImage& ImageCanvas::Pixels()
+{
+    if (pending_ == Pending::None)
+        return image_;
+    const bool repaint = pending_ == Pending::Repainted;
+    pending_ = Pending::None;
+    image_ = QImage(qCeil(widthPx_ * ratio_), qCeil(heightPx_ * ratio_), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
+    image_.fill(Qt::white);
+    white_ = true;
+    if (repaint)
+        Repaint();
+    return image_;
 }
 
 // The calls that made the picture, painted again in the scales they were made in. The list
@@ -85,7 +99,9 @@ const QImage& ImageCanvas::Image() const
 {
     // Calls are held back only after a clear, which no canvas defined const receives: laying
     // them down changes no const object.
-    const_cast<ImageCanvas*>(this)->Settle();
+    auto* self = const_cast<ImageCanvas*>(this);
+    self->Pixels();
+    self->Settle();
     reported_.Clear();
     return image_;
 }
@@ -98,7 +114,8 @@ void ImageCanvas::SetFrameCache(bool on)
 
 void ImageCanvas::Settle()
 {
-    frame_->Settle(image_, Reporter(), Painter());
+    if (pending_ == Pending::None)
+        frame_->Settle(image_, ChangeReporter(), Painter());
 }
 
 void ImageCanvas::SetChangeListener(std::function<void(const QRect&)> listener)
@@ -116,13 +133,17 @@ void ImageCanvas::Draw(const DrawCall& call)
         break;
     case DrawCall::Op::Clear:
         made_.Clear();
-        frame_->Clear(image_, Reporter());
+        if (pending_ == Pending::Repainted)
+            pending_ = Pending::Made; // nothing drawn before the clear shows
+        frame_->Clear(Pixels(), Reporter(), Painter());
         break;
-    default:
+    default: {
+        QImage& image = Pixels();
         made_.Add(call, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom });
-        if (!frame_->Defer(call, image_, Reporter(), Painter()))
+        if (!frame_->Defer(call, image, ChangeReporter(), Painter()))
             Perform(call);
         break;
+    }
     }
 }
 
@@ -168,8 +189,12 @@ void ImageCanvas::Perform(const DrawCall& call)
     case DrawCall::Op::Point:
         PaintPoint(a[0], a[1], call.Colour);
         break;
-    case DrawCall::Op::Scale: // not painted: Draw takes them itself
-    case DrawCall::Op::Clear:
+    case DrawCall::Op::Clear: // from the frame cache: the picture white
+        if (!white_)
+            Pixels().fill(Qt::white);
+        white_ = true;
+        break;
+    case DrawCall::Op::Scale: // not painted: Draw takes it itself
         break;
     }
 }
@@ -182,6 +207,15 @@ std::function<void(const DrawCall&)> ImageCanvas::Painter()
 std::function<void(const QRect&)> ImageCanvas::Reporter() const
 {
     return [this](const QRect& area) { Report(area); };
+}
+
+// For the frame cache where it reports a part that it wrote.
+std::function<void(const QRect&)> ImageCanvas::ChangeReporter()
+{
+    return [this](const QRect& area) {
+        white_ = false;
+        Report(area);
+    };
 }
 
 void ImageCanvas::Report(const QRect& area) const

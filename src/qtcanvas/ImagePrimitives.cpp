@@ -155,12 +155,13 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
     };
     const int n = StrokeDevicePixels();
     const QRect square(corner(p.x()), corner(p.y()), n, n);
-    const QRect pixels = square & image_.rect();
+    QImage& image = Pixels();
+    const QRect pixels = square & image.rect();
     if (pixels.isEmpty())
         return;
     const QRgb value = ToQColor(colour).rgb();
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(line + pixels.left(), line + pixels.right() + 1, value);
     }
     Changed(QRectF(square.x() / ratio, square.y() / ratio, n / ratio, n / ratio));
@@ -263,7 +264,7 @@ QRect ImageCanvas::ChangedArea(const QRectF& touched) const
 void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw)
 {
     {
-        QPainter painter(&image_);
+        QPainter painter(&Pixels());
         painter.setRenderHint(QPainter::Antialiasing, false);
         draw(painter);
     }
@@ -273,6 +274,7 @@ void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter
 void ImageCanvas::Changed(const QRectF& touched)
 {
     const QRect area = ChangedArea(touched);
+    white_ = false;
     frame_->Painted(image_, area);
     Report(area);
 }

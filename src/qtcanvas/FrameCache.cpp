@@ -11,6 +11,8 @@ constexpr std::size_t MaxDirtyAreas = 256;
 constexpr std::size_t MaxRunsPerRow = 16;
 // A frame's calls are remembered up to this many (the worked solutions draw long frames).
 constexpr std::size_t MaxCalls = 4096;
+// The calls beyond the kept picture are kept with it when they paint more than a quarter of it.
+constexpr qint64 LargeShare = 4;
 
 QRect LogicalRect(const QImage& image)
 {
@@ -118,7 +120,14 @@ void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint
         Restore(image, report);
         for (std::size_t i = keptLength_; i < repeated; ++i)
             paint(frame_[i]);
-        if (repeated > keptLength_)
+        // Keeping the longer repeat means reading the whole picture again. That pays only where
+        // the calls beyond the kept ones paint much of it: a target or an archer painted again
+        // costs less than the reading, and a kept picture that holds the target would be
+        // thrown away by the first move of a drag.
+        const QRect whole = LogicalRect(image);
+        const bool large = picture_ != Picture::Kept
+            || dirtyArea_ * LargeShare > qint64(whole.width()) * whole.height();
+        if (repeated > keptLength_ && large)
             Keep(image, repeated);
         return;
     }

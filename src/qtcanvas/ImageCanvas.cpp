@@ -13,6 +13,34 @@ namespace {
 
 constexpr qreal MaxDevicePixelRatio = 16;
 
+// The call with only the settings that its kind of shape is painted with; the others are left
+// at their defaults. Two calls that paint the same pixels are then equal, whatever fill the
+// canvas was left with before a filled box or a line: the redraw cache knows a frame for a
+// repeat of the last one by its calls.
+DrawCall WithSettingsUsed(const DrawCall& call)
+{
+    DrawCall used = call;
+    const CanvasSettings all = call.Settings;
+    used.Settings = {};
+    used.Settings.PenWidth = all.PenWidth;
+    switch (call.What) {
+    case DrawCall::Op::Box:
+    case DrawCall::Op::Ellipse:
+        used.Settings = all; // outline and fill
+        break;
+    case DrawCall::Op::Line:
+    case DrawCall::Op::Arc:
+        used.Settings.DashStyle = all.DashStyle;
+        break;
+    case DrawCall::Op::FillBox: // one colour, the pen's width around it
+    case DrawCall::Op::Point: // a square as wide as the pen
+    case DrawCall::Op::Scale:
+    case DrawCall::Op::Clear:
+        break;
+    }
+    return used;
+}
+
 } // namespace
 
 ImageCanvas::ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio)
@@ -139,9 +167,10 @@ void ImageCanvas::Draw(const DrawCall& call)
         break;
     default: {
         QImage& image = Pixels();
-        made_.Add(call, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom });
-        if (!frame_->Defer(call, image, ChangeReporter(), Painter()))
-            Perform(call);
+        const DrawCall used = WithSettingsUsed(call);
+        made_.Add(used, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom });
+        if (!frame_->Defer(used, image, ChangeReporter(), Painter()))
+            Perform(used);
         break;
     }
     }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-// What a user feels of a flight and a drag: the main window on a real X server, driven through
-// its buttons and mouse events on its canvas, every picture handed to the X server before the
-// time stops. scripts/bench.sh runs it at QT_SCALE_FACTOR=3 on a 3840 x 2160 Xvfb screen, where
-// the canvas has 1923 x 1635 pixels, as on a 4K screen. Each figure is taken with the canvas's
-// redraw cache on and off; the budget is a quarter of a flight step's own 15 ms. Last, the
-// window is left alone after a flight and a drag: it must use under 1 % of a core.
+// What a user feels of a flight, a drag and the status line: the main window on a real X
+// server, driven through its buttons and mouse events on its canvas, every picture handed to the
+// X server before the time stops. scripts/bench.sh runs it on a 3840 x 2160 Xvfb screen, the form
+// fitted to it (its canvas about 2200 x 1870 pixels). The flight step and the drag move are also
+// taken with the canvas's redraw cache off; the budget is a quarter of a flight step's own 15 ms.
+// Last, a paced flight must take the time its steps stand for, and the window left alone after a
+// flight and a drag must use under 1 % of a core.
 
 #include "DrivenWindow.h"
 #include "RatioReporter.h"

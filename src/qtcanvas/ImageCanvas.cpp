@@ -12,6 +12,9 @@
 namespace {
 
 constexpr qreal MaxDevicePixelRatio = 16;
+// Three bytes a pixel: the picture of a canvas that fills a 4K screen is a quarter smaller than
+// with four, and the colours are the same.
+constexpr QImage::Format PictureFormat = QImage::Format_RGB888;
 
 // The call with only the settings that its kind of shape is painted with; the others are left
 // at their defaults. Two calls that paint the same pixels are then equal, whatever fill the
@@ -98,7 +101,7 @@ QImage& ImageCanvas::Pixels()
         return image_;
     const bool repaint = pending_ == Pending::Repainted;
     pending_ = Pending::None;
-    image_ = QImage(qCeil(widthPx_ * ratio_), qCeil(heightPx_ * ratio_), QImage::Format_RGB32);
+    image_ = QImage(qCeil(widthPx_ * ratio_), qCeil(heightPx_ * ratio_), PictureFormat);
     image_.setDevicePixelRatio(ratio_);
     image_.fill(Qt::white);
     white_ = true;

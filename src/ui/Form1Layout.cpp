@@ -4,6 +4,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/Form1Controls.h"
 #include "ui/InputField.h"
+#include "ui/LargeTextLabel.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -72,11 +73,13 @@ void PaintRed(QWidget* widget)
 
 QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
 {
-    auto* label = new QLabel(QString::fromLatin1(row.Caption), parent);
+    // Only the message line runs over several lines, in the largest font of the canvas's labels;
+    // every other label is one line, as wide as its text needs.
+    const bool message = QLatin1String(row.Name) == QLatin1String("Label9");
+    QLabel* label = message ? new LargeTextLabel(parent) : new QLabel(parent);
+    label->setText(QString::fromLatin1(row.Caption));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Only the message line runs over several lines; every other label is one line, as wide
-    // as its text needs.
-    label->setWordWrap(QLatin1String(row.Name) == QLatin1String("Label9"));
+    label->setWordWrap(message);
     label->setTextFormat(Qt::PlainText);
     if (row.Kind == ControlKind::CanvasLabel) {
         // Hidden and transparent: the mouse goes through it to the canvas.
@@ -281,7 +284,7 @@ Form1Controls BuildForm1Controls(QMainWindow& form)
     BuildMenus(form, c);
 
     // Under the form, at its left edge and in its font; the window places it with the form.
-    c.StatusLine = new QLabel(client);
+    c.StatusLine = new LargeTextLabel(client);
     c.StatusLine->setObjectName(QStringLiteral("StatusLine"));
     c.StatusLine->setTextFormat(Qt::PlainText);
     c.StatusLine->setWordWrap(true);

@@ -99,6 +99,8 @@ for size in 1920x1080 3840x2160; do
 done
 
 # Further benchmarks go here, each one run as `command || status=1`.
+heading "The web page in headless Chromium"
+scripts/bench-web.sh || status=1
 
 if [ "$status" -ne 0 ]; then
     echo "bench.sh: a budget was exceeded (see EXCEEDED above)"

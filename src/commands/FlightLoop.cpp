@@ -67,6 +67,7 @@ void Landed(SceneState& s, MainView& v, const FlightProgress& progress)
     if (s.Measure.KeepTrails)
         DrawTrailMarks(v.Picture(), s.Measure.Current, Black);
     TellStatus(v, Moment::Landed, &s, &progress);
+    v.ShotsChanged();
 }
 
 // The shot to its end, or until it is ended: then the arrow goes back to its aim.

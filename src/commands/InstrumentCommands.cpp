@@ -66,8 +66,11 @@ void KeepTrailsClick(SceneState& s, MainView& v, bool on)
 
 void ClearTrailsClick(SceneState& s, MainView& v)
 {
-    // A flight in the air keeps drawing its own dots; what it has drawn so far goes.
-    ClearTrails(s.Measure);
+    // A flight in the air keeps its own trail, which it draws whole at every step.
+    if (Running(v.Actions(), LongAction::Flight))
+        s.Measure.Kept.clear();
+    else
+        ClearTrails(s.Measure);
     Picture1HoverEnd(v);
     ShowChange(s, v);
 }

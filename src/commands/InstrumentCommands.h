@@ -13,7 +13,8 @@
 // Keep Earlier Trails: on, each ended flight's trail stays on the canvas through RESET, ADJUST
 // and the next shots (the last five); off, the kept trails leave the canvas.
 void KeepTrailsClick(SceneState& s, MainView& v, bool on);
-// Clear Trails: every trail leaves the canvas; the shot table stays.
+// Clear Trails: every trail leaves the canvas but that of a flight in the air; the shot table
+// stays.
 void ClearTrailsClick(SceneState& s, MainView& v);
 // Grid: the metre grid under the scene, on or off.
 void GridClick(SceneState& s, MainView& v, bool on);

@@ -47,6 +47,9 @@ public:
     virtual float ReadoutWidth(Readout label) const = 0;
     virtual float ReadoutHeight(Readout label) const = 0;
 
+    // A flight has ended and added its row to the shot table: a table on show takes it in.
+    virtual void ShotsChanged() { }
+
     // How flights are paced now; the window keeps it for the whole run.
     virtual FlightPace& Pace() = 0;
 

@@ -29,8 +29,10 @@ void NoteStep(Instrument& in, const SceneState& s, std::int16_t trailCount)
         trail.ApexX = s.HeadX;
         trail.ApexY = s.HeadY;
     }
-    if (trailCount > static_cast<std::int16_t>(trail.Dots.size()))
+    if (trailCount > trail.Laid) {
+        trail.Laid = trailCount;
         trail.Dots.push_back({ s.HeadX, s.HeadY, s.StepCount, s.Vx, s.Vy });
+    }
 }
 
 ShotRow RowOf(

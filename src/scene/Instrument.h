@@ -30,6 +30,7 @@ struct FlightTrail {
     float MetresPerUnit = 0.01f;
     double Angle = 0, Speed = 0; // as aimed: degrees and m/s
     std::vector<TrailDot> Dots;
+    std::int16_t Laid = 0; // samples of the flight's trail accounted for
     bool Ended = false; // the apex and the end below are known
     float ApexX = 0, ApexY = 0;
     float EndX = 0, EndY = 0;

@@ -12,6 +12,7 @@
 #include "ui/Form2.h"
 #include "ui/InputField.h"
 #include "ui/KeyGuard.h"
+#include "ui/ShotsWindow.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
@@ -68,6 +69,7 @@ Form1::Form1(std::optional<double> zoom)
     actions_.WakeChanged = [this] { ArmTimer(); };
     WireCommands();
     WireMenus();
+    Tools = AddInstrumentItems(*this);
     FormLoad();
     MakeAccessible(*this);
     GuardKeys(*this);
@@ -320,6 +322,8 @@ QLabel* Form1::LabelOf(Readout label) const
         return Ui.Label8;
     case Readout::Label10:
         return Ui.Label10;
+    case Readout::DotReadout:
+        return Tools.DotReadout;
     }
     return Ui.Label2;
 }
@@ -354,6 +358,12 @@ float Form1::ReadoutHeight(Readout label) const
 FlightPace& Form1::Pace()
 {
     return pace_;
+}
+
+void Form1::ShotsChanged()
+{
+    if (Tools.ShotsTable)
+        Tools.ShotsTable->Refresh();
 }
 
 ActionStack& Form1::Actions()

@@ -5,6 +5,7 @@
 #include "commands/MainView.h"
 #include "scene/SceneState.h"
 #include "ui/Form1Controls.h"
+#include "ui/InstrumentUi.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -34,6 +35,7 @@ public:
 
     SceneState S;
     Form1Controls Ui;
+    InstrumentControls Tools; // the View menu's instrument and what it opens
 
     // Runs the long actions on an accelerated clock (tests, benchmarks): each wait ends at the
     // next turn of the event loop, as though its time had passed; the clock jumps to it.
@@ -53,6 +55,7 @@ public:
     float ReadoutWidth(Readout label) const override;
     float ReadoutHeight(Readout label) const override;
     FlightPace& Pace() override;
+    void ShotsChanged() override;
     void EndProgram() override;
 
     // The view of the worked solutions.

@@ -126,6 +126,31 @@ TEST(InstrumentCommands, keptTrailsStayThroughResetAndAdjust)
     EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
 }
 
+// Clear Trails during a flight: the kept trails go, the flight keeps its own, whole and
+// readable, one dot every fifth step.
+TEST(InstrumentCommands, clearTrailsDuringAFlight)
+{
+    Window w;
+    KeepTrailsClick(w.s, w.view, true);
+    w.Shoot("45", "20");
+    Command1Click(w.s, w.view);
+    ASSERT_GT(w.Dots(KeptTrailColour), 0U);
+    const int before = w.view.flightSteps;
+    w.view.onFlightStep = [&w, before] {
+        if (w.view.flightSteps == before + 40)
+            ClearTrailsClick(w.s, w.view);
+    };
+    w.Shoot("50", "20");
+    const FlightTrail& trail = w.s.Measure.Current;
+    ASSERT_GT(trail.Dots.size(), 10U);
+    EXPECT_EQ(trail.Dots.front().Step, 1);
+    for (std::size_t i = 1; i < trail.Dots.size(); ++i)
+        EXPECT_EQ(trail.Dots[i].Step - trail.Dots[i - 1].Step, 5);
+    EXPECT_EQ(w.Dots(Black), trail.Dots.size());
+    EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
+    EXPECT_TRUE(w.s.Measure.Kept.empty());
+}
+
 // The grid lies under the scene: after the meadow, before the archer; off, none of its lines.
 TEST(InstrumentCommands, gridUnderTheScene)
 {

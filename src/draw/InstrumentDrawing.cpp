@@ -64,7 +64,7 @@ void DrawLabelledRing(Canvas& canvas, float x, float y, const std::string& label
     canvas.DrawCircle(x, y, MarkerRadius, colour);
     canvas.FillMode = Fill::Solid;
     DrawStrokeText(
-        canvas, x + MarkerRadius + LabelGap / 2, y + LabelGap / 2, label, TextHeight, colour);
+        canvas, x + MarkerRadius + LabelGap / 2, y - TextHeight / 2, label, TextHeight, colour);
 }
 
 } // namespace
@@ -104,12 +104,15 @@ void DrawGrid(Canvas& canvas, const SceneState& s)
     for (float x = GridStep; x < width; x += GridStep) {
         canvas.DrawLine(x, 0, x, height, GridColour);
         const std::string metres = std::to_string(std::lround(x * s.MetresPerUnit));
-        DrawStrokeText(canvas, x + margin, margin, metres, TextHeight, GridLabelColour);
+        // Along the top edge, clear of the marks that shots leave on the ground.
+        DrawStrokeText(
+            canvas, x + margin, height - margin - TextHeight, metres, TextHeight, GridLabelColour);
     }
     for (float y = GridStep; y < height; y += GridStep) {
         canvas.DrawLine(0, y, width, y, GridColour);
         const std::string metres = std::to_string(std::lround(y * s.MetresPerUnit));
-        DrawStrokeText(canvas, margin, y + margin, metres, TextHeight, GridLabelColour);
+        DrawStrokeText(
+            canvas, margin, y - margin - TextHeight, metres, TextHeight, GridLabelColour);
     }
 }
 
@@ -120,9 +123,10 @@ void DrawTrailMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour)
     const double mpu = trail.MetresPerUnit;
     DrawLabelledRing(canvas, trail.ApexX, trail.ApexY, ApexLabel(trail.ApexY * mpu), colour);
     if (trail.Shot > 0) {
+        // The number stands a line above the ring, clear of the height beside it.
         const std::string number = std::to_string(trail.Shot);
         DrawStrokeText(canvas, trail.ApexX - StrokeTextWidth(number, TextHeight) / 2,
-            trail.ApexY + MarkerRadius + LabelGap / 2, number, TextHeight, colour);
+            trail.ApexY + MarkerRadius + TextHeight, number, TextHeight, colour);
     }
     // The end lies on or just under the ground line: its cross stands on the ground.
     const float endY = std::max(trail.EndY, 0.0f);

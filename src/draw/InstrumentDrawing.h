@@ -26,7 +26,7 @@ void DrawStrokeText(
 // The width that text takes at that height.
 float StrokeTextWidth(std::string_view text, float height);
 
-// A light line every 10 m across and up, with the metres at the bottom and the left edge.
+// A light line every 10 m across and up, with the metres along the top and the left edge.
 void DrawGrid(Canvas& canvas, const SceneState& s);
 
 // A trail's dots alone.

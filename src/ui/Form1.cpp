@@ -295,7 +295,12 @@ std::string Form1::Status() const
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    // Keys that no control took: those that pace a flight.
+    // Keys that no control took: those that pace a flight, pressed alone (Ctrl+S saves the
+    // picture, it does not slow the flight).
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_P:
         PauseKey(*this);

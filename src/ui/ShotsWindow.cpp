@@ -149,7 +149,8 @@ ShotsWindow::ShotsWindow(const std::vector<ShotRow>& rows,
             QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"),
             [this](const QString& path) { SaveCsv(path); });
     });
-    resize(900, 400);
+    // As wide as its columns, where the screen allows.
+    resize(std::max(600, table_->horizontalHeader()->length() + 60), 400);
 }
 
 void ShotsWindow::Refresh()

@@ -13,6 +13,7 @@
 #include "commands/TargetDrag.h"
 #include "draw/SceneRenderer.h"
 #include "qtcanvas/ImageCanvas.h"
+#include "scene/Aim.h"
 #include "support/FakeView.h"
 #include "support/StartState.h"
 #include "ui/ShotsWindow.h"

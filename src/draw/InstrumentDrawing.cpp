@@ -161,12 +161,16 @@ void DrawCursor(Canvas& canvas, const Instrument& in)
     }
 }
 
+void DrawKeptTrails(Canvas& canvas, const Instrument& in)
+{
+    if (!in.KeepTrails)
+        return;
+    for (const FlightTrail& trail : in.Kept)
+        DrawTrailWithMarks(canvas, trail, KeptTrailColour);
+}
+
 void DrawInstrument(Canvas& canvas, const Instrument& in)
 {
-    if (in.KeepTrails) {
-        for (const FlightTrail& trail : in.Kept)
-            DrawTrailWithMarks(canvas, trail, KeptTrailColour);
-    }
     if (in.CurrentOnCanvas)
         DrawTrailWithMarks(canvas, in.Current, Black);
     DrawCursor(canvas, in);

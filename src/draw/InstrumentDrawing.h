@@ -37,8 +37,9 @@ void DrawTrailWithMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour);
 // Just the apex and end markers of an ended trail, with their labels and number.
 void DrawTrailMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour);
 
-// Every trail that the instrument keeps on the canvas: the kept ones fainter, then the
-// latest flight's when it has ended, then the cursor's ring.
+// The kept trails, fainter, when keeping is on (under the scene, with the grid).
+void DrawKeptTrails(Canvas& canvas, const Instrument& in);
+// Over the scene: the latest flight's trail when it is on the canvas, then the cursor's ring.
 void DrawInstrument(Canvas& canvas, const Instrument& in);
 // The ring around the dot the keyboard's cursor is on.
 void DrawCursor(Canvas& canvas, const Instrument& in);

@@ -10,7 +10,8 @@
 // Clears the canvas and paints the sky (156 stripes, darkest at the top) and the meadow.
 void DrawBackground(Canvas& canvas, const SceneState& s);
 
-// The one full redraw: background, the metre grid when it is on, the archer in the aiming or
+// The one full redraw: background, the metre grid and the kept trails when they are on, the
+// archer in the aiming or
 // after-shot pose, the target on its pole, the arrow and its marker disc. Pulls the tail to
 // ArrowLength behind the head along the old direction and writes it back through tailX and tailY.
 // Callers pass s.TailX, s.TailY, s.HeadX, s.HeadY. Leaves PenWidth 1, FillMode solid, FillColor

@@ -44,27 +44,30 @@ void DrawSegments(Canvas& canvas, float x, float y, float h, std::uint8_t segmen
     const float w = h / 2, mid = y + h / 2, top = y + h;
     if (segments & A)
         canvas.DrawLine(x, top, x + w, top, colour);
-    if (segments & B)
+    // Upright strokes that meet at the middle are one line: fewer calls for each redraw.
+    if ((segments & B) && (segments & C))
+        canvas.DrawLine(x + w, top, x + w, y, colour);
+    else if (segments & B)
         canvas.DrawLine(x + w, top, x + w, mid, colour);
-    if (segments & C)
+    else if (segments & C)
         canvas.DrawLine(x + w, mid, x + w, y, colour);
     if (segments & D)
         canvas.DrawLine(x, y, x + w, y, colour);
-    if (segments & E)
+    if ((segments & E) && (segments & F))
+        canvas.DrawLine(x, top, x, y, colour);
+    else if (segments & E)
         canvas.DrawLine(x, mid, x, y, colour);
-    if (segments & F)
+    else if (segments & F)
         canvas.DrawLine(x, top, x, mid, colour);
     if (segments & G)
         canvas.DrawLine(x, mid, x + w, mid, colour);
 }
 
-void DrawLabelledRing(Canvas& canvas, float x, float y, const std::string& label, Rgb colour)
+void DrawRing(Canvas& canvas, float x, float y, Rgb colour)
 {
     canvas.FillMode = Fill::Transparent;
     canvas.DrawCircle(x, y, MarkerRadius, colour);
     canvas.FillMode = Fill::Solid;
-    DrawStrokeText(
-        canvas, x + MarkerRadius + LabelGap / 2, y - TextHeight / 2, label, TextHeight, colour);
 }
 
 } // namespace
@@ -116,12 +119,16 @@ void DrawGrid(Canvas& canvas, const SceneState& s)
     }
 }
 
-void DrawTrailMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour)
+void DrawTrailMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour, bool measures)
 {
     if (!trail.Ended || !std::isfinite(trail.ApexY))
         return;
     const double mpu = trail.MetresPerUnit;
-    DrawLabelledRing(canvas, trail.ApexX, trail.ApexY, ApexLabel(trail.ApexY * mpu), colour);
+    DrawRing(canvas, trail.ApexX, trail.ApexY, colour);
+    if (measures) {
+        DrawStrokeText(canvas, trail.ApexX + MarkerRadius + LabelGap / 2,
+            trail.ApexY - TextHeight / 2, ApexLabel(trail.ApexY * mpu), TextHeight, colour);
+    }
     if (trail.Shot > 0) {
         // The number stands a line above the ring, clear of the height beside it.
         const std::string number = std::to_string(trail.Shot);
@@ -134,8 +141,10 @@ void DrawTrailMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour)
         trail.EndX - CrossArm, endY - CrossArm, trail.EndX + CrossArm, endY + CrossArm, colour);
     canvas.DrawLine(
         trail.EndX - CrossArm, endY + CrossArm, trail.EndX + CrossArm, endY - CrossArm, colour);
-    DrawStrokeText(canvas, trail.EndX + CrossArm + LabelGap / 2, endY + LabelGap / 2,
-        EndLabel(trail.EndX * mpu), TextHeight, colour);
+    if (measures) {
+        DrawStrokeText(canvas, trail.EndX + CrossArm + LabelGap / 2, endY + LabelGap / 2,
+            EndLabel(trail.EndX * mpu), TextHeight, colour);
+    }
 }
 
 void DrawTrailDots(Canvas& canvas, const FlightTrail& trail, Rgb colour)
@@ -144,10 +153,10 @@ void DrawTrailDots(Canvas& canvas, const FlightTrail& trail, Rgb colour)
         canvas.SetPoint(dot.X, dot.Y, colour);
 }
 
-void DrawTrailWithMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour)
+void DrawTrailWithMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour, bool measures)
 {
     DrawTrailDots(canvas, trail, colour);
-    DrawTrailMarks(canvas, trail, colour);
+    DrawTrailMarks(canvas, trail, colour, measures);
 }
 
 void DrawCursor(Canvas& canvas, const Instrument& in)
@@ -166,12 +175,12 @@ void DrawKeptTrails(Canvas& canvas, const Instrument& in)
     if (!in.KeepTrails)
         return;
     for (const FlightTrail& trail : in.Kept)
-        DrawTrailWithMarks(canvas, trail, KeptTrailColour);
+        DrawTrailWithMarks(canvas, trail, KeptTrailColour, false);
 }
 
 void DrawInstrument(Canvas& canvas, const Instrument& in)
 {
     if (in.CurrentOnCanvas)
-        DrawTrailWithMarks(canvas, in.Current, Black);
+        DrawTrailWithMarks(canvas, in.Current, Black, true);
     DrawCursor(canvas, in);
 }

@@ -31,11 +31,14 @@ void DrawGrid(Canvas& canvas, const SceneState& s);
 
 // A trail's dots alone.
 void DrawTrailDots(Canvas& canvas, const FlightTrail& trail, Rgb colour);
-// A trail's dots in colour; once it has ended, a ring at its apex with the height, a cross
-// where it ended with the distance, and its number in the shot table beside the apex.
-void DrawTrailWithMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour);
-// Just the apex and end markers of an ended trail, with their labels and number.
-void DrawTrailMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour);
+// A trail's dots in colour; once it has ended, a ring at its apex, a cross where it ended and
+// its number in the shot table above the apex; with measures, the apex's height beside the
+// ring and the end's distance beside the cross. Kept trails go without them: their numbers
+// are in the table and under the pointer, and the canvas redraws them at every step of a
+// flight.
+void DrawTrailWithMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour, bool measures);
+// Just the markers of an ended trail.
+void DrawTrailMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour, bool measures);
 
 // The kept trails, fainter, when keeping is on (under the scene, with the grid).
 void DrawKeptTrails(Canvas& canvas, const Instrument& in);

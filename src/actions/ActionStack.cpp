@@ -156,7 +156,7 @@ bool ActionStack::RunTop()
         return false;
     top.What = Waiting::Nothing;
     top.Ready = nullptr;
-    next.resume();
+    task_detail::RunHandingOver(next);
     while (!entries_.empty() && entries_.back().Root.Done())
         entries_.pop_back();
     return true;

@@ -2,10 +2,10 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "actions/Coroutine.h"
 #include "actions/Task.h"
 
 #include <chrono>
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <functional>

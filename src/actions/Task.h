@@ -5,7 +5,7 @@
 // The code generator of the Qt front end reads this header through the window's and cannot
 // parse the standard coroutine header; it needs none of it.
 #ifndef Q_MOC_RUN
-#include <coroutine>
+#include "actions/Coroutine.h"
 #endif
 #include <exception>
 #include <optional>
@@ -20,18 +20,29 @@ template <typename T = void> class Task;
 
 namespace task_detail {
 
+// The procedure to go on with next. One that awaits another, or one that ends while another
+// awaits it, never resumes the other from inside itself: it leaves it here and stops, and the
+// loop that resumed it (RunHandingOver) goes on with it. So the stack does not grow with the
+// depth of awaiting, and no engine has to offer tail calls for it.
+inline std::coroutine_handle<> Handover;
+
+// Resumes first and every procedure handed over after it, until one stops at a wait or the
+// last one ends.
+inline void RunHandingOver(std::coroutine_handle<> first)
+{
+    for (std::coroutine_handle<> next = first; next; next = std::exchange(Handover, {}))
+        next.resume();
+}
+
 struct PromiseBase {
     std::coroutine_handle<> Continuation;
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        template <typename P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> done) noexcept
+        template <typename P> void await_suspend(std::coroutine_handle<P> done) noexcept
         {
-            if (auto next = done.promise().Continuation)
-                return next;
-            return std::noop_coroutine();
+            Handover = done.promise().Continuation;
         }
         void await_resume() noexcept { }
     };
@@ -76,10 +87,10 @@ public:
     }
 
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept
+    void await_suspend(std::coroutine_handle<> caller) noexcept
     {
         handle_.promise().Continuation = caller;
-        return handle_;
+        task_detail::Handover = handle_;
     }
     T await_resume()
     {

@@ -3,10 +3,12 @@
 #include "scene/Number.h"
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <ios>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -88,6 +90,19 @@ std::string Packed(std::string_view text)
     return packed;
 }
 
+// value written as the C library's printf writes it with the given precision, "%.*f" for fixed
+// and "%.*g" with no flags: from the exact binary value, rounded to the nearest, and with a
+// period whatever the process locale.
+std::string Written(double value, std::ios_base::fmtflags format, int precision)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.setf(format, std::ios_base::floatfield);
+    out.precision(precision);
+    out << value;
+    return out.str();
+}
+
 } // namespace
 
 bool ReadsWhole(std::string_view text)
@@ -103,42 +118,20 @@ double ToNumber(std::string_view text)
     if (number.empty())
         return 0;
 
-    bool negative = number.front() == '-';
+    const bool negative = number.front() == '-';
     if (number.front() == '+' || number.front() == '-')
         number.remove_prefix(1);
 
+    // The C library behind the stream rounds the decimal text to the nearest double, the same
+    // on every build; the stream's classic locale keeps the period the decimal mark.
+    std::istringstream in { std::string(number) };
+    in.imbue(std::locale::classic());
     double value = 0;
-    auto [end, error] = std::from_chars(
-        number.data(), number.data() + number.size(), value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: tell the two apart by the decimal exponent.
-        std::size_t e = number.find_first_of("eE");
-        std::string_view mantissa = number.substr(0, e);
-        long exponent = 0;
-        if (e != std::string_view::npos) {
-            std::string_view exp = number.substr(e + 1);
-            bool expNegative = !exp.empty() && exp.front() == '-';
-            if (!exp.empty() && (exp.front() == '+' || exp.front() == '-'))
-                exp.remove_prefix(1);
-            for (char c : exp) {
-                if (exponent < 100000)
-                    exponent = exponent * 10 + (c - '0');
-            }
-            if (expNegative)
-                exponent = -exponent;
-        }
-        // Position of the first significant digit relative to the period.
-        std::size_t point = mantissa.find('.');
-        std::size_t intDigits = point == std::string_view::npos ? mantissa.size() : point;
-        std::size_t firstNonZero = mantissa.find_first_not_of("0.");
-        long magnitude = 0;
-        if (firstNonZero != std::string_view::npos) {
-            magnitude = firstNonZero < intDigits ? static_cast<long>(intDigits - firstNonZero)
-                                                 : -static_cast<long>(firstNonZero - intDigits) + 1;
-        }
-        value = magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    (void)end;
+    in >> value;
+    // Too large for a double fails and leaves the largest double or an infinity behind; too
+    // small may fail too and leaves zero or the nearest subnormal, which is the reading.
+    if (in.fail() && !(value < std::numeric_limits<double>::max()))
+        value = std::numeric_limits<double>::infinity();
     return negative ? -value : value;
 }
 
@@ -148,14 +141,9 @@ std::string FormatFixed(double value, int decimals)
         return "nan";
     if (std::isinf(value))
         return value > 0 ? "inf" : "-inf";
-    // Everything but a tie is rounded to the nearest by to_chars, from the exact value.
+    // Everything but a tie is rounded to the nearest from the exact value.
     const bool tie = IsExactTie(value, decimals);
-    char buffer[400];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-        std::chars_format::fixed, tie ? decimals + 1 : decimals);
-    if (error != std::errc())
-        return "nan";
-    std::string text(buffer, end);
+    std::string text = Written(value, std::ios_base::fixed, tie ? decimals + 1 : decimals);
     if (tie)
         DropTheFiveAndRoundUp(text);
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
@@ -171,10 +159,5 @@ std::string FormatGeneral(float value)
         return value > 0 ? "inf" : "-inf";
     if (value == 0)
         return "0";
-    char buffer[64];
-    auto [end, error]
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    if (error != std::errc())
-        return "nan";
-    return std::string(buffer, end);
+    return Written(value, std::ios_base::fmtflags {}, 7);
 }

@@ -17,6 +17,7 @@ const QString VersionName = QStringLiteral("version");
 const QString ZoomName = QStringLiteral("zoom");
 const QString PlatformName = QStringLiteral("platform");
 const QString DisplayName = QStringLiteral("display");
+const QString PluginPathName = QStringLiteral("platformpluginpath");
 
 // The options that QGuiApplication and QApplication take out of the arguments themselves.
 // The parser knows them, hidden from the help, so that they are not refused as unknown.
@@ -58,6 +59,11 @@ struct Parser {
         QStringLiteral("Displays this help and exits.") };
     QCommandLineOption version { { QStringLiteral("v"), VersionName },
         QStringLiteral("Displays the name and version and exits.") };
+    QCommandLineOption window { QStringLiteral("window"),
+        QStringLiteral("Starts in a window with a frame instead of on the whole screen\n"
+                       "(F11 switches between them; the choice is remembered).") };
+    QCommandLineOption resetSettings { QStringLiteral("reset-settings"),
+        QStringLiteral("Forgets the settings remembered from earlier runs, then starts.") };
     QCommandLineOption zoom { ZoomName,
         QStringLiteral("Lays the window out at FACTOR (%1 to %2) instead of fitting the screen;\n"
                        "a factor larger than the screen allows is lowered to the fitted one.")
@@ -74,6 +80,8 @@ struct Parser {
                            "The toolkit's own options (-platform, -style, ...) are accepted."));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(window);
+        parser.addOption(resetSettings);
         parser.addOption(zoom);
         for (const char* name : ToolkitOptionsWithValue) {
             QCommandLineOption option(
@@ -98,6 +106,58 @@ std::optional<double> ReadZoom(const QString& text)
         || factor > CommandLine::MaxZoom)
         return std::nullopt;
     return factor;
+}
+
+template <std::size_t N> bool Among(const char* const (&names)[N], const QString& name)
+{
+    for (const char* known : names) {
+        if (name == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
+// The toolkit reads "-name value" and "--name value" only (and -style=, -stylesheet=); the
+// parser reads "-name=value" too. Every option of the toolkit is handed on in the form that the
+// toolkit reads, so both see the same value.
+QStringList ToolkitForm(const QStringList& arguments)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            out.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            // Only arguments follow; the parser has refused them already.
+            out.append(arguments.mid(i));
+            break;
+        }
+        const QString body = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = body.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? body : body.left(equals);
+        if (Among(ToolkitOptionsWithValue, name)) {
+            out.append(QLatin1Char('-') + name);
+            if (equals >= 0)
+                out.append(body.mid(equals + 1));
+            else if (i + 1 < arguments.size())
+                out.append(arguments[++i]);
+            continue;
+        }
+        out.append(argument);
+    }
+    return out;
+}
+
+// Whether a value of -platform ("name:arguments", or a list "a;b") names any platform at all.
+bool NamesPlatform(const QString& value)
+{
+    for (const QString& entry : value.split(QLatin1Char(';'))) {
+        if (!entry.section(QLatin1Char(':'), 0, 0).trimmed().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 CommandLine Refusal(const QString& error, bool showUsage)
@@ -153,8 +213,17 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                .arg(text),
                 false);
     }
+    line.window = p.parser.isSet(p.window);
+    line.resetSettings = p.parser.isSet(p.resetSettings);
     line.platform = p.parser.value(PlatformName);
+    // The toolkit would look for a plugin with no name, and abort.
+    if (p.parser.isSet(PlatformName) && !NamesPlatform(line.platform))
+        return Refusal(
+            QStringLiteral("-platform wants the name of a platform, such as xcb or wayland."),
+            false);
     line.display = p.parser.value(DisplayName);
+    line.platformPluginPath = p.parser.value(PluginPathName);
+    line.toolkitArguments = ToolkitForm(arguments);
     return line;
 }
 

@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,13 @@ const std::vector<ToNumberRow> toNumberRows {
     { "carriage return stops", "4\r5", 4.0 },
     { "hex is not read", "0x10", 0.0 },
     { "largest float", "3.5e38", 3.5e38 },
+    // Every reading is the double nearest to the whole decimal text, on every build.
+    { "largest double", "1.7976931348623157e308", std::numeric_limits<double>::max() },
+    { "halfway between two doubles goes to the even one", "9007199254740993", 9007199254740992.0 },
+    { "a digit far behind decides a near tie", "9007199254740993.00000000000000000001",
+        9007199254740994.0 },
+    { "smallest subnormal", "4.9406564584124654e-324", std::numeric_limits<double>::denorm_min() },
+    { "just below the smallest normal", "2.2250738585072011e-308", 2.2250738585072009e-308 },
 };
 
 TEST(Number, toNumber)
@@ -71,6 +80,8 @@ const std::vector<ToNumberOutOfRangeRow> toNumberOutOfRangeRows {
     { "tiny negative", "-1e-400", 0.0 },
     { "tiny with leading zeros", "0.0001e-330", 0.0 },
     { "huge exponent digits", "1e99999999999999", inf },
+    { "just above the largest double", "1.8e308", inf },
+    { "below half the smallest subnormal", "2e-324", 0.0 },
 };
 
 TEST(Number, toNumberOutOfRange)
@@ -173,6 +184,7 @@ const std::vector<FormatGeneralRow> formatGeneralRows {
     { "negative", -0.5f, "-0.5" },
     { "zero", 0.0f, "0" },
     { "negative zero", -0.0f, "0" },
+    { "beyond seven digits in exponent form", 1.5e38f, "1.5e+38" },
 };
 
 TEST(Number, formatGeneral)
@@ -188,16 +200,20 @@ TEST(Number, formatGeneral)
 TEST(Number, periodUnderCommaLocale)
 {
     // A desktop set to a language that writes a decimal comma must not change what is read
-    // or shown.
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
+    // or shown, neither the C library's locale nor the C++ one that streams take by default.
+    const std::locale saved;
+    try {
+        std::locale::global(std::locale("de_DE.UTF-8"));
+    } catch (const std::runtime_error&) {
         GTEST_SKIP() << "no German locale on this machine";
+    }
     const std::string fixed = FormatFixed(22.5, 2);
     const std::string general = FormatGeneral(2.8f);
     const double read = ToNumber("22.5");
-    std::setlocale(LC_ALL, saved.c_str());
+    const double large = ToNumber("1234567.5");
+    std::locale::global(saved);
     EXPECT_EQ(fixed, std::string("22.50"));
     EXPECT_EQ(general, std::string("2.8"));
     EXPECT_EQ(read, 22.5);
+    EXPECT_EQ(large, 1234567.5);
 }

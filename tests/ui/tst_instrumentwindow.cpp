@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
@@ -86,9 +87,12 @@ void TestInstrumentWindow::viewMenuStartsOff()
     QCOMPARE(d.Item("KeepTrails")->text(), QStringLiteral("Keep Earlier Trails"));
     QCOMPARE(d.Item("SavePicture")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(d.Item("CopyPicture")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    // After the layout's menus.
+    // In the View menu, after the layout's menus.
+    auto* view = d.form.menuBar()->findChild<QMenu*>(QStringLiteral("View"));
+    QVERIFY(view);
+    QVERIFY(view->actions().contains(d.Item("KeepTrails")));
     const QList<QAction*> bar = d.form.menuBar()->actions();
-    QCOMPARE(bar.last()->text(), QStringLiteral("View"));
+    QVERIFY(bar.indexOf(view->menuAction()) > bar.indexOf(d.Item("VelocityDiagram")));
 }
 
 void TestInstrumentWindow::twoKeptShotsOnCanvasAndInTable()

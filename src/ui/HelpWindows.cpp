@@ -104,6 +104,12 @@ const std::vector<KeyHelp>& ProgramKeys()
         { "P", "Pauses a flight and resumes it." },
         { ". (period)", "Lets a paused flight take one step." },
         { "S", "Switches flights between real time and a quarter of it." },
+        { "Home, End, comma, period on the picture",
+            "Walk a cursor along the dots of a paused or finished flight and read out each dot's "
+            "time, place and velocity; a period on the last dot of a paused flight steps it." },
+        { "Ctrl+S, Ctrl+Shift+C", "Saves the picture as a PNG file; copies it to the clipboard." },
+        { "Ctrl+C in the Shots window",
+            "Copies the selected shots, or all of them, as tab-separated text." },
         { "F11", "Switches between the whole screen and a window." },
         { "F1", "Opens the guide." },
         { "Escape in the Problems window", "Closes it." },

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
+#include "scene/Catalogue.h"
 #include "ui/AppIdentity.h"
 #include "ui/CommandLine.h"
 #include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
+#include "ui/ToolkitTranslation.h"
 
 #include <QApplication>
 
@@ -16,6 +18,7 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    SetLanguage(ProgramLanguage(arguments));
     const CommandLine line = ParseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run)
         return AnswerCommandLine(line);
@@ -28,6 +31,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     ApplyDesktopIdentity();
+    InstallToolkitTranslation(app);
     Form1 form(line.zoom);
     form.show();
     return QApplication::exec();

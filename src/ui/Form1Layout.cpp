@@ -71,7 +71,7 @@ void PaintRed(QWidget* widget)
 
 QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
 {
-    auto* label = new QLabel(QString::fromLatin1(row.Caption), parent);
+    auto* label = new QLabel(QString::fromStdString(CaptionOf(row)), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Only the message line runs over several lines; every other label is one line, as wide
     // as its text needs.
@@ -92,10 +92,10 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
     QWidget* widget = nullptr;
     switch (row.Kind) {
     case ControlKind::Frame:
-        widget = new QGroupBox(QString::fromLatin1(row.Caption), parent);
+        widget = new QGroupBox(QString::fromStdString(CaptionOf(row)), parent);
         break;
     case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
+        auto* button = new QPushButton(QString::fromStdString(CaptionOf(row)), parent);
         // Enter presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
         widget = button;
@@ -103,7 +103,7 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
     }
     case ControlKind::Input: {
         auto* field = new InputField(parent);
-        field->setText(QString::fromLatin1(row.Caption));
+        field->setText(QString::fromStdString(CaptionOf(row)));
         widget = field;
         break;
     }
@@ -128,6 +128,11 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
         widget->move(PxRectOf(row.Place).topLeft());
     else
         widget->setGeometry(PxRectOf(row.Place));
+    // A caption of the catalogue keeps its box and fits its font to it; a read-out widens.
+    if (!row.Caption.Id.empty() && row.Kind != ControlKind::CanvasLabel) {
+        MarkCaptionFitted(widget);
+        FitCaption(widget);
+    }
     if (row.Kind == ControlKind::Label)
         KeepTextWhole(static_cast<QLabel*>(widget));
     if (row.Red)
@@ -172,7 +177,7 @@ void BuildMenus(QMainWindow& form, Form1Controls& c)
     bar->setFont(SystemFontAt(bar, 1));
     QMenu* menu = nullptr;
     for (const ControlSpec& row : ControlTable()) {
-        const QString caption = QString::fromLatin1(row.Caption);
+        const QString caption = QString::fromStdString(CaptionOf(row));
         QAction* action = nullptr;
         switch (row.Kind) {
         case ControlKind::MenuItem:

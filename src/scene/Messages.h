@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#pragma once
+
+#include "scene/Catalogue.h"
+
+#include <span>
+
+// Every text of the program, with its identifier and its English source. A translator sees the
+// identifier as the entry's context; {1}, {2}, ... are filled in when the text is shown, and a
+// translation may put them in another order. A clause ("clause" in the identifier) is a part
+// of a sentence given to the sentence through a placeholder; its translation must fit there.
+// po/bowshot.pot is written from this list (scripts/update-po.sh).
+#define BOWSHOT_MESSAGES(X)                                                                        \
+    X(DecimalSign, "number.decimal-sign", ".")                                                     \
+    /* the main window's controls */                                                               \
+    X(CaptionReset, "button.reset", "RESET")                                                       \
+    X(CaptionAdjust, "button.adjust", "ADJUST")                                                    \
+    X(CaptionShoot, "button.shoot", "SHOOT")                                                       \
+    X(CaptionQuit, "button.quit", "QUIT")                                                          \
+    X(CaptionAngle, "label.angle", "Angle ")                                                       \
+    X(CaptionSpeed, "label.speed", "V [m/s]")                                                      \
+    X(CaptionCoordinates, "frame.coordinates", "Coordinates [m]")                                  \
+    X(CaptionArrowHead, "label.arrow-head", "Arrow-Head")                                          \
+    X(CaptionTarget, "label.target", "Target")                                                     \
+    X(MenuProblems, "menu.problems", "&Problems   ")                                               \
+    X(MenuSolutions, "menu.solutions", "&Solutions   ")                                            \
+    X(MenuGeometry, "menu.geometry", "Geometry")                                                   \
+    X(MenuMotion, "menu.initial-velocity", "Initial Velocity (Problem 1)")                         \
+    X(MenuBestAngle, "menu.best-angle", "Best Angle (Problem 2)")                                  \
+    X(MenuAngles, "menu.possible-angles", "Possible Angles (Problem 3)")                           \
+    X(MenuVelocityDiagram, "menu.velocity-diagram", "&Velocity Diagram   ")                        \
+    /* the status line */                                                                          \
+    X(NextShoot, "status.next-shoot", "Press SHOOT to fire.")                                      \
+    X(NextAdjust, "status.next-adjust", "Press ADJUST to aim.")                                    \
+    X(NextResetGoOn, "status.next-reset-go-on", "Press RESET to go on.")                           \
+    X(NextResetBegin, "status.next-reset-begin", "Press RESET to begin.")                          \
+    X(AfterReset, "status.after-reset", "Type an angle and a speed, then press ADJUST.")           \
+    X(AngleReadAs, "status.angle-read-as", "The angle field reads \"{1}\" as {2} degrees.")        \
+    X(AngleReadTooLarge, "status.angle-read-too-large",                                            \
+        "The angle field reads \"{1}\" as a number too large to use.")                             \
+    X(SpeedReadAs, "status.speed-read-as", "The speed field reads \"{1}\" as {2} m/s.")            \
+    X(SpeedReadTooLarge, "status.speed-read-too-large",                                            \
+        "The speed field reads \"{1}\" as a number too large to use.")                             \
+    X(AfterAdjust, "status.after-adjust", "Press SHOOT to fire, or open Solutions.")               \
+    X(AfterAdjustGeometryFirst, "status.after-adjust-geometry-first",                              \
+        "Press SHOOT to fire, or open Solutions and choose Geometry first.")                       \
+    X(AfterEdit, "status.after-edit", "Press ADJUST to aim with the new value.")                   \
+    X(DroppedAdjust, "status.dropped-adjust", "The target has moved: press ADJUST to aim again.")  \
+    X(DroppedReset, "status.dropped-reset", "The target has moved: press RESET to aim again.")     \
+    X(InFlightSlow, "status.in-flight-slow",                                                       \
+        "The arrow is in flight in slow motion: P pauses it, S brings back real time.")            \
+    X(InFlight, "status.in-flight", "The arrow is in flight: P pauses it, S slows it down.")       \
+    X(PausedSlow, "status.paused-slow", "Paused in slow motion: P resumes, . steps.")              \
+    X(Paused, "status.paused", "Paused: P resumes, . steps.")                                      \
+    X(PaceSlow, "status.pace-slow", "Slow motion: flights run at a quarter of real time.")         \
+    X(PaceReal, "status.pace-real", "Real time: flights run at their own pace.")                   \
+    X(Hit, "status.hit", "Hit after {1} s.")                                                       \
+    X(HitHighest, "status.hit-highest", "Hit after {1} s, highest point {2} m.")                   \
+    X(MissOutOfReach, "status.miss-out-of-reach",                                                  \
+        "Missed: the arrow flew out of reach after {1} s.")                                        \
+    X(MissShort, "status.miss-short",                                                              \
+        "Missed: the arrow came down {1} m short of the target, at {2} m after {3} s{4}.")         \
+    X(MissCameDown, "status.miss-came-down",                                                       \
+        "Missed: the arrow {1}came down at {2} m after {3} s{4}.")                                 \
+    X(MissLeftField, "status.miss-left-field",                                                     \
+        "Missed: the arrow {1}left the field at {2} m after {3} s{4}.")                            \
+    X(MissStillFlying, "status.miss-still-flying",                                                 \
+        "Missed: the arrow {1}was still flying at {2} m after {3} s{4}.")                          \
+    X(ClausePassedLevel, "status.clause.passed-level", "passed at the target's height and ")       \
+    X(ClausePassedBelow, "status.clause.passed-below", "passed {1} m below the target and ")       \
+    X(ClausePassedAbove, "status.clause.passed-above", "passed {1} m above the target and ")       \
+    X(ClauseFlewAway, "status.clause.flew-away", "flew away from the target and ")                 \
+    X(ClauseHighest, "status.clause.highest-point", ", highest point {1} m")                       \
+    X(Construction, "status.construction",                                                         \
+        "Construction: horizontal {1}, vertical {2}, drop {3}, aim line {4}, direct {5}.")         \
+    X(LengthMetres, "status.length-metres", "{1} m")                                               \
+    X(OutOfReach, "status.out-of-reach", "out of reach")                                           \
+    X(Demonstration, "status.demonstration",                                                       \
+        "Problem 1 is worked out step by step at the top of the picture.")                         \
+    X(AfterDemonstration, "status.after-demonstration",                                            \
+        "To try the speed V, type it in the speed field and press ADJUST.")                        \
+    /* the read-outs */                                                                            \
+    X(ReadoutOutOfReach, "readout.out-of-reach", "out of reach")                                   \
+    /* the problem statements */                                                                   \
+    X(Problem1Title, "problems.1.title", "Problem 1 (general problem)")                            \
+    X(Problem1Text, "problems.1.text",                                                             \
+        "The tobrin has to adjust the initial velocity (angle and speed v) of his arrow in order " \
+        "to hit the target.")                                                                      \
+    X(Problem2Title, "problems.2.title", "Problem2")                                               \
+    X(Problem2Text, "problems.2.text",                                                             \
+        "The tobrin has to optimize his bowshot, that means, he has to find the angle for which "  \
+        "the initial speed v is minimal.")                                                         \
+    X(Problem3Title, "problems.3.title", "Problem3")                                               \
+    X(Problem3Text, "problems.3.text",                                                             \
+        "The tobrin draws the bow to its maximum, so that the initial speed v is fixed. Adjust "   \
+        "the angle! ")                                                                             \
+    X(InfoTitle, "problems.info.title", "Info : ")                                                 \
+    X(InfoText, "problems.info.text",                                                              \
+        "It is possible to move the target with the mouse and to look up the coordinates.")        \
+    X(ProblemsTitle, "problems.window-title", "The Tobrin's Problems")                             \
+    /* the worked solutions */                                                                     \
+    X(NoAnswerTargetAboveHead, "solution.no-answer.target-above-head",                             \
+        "The target stands straight above or below the arrow head, so there is no elevation "      \
+        "angle to work out: move the target to one side.")                                         \
+    X(NoAnswerAimBelowTarget, "solution.no-answer.aim-below-target",                               \
+        "The aim line passes below the target: choose a steeper angle.")                           \
+    X(NoAnswerAimThroughTarget, "solution.no-answer.aim-through-target",                           \
+        "The aim line runs straight through the target, so the arrow has no height to fall: "      \
+        "choose a steeper angle.")                                                                 \
+    X(NoAnswerSpeedZero, "solution.no-answer.speed-zero",                                          \
+        "An arrow with a speed of 0 has no velocity to draw: enter a speed above 0.")              \
+    X(NoAnswerAngleTooLarge, "solution.no-answer.angle-too-large",                                 \
+        "The angle is too large a number to aim with: enter an angle between -90 and 90 degrees.") \
+    X(NoAnswerSpeedTooLarge, "solution.no-answer.speed-too-large",                                 \
+        "The speed is too large a number to work with: enter a smaller speed.")                    \
+    X(NoAnswerSpeedTooSmall, "solution.no-answer.speed-too-small",                                 \
+        "The speed is too small a number to work with: enter a larger speed.")                     \
+    X(NoAnswerOutOfReach, "solution.no-answer.out-of-reach",                                       \
+        "The arrow or the target lies too far out to work this out: press RESET and aim again.")   \
+    X(MotionGravityOff, "solution.motion.gravity-off",                                             \
+        "Turn gravity off: uniform motion to the point over the target.")                          \
+    X(MotionStopArrow, "solution.motion.stop-arrow", "Now, stop the arrow and turn gravity on.")   \
+    X(MotionFreeFall, "solution.motion.free-fall", "Free fall to the target.")                     \
+    X(MotionFallTime, "solution.motion.fall-time",                                                 \
+        "Free fall time :  t = (2 * {1} / 9.81) ^ 0.5 = {2} s")                                    \
+    X(MotionSpeed, "solution.motion.speed",                                                        \
+        "With the free fall time of t = {1} s, compute V = ( {2} / t ) = {3} m/s")                 \
+    X(BestAngle, "solution.best-angle",                                                            \
+        "Best angle: alpha = arctan (  ({1} + {2} ) / {3} ) = {4}{5}  Compute the corresponding "  \
+        "velocity!")                                                                               \
+    X(SpeedTooLow, "solution.speed-too-low",                                                       \
+        "The initial velocity must be larger or equal to {1}")                                     \
+    X(PossibleAngles, "solution.possible-angles", "Possible angles: {1}  and  {2}  degrees")       \
+    X(ViCaption, "diagram.vi", "Vi = {1} m/s")                                                     \
+    X(DvCaption, "diagram.dv", "dv = {1} m/s")                                                     \
+    X(VfCaption, "diagram.vf", "Vf = {1} m/s")                                                     \
+    X(DiagramSentence, "diagram.sentence",                                                         \
+        "Velocity diagram: Vi = {1} m/s at {2} degrees, dv = 9.8 * {3} = {4} m/s, Vf = {5} m/s.")  \
+    /* the screen reader's description of the scene */                                             \
+    X(DescribeHead, "describe.arrow-head", "Arrow head at {1} m, {2} m.")                          \
+    X(DescribeTarget, "describe.target", "Target at {1} m, {2} m.")                                \
+    X(DescribeInFlight, "describe.in-flight", "The arrow is in flight.")                           \
+    X(DescribeOnBowHit, "describe.on-bow-hit",                                                     \
+        "The arrow is on the bow. The last shot hit the target.")                                  \
+    X(DescribeOnBow, "describe.on-bow", "The arrow is on the bow.")                                \
+    X(DescribeHit, "describe.hit", "The last shot hit the target.")                                \
+    X(DescribeNotHit, "describe.not-hit", "The shot has not hit the target.")                      \
+    X(DescribeMessage, "describe.message", "Message: {1}")                                         \
+    X(NameAngle, "access.angle", "Angle in degrees")                                               \
+    X(NameSpeed, "access.speed", "Speed in metres per second")                                     \
+    X(NameHeadReadout, "access.head-readout", "Arrow-head position in metres")                     \
+    X(NameTargetReadout, "access.target-readout", "Target position in metres")                     \
+    X(NameMessage, "access.message", "Message of the worked solution")                             \
+    X(NameDragReadout, "access.drag-readout", "Target position while dragged, in metres")          \
+    X(NamePointer, "access.pointer", "Pointer position in metres")                                 \
+    X(NameHorizontal, "access.horizontal",                                                         \
+        "Horizontal distance from the arrow head to the target in metres")                         \
+    X(NameVertical, "access.vertical",                                                             \
+        "Vertical distance from the arrow head to the target in metres")                           \
+    X(NameDrop, "access.drop", "Drop from the aim point to the target in metres")                  \
+    X(NameAimLine, "access.aim-line", "Length of the aim line in metres")                          \
+    X(NameDirect, "access.direct", "Direct distance from the arrow head to the target in metres")  \
+    X(NameVi, "access.initial-velocity", "Initial velocity")                                       \
+    X(NameDv, "access.velocity-change", "Change of velocity")                                      \
+    X(NameVf, "access.final-velocity", "Final velocity")                                           \
+    X(NameNotShown, "access.not-shown", "not yet shown")                                           \
+    X(NameScene, "access.scene", "Scene")                                                          \
+    /* the command line */                                                                         \
+    X(HelpSummary, "cli.summary",                                                                  \
+        "Aim an arrow at a target and learn the physics of projectile motion.\n"                   \
+        "The toolkit's own options (-platform, -style, ...) are accepted.")                        \
+    X(HelpHelp, "cli.help", "Displays this help and exits.")                                       \
+    X(HelpVersion, "cli.version", "Displays the name and version and exits.")                      \
+    X(HelpZoom, "cli.zoom",                                                                        \
+        "Lays the window out at FACTOR ({1} to {2}) instead of fitting the screen;\n"              \
+        "a factor larger than the screen allows is lowered to the fitted one.")                    \
+    X(HelpZoomValue, "cli.zoom-value", "FACTOR")                                                   \
+    X(HelpLang, "cli.lang",                                                                        \
+        "Speaks the language CODE ({1}) whatever the locale says; another code speaks English.")   \
+    X(HelpLangValue, "cli.lang-value", "CODE")                                                     \
+    X(HelpToolkitValue, "cli.toolkit-value", "value")                                              \
+    X(HelpUsage, "cli.usage", "Usage: {1} [options]")                                              \
+    X(HelpOptions, "cli.options", "Options:")                                                      \
+    X(UnexpectedArgument, "cli.unexpected-argument", "Unexpected argument '{1}'.")                 \
+    X(UnknownOption, "cli.unknown-option", "Unknown option '{1}'.")                                \
+    X(MissingValue, "cli.missing-value", "Missing value after '{1}'.")                             \
+    X(ZoomWanted, "cli.zoom-wanted", "--zoom wants a number from {1} to {2}, not '{3}'.")          \
+    X(ZoomLowered, "cli.zoom-lowered",                                                             \
+        "--zoom {1} does not fit this {2} x {3} screen; using {4}.")                               \
+    X(NoDisplayNeither, "display.neither",                                                         \
+        "no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set")                  \
+    X(NoDisplay, "display.none", "no display could be opened: {1}")                                \
+    X(NoDisplaySeparator, "display.separator", "; ")                                               \
+    X(DisplayUnset, "display.unset", "DISPLAY is not set")                                         \
+    X(DisplayNoAnswer, "display.no-answer", "the X display '{1}' named by {2} does not answer")    \
+    X(WaylandUnset, "display.wayland-unset", "WAYLAND_DISPLAY is not set")                         \
+    X(WaylandMissing, "display.wayland-missing",                                                   \
+        "the Wayland display '{1}' named by WAYLAND_DISPLAY is not there")
+
+namespace Msg {
+#define BOWSHOT_DECLARE_MESSAGE(name, id, english) inline constexpr Message name { id, english };
+BOWSHOT_MESSAGES(BOWSHOT_DECLARE_MESSAGE)
+#undef BOWSHOT_DECLARE_MESSAGE
+} // namespace Msg
+
+// Every message, in the order of the list.
+std::span<const Message> AllMessages();

@@ -197,10 +197,13 @@ void ApplyZoom(QWidget* root, double zoom)
         if (widget->minimumSize() == widget->maximumSize())
             widget->setFixedSize(place.size());
         widget->setGeometry(place);
-        if (widget->property(FittedCaption).toBool())
-            FitCaption(widget);
         if (auto* label = qobject_cast<QLabel*>(widget))
             KeepTextWhole(label);
+    }
+    // Captions last, once every control beside them has its place.
+    for (QWidget* widget : widgets) {
+        if (widget->property(FittedCaption).toBool())
+            FitCaption(widget);
     }
 }
 
@@ -222,6 +225,16 @@ void FitCaption(QWidget* widget)
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         text = label->text();
         room = label->contentsRect().width() - 2 * label->margin();
+        // The layout lets a label's box run under the field beside it: the text stops short
+        // of any control that stands to its right on the same line.
+        if (QWidget* parent = label->parentWidget()) {
+            for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect o = other->geometry(), g = label->geometry();
+                if (other != label && o.left() > g.left() && o.top() < g.bottom()
+                    && o.bottom() > g.top())
+                    room = std::min(room, o.left() - g.left() - 2);
+            }
+        }
     }
     text.remove(QLatin1Char('&'));
     text = text.trimmed();

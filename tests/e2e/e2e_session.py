@@ -32,9 +32,14 @@ def expect(condition, message):
 class Session:
     """Starts the display and the program; attach() then waits for the first picture."""
 
-    def __init__(self, program, artifacts, name, screen=SCREEN, zoom="1", scale=None):
+    def __init__(self, program, artifacts, name, screen=SCREEN, zoom="1", scale=None,
+                 language="en", locale=None, arguments=(), scene_name="Scene"):
         """zoom "1" lays the form out at its designed size, where scene units fall on whole
-        pixels; None lets it fit the screen. scale sets QT_SCALE_FACTOR."""
+        pixels; None lets it fit the screen. scale sets QT_SCALE_FACTOR. language is put in
+        LANGUAGE (English unless a scenario asks for another, whatever the caller's locale);
+        None leaves the choice to locale, which is put in LANG and LC_ALL; arguments are added
+        to the command line; scene_name is the canvas's name in that language."""
+        self.scene_name = scene_name
         self.name, self.artifacts = name, artifacts
         # The accessibility tree gives places in the program's logical pixels; the screen and
         # the pointer count device pixels.
@@ -53,7 +58,12 @@ class Session:
             # The caller's locale is kept (the numbers shown must not follow it); else C.UTF-8.
             if not env.get("LC_ALL") and not env.get("LANG"):
                 env["LC_ALL"] = "C.UTF-8"
-            arguments = [program] + (["--zoom", zoom] if zoom else [])
+            env.pop("LANGUAGE", None)
+            if language is not None:
+                env["LANGUAGE"] = language
+            if locale is not None:
+                env["LANG"] = env["LC_ALL"] = locale
+            arguments = [program] + (["--zoom", zoom] if zoom else []) + list(arguments)
             self.process = subprocess.Popen(arguments, env=env, stdout=self.log,
                                             stderr=subprocess.STDOUT)
         except Exception:
@@ -62,7 +72,7 @@ class Session:
 
     def attach(self):
         self.app = atspi.application(self.desktop, self.program_name)
-        self.canvas = atspi.find(self.app, name="Scene")
+        self.canvas = atspi.find(self.app, name=self.scene_name)
         left, top, width, height = atspi.wait_for("the canvas on the screen", self._canvas_placed)
         self.scene = e2e_scene.Scene(left, top, width, height)
         atspi.wait_for("the first picture", self._picture_shown)

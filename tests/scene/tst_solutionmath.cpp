@@ -299,7 +299,7 @@ TEST(SolutionMath, possibleAnglesOfTargetAboveHead)
     EXPECT_EQ(slow.Text, std::string("The initial velocity must be larger or equal to 14.52"));
     const AnglesAnswer fast = PossibleAngles(s, "30");
     EXPECT_TRUE(!fast.TooSlow);
-    EXPECT_EQ(fast.Text, Text(NoAnswerTargetAboveHead));
+    EXPECT_EQ(fast.Text, Say(NoAnswerTargetAboveHead));
 }
 
 TEST(SolutionMath, velocityDiagramStartUp)

@@ -24,7 +24,7 @@ def status(session):
 def german(session):
     for caption in GERMAN_BUTTONS:
         session.control(role_name="push button", name=caption)
-    names = {atspi.fresh(n).name for n in atspi.find_all(session.app, role_name="menu item")}
+    names = {atspi.fresh(n).name.strip() for n in atspi.find_all(session.app, role_name="menu item")}
     for caption in GERMAN_MENUS:
         expect(caption in names, f"the menu bar has no {caption!r}: {sorted(names)}")
     head = session.label_text("Position der Pfeilspitze in Metern")

@@ -120,9 +120,12 @@ struct Parser {
     }
 };
 
-// A zoom factor written with a period, from MinZoom to MaxZoom.
-std::optional<double> ReadZoom(const QString& text)
+// A zoom factor from MinZoom to MaxZoom, written with a period, or with a comma where the
+// language writes one.
+std::optional<double> ReadZoom(QString text)
 {
+    if (Decimal(".") == ",")
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double factor = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(factor) || factor < CommandLine::MinZoom

@@ -3,7 +3,7 @@
 # Copyright (C) 2026 The bowshot developers
 """Writes the pseudo-language of the tests from po/bowshot.pot: every letter accented, every
 text 40 % longer (filled with tildes inside brackets), placeholders, keys and line breaks kept,
-a comma for the decimal sign.  Usage: pseudo-po.py TEMPLATE OUTPUT"""
+a comma for the decimal sign (in the numbers written into the texts too).  Usage: pseudo-po.py TEMPLATE OUTPUT"""
 import math
 import re
 import sys
@@ -19,6 +19,8 @@ def pseudo(text):
         return ","
     if not text:
         return text
+    # Numbers written into a text take the pseudo-language's decimal comma too.
+    text = re.sub(r"(\d)\.(\d)", r"\1,\2", text)
     parts = KEPT.split(text)
     out = "".join(p if KEPT.fullmatch(p) else "".join(ACCENTED.get(c, c) for c in p)
                   for p in parts)

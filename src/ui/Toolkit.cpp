@@ -197,13 +197,17 @@ void ApplyZoom(QWidget* root, double zoom)
         if (widget->minimumSize() == widget->maximumSize())
             widget->setFixedSize(place.size());
         widget->setGeometry(place);
-        if (auto* label = qobject_cast<QLabel*>(widget))
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && !widget->property(FittedCaption).toBool())
             KeepTextWhole(label);
     }
     // Captions last, once every control beside them has its place.
     for (QWidget* widget : widgets) {
-        if (widget->property(FittedCaption).toBool())
+        if (widget->property(FittedCaption).toBool()) {
             FitCaption(widget);
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                KeepTextWhole(label);
+        }
     }
 }
 
@@ -226,8 +230,9 @@ void FitCaption(QWidget* widget)
         text = label->text();
         room = label->contentsRect().width() - 2 * label->margin();
         // The layout lets a label's box run under the field beside it: the text stops short
-        // of any control that stands to its right on the same line.
+        // of any control that stands to its right on the same line, and of its frame's edge.
         if (QWidget* parent = label->parentWidget()) {
+            room = std::min(room, parent->contentsRect().right() - label->x() - 2);
             for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const QRect o = other->geometry(), g = label->geometry();
                 if (other != label && o.left() > g.left() && o.top() < g.bottom()

@@ -4,9 +4,12 @@
 """The program in the pupil's language: under a German session every button, menu and status
 sentence is German and every number has a decimal comma (the default shot reads 3,54 s and
 61,11 m); --lang fr gives French whatever the session says; a session in a language without
-a catalogue gets English without a word of complaint."""
+a catalogue gets English without a word of complaint. In the pseudo-language of the tests
+(every letter accented, every text 40 % longer) no plain word is left anywhere, through a
+session of shots and worked solutions, and no caption is cut at the edge of its box."""
 
 import os
+import re
 
 import e2e_atspi as atspi
 from e2e_session import expect, prepare, run_session
@@ -39,7 +42,123 @@ def german(session):
     expect(sentence.startswith("Daneben: Der Pfeil ") and "61,11 m" in sentence,
            f"the default shot's sentence reads {sentence!r}")
     expect(sentence.endswith("Drücke NEU, um weiterzumachen."), f"no next step in {sentence!r}")
+    english = english_words(session)
+    expect(not english, f"English words after the shot: {english}")
+    session.press_button("NEU")
+    session.press_button("ZIELEN")
+    session.menu("Lösungen   ", "Geometrie")
+    session.wait_until("the construction's sentence", lambda: "Konstruktion" in status(session))
+    english = english_words(session)
+    expect(not english, f"English words with the construction: {english}")
     session.save_screen("german")
+
+
+PLAIN_WORD = re.compile(r"[A-Za-z]{2}")
+PERIOD_NUMBER = re.compile(r"\d\.\d")
+POT = os.path.join(os.path.dirname(__file__), "..", "..", "po", "bowshot.pot")
+PO_DE = os.path.join(os.path.dirname(__file__), "..", "..", "po", "de.po")
+
+
+def words_of(path, field):
+    """The words of every msgid or msgstr of a gettext file."""
+    words, inside = set(), False
+    with open(path, encoding="utf-8") as po:
+        for line in po:
+            if line.startswith(field + " "):
+                inside, line = True, line[len(field) + 1:]
+            elif not line.startswith('"'):
+                inside = False
+            if inside:
+                words.update(re.findall(r"[^\W\d_]{3,}", line))
+    return words
+
+
+def english_words(session):
+    """Words of the English texts that the German catalogue does not use itself (the archer's
+    name, units and symbols are the same in both), found in what the program shows."""
+    english = words_of(POT, "msgid") - words_of(PO_DE, "msgstr")
+    found = set()
+    for node in atspi.walk(atspi.fresh(session.app)):
+        if atspi.role(node) in ("application", "frame", "window") or not atspi.showing(node):
+            continue
+        for said in (atspi.text(node), node.description):
+            found.update(w for w in re.findall(r"[^\W\d_]{3,}", said or "") if w in english)
+    return sorted(found)
+# The pseudo-language's captions, as scripts/pseudo-po.py writes them.
+PSEUDO = {"RESET": "[ŔÉŠÉŤ]", "ADJUST": "[ÁĐĴÚŠŤ~]", "SHOOT": "[ŠĤÓÓŤ]",
+          "Solutions": "[Šóĺúťíóñš~~~~]   ", "Geometry": "[Ĝéóḿéťŕý~~]",
+          "Velocity Diagram": "[Ṽéĺóçíťý Đíáĝŕáḿ~~~~~~]   "}
+
+
+def plain_words(session):
+    """What the program shows or says that did not come through the catalogue, and numbers
+    written with a period."""
+    found = []
+    for node in atspi.walk(atspi.fresh(session.app)):
+        if atspi.role(node) in ("application", "frame", "window") or not atspi.showing(node):
+            continue
+        for said in (atspi.text(node), node.description):
+            if said and (PLAIN_WORD.search(said) or PERIOD_NUMBER.search(said)):
+                found.append(f"{atspi.role(node)}: {said!r}")
+    return found
+
+
+def cut_captions(session, frame):
+    """The buttons and one-line labels of the form whose text reaches the edge of the box it is
+    drawn in:
+    ink in the outermost columns of the room the caption has (a label's room ends where a
+    field beside it begins)."""
+    nodes = [n for n in atspi.walk(atspi.fresh(session.app)) if atspi.showing(n)]
+    fields = [session.extents(n) for n in nodes if atspi.role(n) == "text"]
+    cx, cy, cw, ch = session.extents(session.canvas)
+    cut = []
+    for node in nodes:
+        role = atspi.role(node)
+        if role not in ("push button", "label") or not node.name.strip():
+            continue
+        x, y, w, h = (int(v) for v in session.extents(node))
+        if role == "label":
+            # The message and status lines wrap; the labels on the canvas widen to their text.
+            if h > 40 or (cx <= x < cx + cw and cy <= y < cy + ch):
+                continue
+            right = min([x + w] + [int(f[0]) for f in fields
+                                   if f[0] > x and f[1] < y + h and f[1] + f[3] > y])
+            background = frame.pixel(x, y)
+            columns, rows = (right - 1,), range(y, y + h)
+        else:
+            right = x + w
+            background = frame.pixel(x + w // 2, y + 3)
+            columns, rows = (x + 4, right - 5), range(y + h // 4, y + 3 * h // 4)
+        for column in columns:
+            if any(sum(abs(a - b) for a, b in zip(frame.pixel(column, row), background)) > 150
+                   for row in rows):
+                cut.append(f"{role} {node.name!r} at {(x, y, w, h)}")
+                break
+    return cut
+
+
+def check_pseudo(session, when):
+    words = plain_words(session)
+    expect(not words, f"{when}: texts that are not in the pseudo-language: {words}")
+    cut = cut_captions(session, session.shot())
+    expect(not cut, f"{when}: captions cut at their edge: {cut}")
+
+
+def pseudo(session):
+    check_pseudo(session, "at start-up")
+    session.press_button(PSEUDO["RESET"])
+    session.press_button(PSEUDO["ADJUST"])
+    check_pseudo(session, "after aiming")
+    session.press_button(PSEUDO["SHOOT"])
+    session.wait_until("the shot to end", lambda: "3,54" in status(session), timeout=20)
+    check_pseudo(session, "after the shot")
+    session.press_button(PSEUDO["RESET"])
+    session.press_button(PSEUDO["ADJUST"])
+    session.menu(PSEUDO["Solutions"], PSEUDO["Geometry"])
+    check_pseudo(session, "after the construction")
+    session.menu(PSEUDO["Velocity Diagram"])
+    check_pseudo(session, "with the velocity diagram")
+    session.save_screen("pseudo")
 
 
 def french(session):
@@ -64,3 +183,4 @@ if __name__ == "__main__":
                 arguments=("--lang", "fr"), scene_name="Scène")
     run_session(args, unknown_language, "languages_unknown", language=None,
                 locale="ja_JP.UTF-8")
+    run_session(args, pseudo, "languages_pseudo", language="qps", scene_name="[Šçéñé]")

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 // The main window in the pseudo-language (every letter accented, every text 40 % longer) and in
 // German: every caption comes from the catalogue (no plain ASCII word is left) and shows whole
 // in its box, at zooms from small to large.
@@ -54,7 +56,9 @@ private slots:
             } else if (auto* label = qobject_cast<QLabel*>(widget);
                        label && !label->wordWrap() && label->isVisibleTo(&form)) {
                 text = label->text();
-                room = label->width();
+                // A label is shown only as far as the frame that holds it.
+                room = std::min(
+                    label->width(), label->parentWidget()->contentsRect().right() + 1 - label->x());
             }
             text = text.trimmed();
             if (text.isEmpty() || text.front().isDigit())

@@ -10,7 +10,7 @@ if ! command -v rsvg-convert >/dev/null; then
     echo "rsvg-convert is missing: apt-get install librsvg2-bin" >&2
     exit 1
 fi
-for size in 48 64 128 256; do
+for size in 16 22 32 48 64 128 256; do
     mkdir -p "data/icons/$size"
     rsvg-convert --width "$size" --height "$size" --format png \
         --output "data/icons/$size/io.github.bowshot.png" data/io.github.bowshot.svg

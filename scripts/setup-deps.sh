@@ -5,7 +5,8 @@
 #   --run      building and running the program (scripts/run.sh)
 #   --package  the above, and making and checking the .deb (scripts/package.sh)
 #   --test     the above, and the test suite (with the core compiled to WebAssembly and run
-#              under Node), the format check and the benchmarks
+#              under Node, and the web page with its subset fonts in headless Chromium), the
+#              format check and the benchmarks
 # Without an argument: everything (--test). Does nothing, and needs no root, when the packages
 # are present; else installs them as root or through sudo, and says so when neither is there.
 set -euo pipefail
@@ -20,10 +21,11 @@ test=(
     clang-format
     libgtest-dev
     libbenchmark-dev
-    xvfb xauth x11-apps x11-utils xdotool xclip
+    xvfb xauth x11-apps x11-utils xdotool xclip openbox
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     emscripten nodejs
+    chromium python3-fonttools python3-brotli
 )
 
 case "${1:---test}" in

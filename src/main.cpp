@@ -5,11 +5,24 @@
 #include "ui/CommandLine.h"
 #include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
+#include "ui/Settings.h"
 #include "ui/ToolkitTranslation.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+void SayOneLine(const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", ApplicationName, qPrintable(text));
+    std::fflush(stderr);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -23,16 +36,55 @@ int main(int argc, char* argv[])
     if (line.action != CommandLine::Action::Run)
         return AnswerCommandLine(line);
 
+    // A misspelt platform is a mistake on the command line; the toolkit would abort on it.
+    if (const QString unknown = UnknownPlatform(line.platform, line.platformPluginPath);
+        !unknown.isEmpty()) {
+        SayOneLine(unknown);
+        return CommandLine::UsageStatus;
+    }
     // The toolkit aborts when its platform cannot connect; say why in our own words instead.
-    if (const QString problem = DisplayProblem(line.platform, line.display); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", ApplicationName, qPrintable(problem));
+    if (const QString problem
+        = DisplayProblem(line.platform, line.display, line.platformPluginPath);
+        !problem.isEmpty()) {
+        SayOneLine(problem);
         return 1;
     }
 
-    QApplication app(argc, argv);
+    if (line.resetSettings) {
+        if (const QString problem = ForgetPreferences(); !problem.isEmpty())
+            SayOneLine(problem);
+    }
+    ReadPreferences preferences = LoadPreferences();
+    if (!preferences.problem.isEmpty())
+        SayOneLine(preferences.problem);
+    // What the command line chooses is remembered, as a choice made in the window is.
+    if (line.window) {
+        preferences.values.fullScreen = false;
+        RememberFullScreen(false);
+    }
+    if (line.zoom) {
+        preferences.values.zoom = line.zoom;
+        RememberZoom(*line.zoom);
+    }
+
+    // The toolkit keeps argc and argv for the whole run.
+    std::vector<QByteArray> toolkitStorage;
+    for (const QString& argument : line.toolkitArguments)
+        toolkitStorage.push_back(argument.toLocal8Bit());
+    std::vector<char*> toolkitArgv;
+    for (QByteArray& argument : toolkitStorage)
+        toolkitArgv.push_back(argument.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(toolkitStorage.size());
+
+    std::optional<PlatformStartGuard> guard(std::in_place);
+    QApplication app(toolkitArgc, toolkitArgv.data());
+    guard.reset();
     ApplyDesktopIdentity();
     InstallToolkitTranslation(app);
-    Form1 form(line.zoom);
+    Form1 form(preferences.values.zoom);
+    form.ApplyPreferences(preferences.values);
+    form.RememberChanges();
     form.show();
     return QApplication::exec();
 }

@@ -188,6 +188,76 @@
     X(ZoomWanted, "cli.zoom-wanted", "--zoom wants a number from {1} to {2}, not '{3}'.")          \
     X(ZoomLowered, "cli.zoom-lowered",                                                             \
         "--zoom {1} does not fit this {2} x {3} screen; using {4}.")                               \
+    X(HelpWindow, "cli.window",                                                                    \
+        "Starts in a window with a frame instead of on the whole screen\n"                         \
+        "(F11 switches between them; the choice is remembered).")                                  \
+    X(HelpResetSettings, "cli.reset-settings",                                                     \
+        "Forgets the settings remembered from earlier runs, then starts.")                         \
+    X(PlatformWanted, "cli.platform-wanted",                                                       \
+        "-platform wants the name of a platform, such as xcb or wayland.")                         \
+    X(PlatformNotInstalled, "display.platform-not-installed",                                      \
+        "-platform names no platform that is installed: '{1}' (there are: {2}).")                  \
+    X(NoSuchPlatform, "display.no-such-platform", "there is no platform '{1}'")                    \
+    X(SettingsUnreadable, "settings.unreadable", "{1} cannot be read")                             \
+    X(SettingsMalformed, "settings.malformed", "{1} is malformed")                                 \
+    X(SettingsWrongValues, "settings.wrong-values", "{1} has wrong values ({2})")                  \
+    X(SettingsDefaults, "settings.defaults", "settings: {1}; the defaults are used instead.")      \
+    X(SettingsNotRemoved, "settings.not-removed", "{1} could not be removed")                      \
+    /* the View and Help menus and their windows */                                                \
+    X(MenuView, "menu.view", "Vie&w")                                                              \
+    X(MenuFullScreen, "menu.full-screen", "&Full Screen")                                          \
+    X(MenuHelp, "menu.help", "&Help")                                                              \
+    X(MenuKeys, "menu.keys", "&Keys")                                                              \
+    X(MenuGuide, "menu.guide", "&Guide")                                                           \
+    X(MenuAbout, "menu.about", "&About bowshot")                                                   \
+    X(KeysTitle, "keys.window-title", "bowshot: Keys")                                             \
+    X(GuideTitle, "guide.window-title", "bowshot: Guide")                                          \
+    X(AboutTitle, "about.window-title", "About bowshot")                                           \
+    X(KeyHeading, "keys.heading-key", "Key")                                                       \
+    X(DoesHeading, "keys.heading-does", "What it does")                                            \
+    X(AboutDescription, "about.description",                                                       \
+        "A teaching program about projectile motion: aim an arrow at a target and learn the "      \
+        "physics of its flight.")                                                                  \
+    X(AboutLicence, "about.licence",                                                               \
+        "This program is free software: you can redistribute it and/or modify it under the terms " \
+        "of the GNU General Public License as published by the Free Software Foundation, either "  \
+        "version 3 of the License, or (at your option) any later version "                         \
+        "(GPL-3.0-or-later). It comes with ABSOLUTELY NO WARRANTY.")                               \
+    X(AboutQtVersions, "about.qt-versions", "Built with Qt {1}, running on Qt {2}.")               \
+    X(KeyTab, "keys.tab.key", "Tab, Shift+Tab")                                                    \
+    X(KeyTabDoes, "keys.tab.does",                                                                 \
+        "Moves between the buttons and fields in the order of the layout, then to the picture.")   \
+    X(KeySpace, "keys.space.key", "Space, Enter")                                                  \
+    X(KeySpaceDoes, "keys.space.does",                                                             \
+        "Presses the button that has the focus; Enter in a field presses ADJUST.")                 \
+    X(KeyAlt, "keys.alt.key", "Alt, F10")                                                          \
+    X(KeyAltDoes, "keys.alt.does", "Reaches the menu bar; the arrow keys walk it.")                \
+    X(KeyMenus, "keys.menus.key", "Alt+P, Alt+S, Alt+V")                                           \
+    X(KeyMenusDoes, "keys.menus.does", "Opens Problems, Solutions and Velocity Diagram.")          \
+    X(KeyViewHelp, "keys.view-help.key", "Alt+W, Alt+H")                                           \
+    X(KeyViewHelpDoes, "keys.view-help.does", "Opens the View and Help menus.")                    \
+    X(KeyArrows, "keys.arrows.key", "Arrow keys on the picture")                                   \
+    X(KeyArrowsDoes, "keys.arrows.does",                                                           \
+        "Move the target by 0.5 m, with Shift by 0.05 m, as a drag and a drop do.")                \
+    X(KeyP, "keys.p.key", "P")                                                                     \
+    X(KeyPDoes, "keys.p.does", "Pauses a flight and resumes it.")                                  \
+    X(KeyPeriod, "keys.period.key", ". (period)")                                                  \
+    X(KeyPeriodDoes, "keys.period.does", "Lets a paused flight take one step.")                    \
+    X(KeyS, "keys.s.key", "S")                                                                     \
+    X(KeySDoes, "keys.s.does", "Switches flights between real time and a quarter of it.")          \
+    X(KeyF11, "keys.f11.key", "F11")                                                               \
+    X(KeyF11Does, "keys.f11.does", "Switches between the whole screen and a window.")              \
+    X(KeyF1, "keys.f1.key", "F1")                                                                  \
+    X(KeyF1Does, "keys.f1.does", "Opens the guide.")                                               \
+    X(KeyEscape, "keys.escape.key", "Escape in the Problems window")                               \
+    X(KeyEscapeDoes, "keys.escape.does", "Closes it.")                                             \
+    /* the browser page's own texts */                                                             \
+    X(PageTitle, "page.title", "bowshot")                                                          \
+    X(PageMenuBar, "page.menu-bar", "Menu bar")                                                    \
+    X(PageClose, "page.close", "Close")                                                            \
+    X(PageOk, "page.ok", "OK")                                                                     \
+    X(PageEnded, "page.ended", "bowshot has ended.")                                               \
+    X(PageStartAgain, "page.start-again", "Start again")                                           \
     X(NoDisplayNeither, "display.neither",                                                         \
         "no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set")                  \
     X(NoDisplay, "display.none", "no display could be opened: {1}")                                \

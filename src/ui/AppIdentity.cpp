@@ -25,7 +25,7 @@ void ApplyDesktopIdentity()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : { 48, 64, 128, 256 })
+    for (int size : { 16, 22, 32, 48, 64, 128, 256 })
         icon.addFile(
             QStringLiteral(":/icons/%1/io.github.bowshot.png").arg(size), QSize(size, size));
     return icon;

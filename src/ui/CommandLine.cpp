@@ -23,6 +23,7 @@ const QString VersionName = QStringLiteral("version");
 const QString ZoomName = QStringLiteral("zoom");
 const QString PlatformName = QStringLiteral("platform");
 const QString DisplayName = QStringLiteral("display");
+const QString PluginPathName = QStringLiteral("platformpluginpath");
 const QString LangName = QStringLiteral("lang");
 
 // The codes that have a catalogue, "de, en, fr" (the pseudo-language of the tests left out).
@@ -89,6 +90,9 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help { { QStringLiteral("h"), HelpName }, Said(Msg::HelpHelp) };
     QCommandLineOption version { { QStringLiteral("v"), VersionName }, Said(Msg::HelpVersion) };
+    QCommandLineOption window { QStringLiteral("window"), Said(Msg::HelpWindow) };
+    QCommandLineOption resetSettings { QStringLiteral("reset-settings"),
+        Said(Msg::HelpResetSettings) };
     QCommandLineOption zoom { ZoomName,
         Said(Msg::HelpZoom,
             { Decimal(FormatGeneral(CommandLine::MinZoom)),
@@ -104,6 +108,8 @@ struct Parser {
         parser.setApplicationDescription(Said(Msg::HelpSummary));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(window);
+        parser.addOption(resetSettings);
         parser.addOption(zoom);
         parser.addOption(lang);
         for (const char* name : ToolkitOptionsWithValue) {
@@ -132,6 +138,58 @@ std::optional<double> ReadZoom(QString text)
         || factor > CommandLine::MaxZoom)
         return std::nullopt;
     return factor;
+}
+
+template <std::size_t N> bool Among(const char* const (&names)[N], const QString& name)
+{
+    for (const char* known : names) {
+        if (name == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
+// The toolkit reads "-name value" and "--name value" only (and -style=, -stylesheet=); the
+// parser reads "-name=value" too. Every option of the toolkit is handed on in the form that the
+// toolkit reads, so both see the same value.
+QStringList ToolkitForm(const QStringList& arguments)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            out.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            // Only arguments follow; the parser has refused them already.
+            out.append(arguments.mid(i));
+            break;
+        }
+        const QString body = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = body.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? body : body.left(equals);
+        if (Among(ToolkitOptionsWithValue, name)) {
+            out.append(QLatin1Char('-') + name);
+            if (equals >= 0)
+                out.append(body.mid(equals + 1));
+            else if (i + 1 < arguments.size())
+                out.append(arguments[++i]);
+            continue;
+        }
+        out.append(argument);
+    }
+    return out;
+}
+
+// Whether a value of -platform ("name:arguments", or a list "a;b") names any platform at all.
+bool NamesPlatform(const QString& value)
+{
+    for (const QString& entry : value.split(QLatin1Char(';'))) {
+        if (!entry.section(QLatin1Char(':'), 0, 0).trimmed().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 CommandLine Refusal(const QString& error, bool showUsage)
@@ -187,8 +245,15 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                         Decimal(FormatGeneral(CommandLine::MaxZoom)), text.toStdString() }),
                 false);
     }
+    line.window = p.parser.isSet(p.window);
+    line.resetSettings = p.parser.isSet(p.resetSettings);
     line.platform = p.parser.value(PlatformName);
+    // The toolkit would look for a plugin with no name, and abort.
+    if (p.parser.isSet(PlatformName) && !NamesPlatform(line.platform))
+        return Refusal(Said(Msg::PlatformWanted), false);
     line.display = p.parser.value(DisplayName);
+    line.platformPluginPath = p.parser.value(PluginPathName);
+    line.toolkitArguments = ToolkitForm(arguments);
     return line;
 }
 

@@ -25,10 +25,20 @@ struct CommandLine {
 
     Action action = Action::Run;
     std::optional<double> zoom;
+    // Starts in a window with a frame rather than on the whole screen.
+    bool window = false;
+    // Forgets the user's own settings before the start.
+    bool resetSettings = false;
     // The value of the toolkit's -platform option, empty when it is not given.
     QString platform;
     // Given with X11's -display option, empty when it is not.
     QString display;
+    // Given with the toolkit's -platformpluginpath option, empty when it is not.
+    QString platformPluginPath;
+    // The arguments as the toolkit reads them, the program's path first: its options with a
+    // value written "-name=value" or "--name=value" become "-name" "value", which is the only
+    // form the toolkit knows, so that it opens what the checks before it have looked at.
+    QStringList toolkitArguments;
     // One line, for Refuse.
     QString error;
     bool showUsage = false;

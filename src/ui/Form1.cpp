@@ -10,9 +10,12 @@
 #include "ui/Accessibility.h"
 #include "ui/AppIdentity.h"
 #include "ui/CanvasWidget.h"
+#include "ui/CommandLine.h"
 #include "ui/Form2.h"
+#include "ui/HelpWindows.h"
 #include "ui/InputField.h"
 #include "ui/KeyGuard.h"
+#include "ui/Settings.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
@@ -26,10 +29,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -44,6 +49,10 @@ constexpr double DesignWidthPx = 11880.0 / TwipsPerPixel;
 constexpr double DesignHeightPx = 8580.0 / TwipsPerPixel;
 // The form fills the room but for a hundredth around it.
 constexpr double Margin = 0.99;
+// A window that has no size of its own yet takes this share of the screen.
+constexpr double FirstWindowShare = 0.75;
+// What a window manager's frame may take around a window, title bar included.
+const QSize FrameAllowance(16, 48);
 constexpr double Slack = 0.97;
 // The status line stands this far under the form (twips at zoom 1) and has room for two lines.
 constexpr int StatusGap = 60;
@@ -69,18 +78,22 @@ std::string Printed(const char* format, double value)
 } // namespace
 
 Form1::Form1(std::optional<double> zoom)
-    : QMainWindow(nullptr, Qt::FramelessWindowHint)
+    : QMainWindow(nullptr)
     , fixedZoom_(zoom)
 {
     setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(ApplicationTitle));
     setWindowState(Qt::WindowFullScreen);
     Ui = BuildForm1Controls(*this);
+    Menus = BuildDesktopMenus(*this);
+    Menus.FullScreen->setChecked(true);
     // The one timer of the long actions: armed for the next wake-up, stopped while nothing
     // runs or a paused flight waits.
     Ui.Timer1->setSingleShot(true);
     actions_.WakeChanged = [this] { ArmTimer(); };
     WireCommands();
     WireMenus();
+    WireDesktopMenus();
     FormLoad();
     MakeAccessible(*this);
     GuardKeys(*this);
@@ -102,10 +115,19 @@ void Form1::FormLoad()
 void Form1::FitToScreen()
 {
     QScreen* screen = this->screen();
-    if (!screen)
+    if (!screen || fitting_)
         return;
+    // The layout changes the fonts and the menu bar, never the window's size; what resizes it
+    // meanwhile (a minimum size) asks for another fit afterwards.
+    fitting_ = true;
     const QRect area = screen->geometry();
-    setGeometry(area);
+    if (fullScreen_ && geometry() != area) {
+        // Where no window manager sizes it; sized by hand, a window leaves the full-screen
+        // state, which it asks for again.
+        setGeometry(area);
+        if (!windowState().testFlag(Qt::WindowFullScreen))
+            setWindowState(windowState() | Qt::WindowFullScreen);
+    }
     // Polished now rather than when shown, the menu bar has its height.
     ensurePolished();
     // The form and the status line under it at a zoom; returns the room below the menu bar,
@@ -145,7 +167,7 @@ void Form1::FitToScreen()
             if (fitsWithMargin(zoom_, room))
                 break;
         }
-        if (fixedZoom_ && zoom_ != loweredTo_) {
+        if (fixedZoom_ && fullScreen_ && zoom_ != loweredTo_) {
             // A fixed zoom never cuts the form: it is lowered to the fitted one, once said.
             loweredTo_ = zoom_;
             const std::string said = Say(Msg::ZoomLowered,
@@ -157,6 +179,88 @@ void Form1::FitToScreen()
     }
     PlaceForm(room);
     Ui.Picture1->MatchScreen();
+    if (!fullScreen_) {
+        // A window is never made too small for the form at the smallest zoom.
+        const double statusPerZoom = (Px(StatusGap) * zoom_ + StatusHeight(*Ui.StatusLine)) / zoom_;
+        setMinimumSize(qCeil(DesignWidthPx * CommandLine::MinZoom / Margin),
+            qCeil((DesignHeightPx + statusPerZoom) * CommandLine::MinZoom / Margin)
+                + menuBar()->height());
+    }
+    fitting_ = false;
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // A window that the user sizes: the form follows once the resizing has come to rest.
+    if (!fullScreen_ && laidOut_ && event->size() != event->oldSize())
+        QTimer::singleShot(0, this, [this] { FitToScreen(); });
+}
+
+QRect Form1::FirstWindowGeometry() const
+{
+    const QScreen* shown = screen();
+    const QRect room = shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
+    QSize size(qRound(room.width() * FirstWindowShare), qRound(room.height() * FirstWindowShare));
+    if (fixedZoom_) {
+        // The form at its zoom, with the menu bar and the status line.
+        const double statusPerZoom = (Px(StatusGap) * zoom_ + StatusHeight(*Ui.StatusLine)) / zoom_;
+        // Room is left for a window manager's frame, so that the title bar stays on the screen.
+        size = QSize(qCeil(DesignWidthPx * *fixedZoom_ / Margin),
+            qCeil((DesignHeightPx + statusPerZoom) * *fixedZoom_ / Margin) + menuBar()->height())
+                   .boundedTo(room.size() - FrameAllowance);
+    }
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(room.center());
+    return place;
+}
+
+void Form1::SetFullScreen(bool fullScreen)
+{
+    Menus.FullScreen->setChecked(fullScreen);
+    if (fullScreen == fullScreen_)
+        return;
+    if (fullScreen)
+        KeepWindowGeometry();
+    fullScreen_ = fullScreen;
+    // The window manager takes the frame away on the whole screen and gives it back in a
+    // window; the window stays mapped, so that it hears each change.
+    if (fullScreen) {
+        setMinimumSize(0, 0);
+        if (isVisible())
+            showFullScreen();
+        else
+            setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        if (isVisible())
+            showNormal();
+        else
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (windowGeometry_.isEmpty() || !restoreGeometry(windowGeometry_))
+            setGeometry(FirstWindowGeometry());
+    }
+    // A native window made before the widget is first shown keeps the state it had then.
+    if (QWindow* window = windowHandle(); window && !isVisible())
+        window->setWindowStates(windowState());
+    FitToScreen();
+    if (remember_)
+        RememberFullScreen(fullScreen);
+}
+
+void Form1::KeepWindowGeometry()
+{
+    if (fullScreen_)
+        return;
+    windowGeometry_ = saveGeometry();
+    if (remember_)
+        RememberWindowGeometry(windowGeometry_);
+}
+
+void Form1::ApplyPreferences(const Preferences& preferences)
+{
+    windowGeometry_ = preferences.windowGeometry;
+    pace_.Slow = preferences.slowMotion;
+    SetFullScreen(preferences.fullScreen);
 }
 
 void Form1::PlaceForm(QSize room)
@@ -252,10 +356,19 @@ void Form1::WireMenus()
         Ui.VelocityDiagram, &QAction::triggered, this, [this] { VelocityDiagramClick(S, *this); });
 }
 
+void Form1::WireDesktopMenus()
+{
+    connect(Menus.FullScreen, &QAction::triggered, this,
+        [this](bool checked) { SetFullScreen(checked); });
+    connect(Menus.Keys, &QAction::triggered, this, [this] { ShowKeys(this, zoom_); });
+    connect(Menus.Guide, &QAction::triggered, this, [this] { ShowGuide(this, zoom_); });
+    connect(Menus.About, &QAction::triggered, this, [this] { ShowAbout(this, zoom_); });
+}
+
 void Form1::closeEvent(QCloseEvent* event)
 {
-    // The window has no close box; a close request from the window system ends the program
-    // as QUIT does, whatever runs at the moment.
+    // A close request from the window system (the close box of a window) ends the program as
+    // QUIT does, whatever runs at the moment.
     event->accept();
     Command3Click(*this);
 }
@@ -318,6 +431,8 @@ void Form1::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_S:
         SlowMotionKey(*this);
+        if (remember_)
+            RememberSlowMotion(pace_.Slow);
         return;
     default:
         QMainWindow::keyPressEvent(event);
@@ -414,6 +529,7 @@ void Form1::EndProgram()
     // window and its suspended actions are destroyed on the way out of main.
     Ui.Timer1->stop();
     actions_.WakeChanged = nullptr;
+    KeepWindowGeometry();
     QCoreApplication::exit(0);
 }
 

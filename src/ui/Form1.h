@@ -4,6 +4,7 @@
 
 #include "commands/MainView.h"
 #include "scene/SceneState.h"
+#include "ui/DesktopMenus.h"
 #include "ui/Form1Controls.h"
 
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class Canvas;
+struct Preferences;
 
 // The main window: owns the one scene state for the whole run, the controls and the long
 // actions with the one timer that resumes them, runs the start-up and wires each event to its
@@ -28,12 +30,25 @@ public:
     // The factor at which the form is laid out now (1: the designed size, 15 twips to a
     // logical pixel).
     double Zoom() const { return zoom_; }
-    // Lays the form out again for the screen it is on: full screen, zoom, canvas picture,
-    // controls centred; the scene is drawn again from the state.
+    // Lays the form out again for the screen it is on, or in a window for the window's size:
+    // zoom, canvas picture, controls centred; the scene is drawn again from the state.
     void FitToScreen();
+
+    // The whole screen without a frame (the start-up of the layout), or a window with a title
+    // and a frame that the user moves and sizes; F11 and View > Full Screen switch.
+    bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool fullScreen);
+
+    // Before the window is first shown: the window mode, the window's place and size and the
+    // pace of flights that earlier runs left (the zoom is the constructor's).
+    void ApplyPreferences(const Preferences& preferences);
+    // From now on, what the user changes (window mode, slow motion, the window's place and
+    // size) is written to the user's settings.
+    void RememberChanges() { remember_ = true; }
 
     SceneState S;
     Form1Controls Ui;
+    DesktopMenus Menus;
 
     // Runs the long actions on an accelerated clock (tests, benchmarks): each wait ends at the
     // next turn of the event loop, as though its time had passed; the clock jumps to it.
@@ -74,11 +89,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormLoad();
     void WireCommands();
     void WireMenus();
+    void WireDesktopMenus();
+    // The size and place of a window that has none remembered: the form at its zoom, or at
+    // most three quarters of the screen when it fits the window, centred.
+    QRect FirstWindowGeometry() const;
+    void KeepWindowGeometry();
     QLabel* LabelOf(Readout label) const;
     void ArmTimer();
     void WakeUp();
@@ -92,6 +113,11 @@ private:
     // The zoom that a fixed zoom too large for the screen was last lowered to.
     double loweredTo_ = 0;
     bool laidOut_ = false;
+    bool fitting_ = false;
+    bool fullScreen_ = true;
+    bool remember_ = false;
+    // The window's place and size for the next switch from the whole screen to a window.
+    QByteArray windowGeometry_;
     QFont designFont_;
     QScreen* followed_ = nullptr;
     EnabledStates enabled_;

@@ -33,28 +33,36 @@ class Session:
     """Starts the display and the program; attach() then waits for the first picture."""
 
     def __init__(self, program, artifacts, name, screen=SCREEN, zoom="1", scale=None,
-                 language="en", locale=None, arguments=(), scene_name="Scene"):
+                 arguments=(), environment=None, window_manager=False, language="en",
+                 locale=None, scene_name="Scene"):
         """zoom "1" lays the form out at its designed size, where scene units fall on whole
-        pixels; None lets it fit the screen. scale sets QT_SCALE_FACTOR. language is put in
-        LANGUAGE (English unless a scenario asks for another, whatever the caller's locale);
-        None leaves the choice to locale, which is put in LANG and LC_ALL; arguments are added
-        to the command line; scene_name is the canvas's name in that language."""
+        pixels; None lets it fit the screen. scale sets QT_SCALE_FACTOR. arguments are added to
+        the command line, environment to the program's environment; window_manager runs one on
+        the display. language is put in LANGUAGE (English unless a scenario asks for another,
+        whatever the caller's locale); None leaves the choice to locale, which is put in LANG
+        and LC_ALL; scene_name is the canvas's name in that language."""
         self.scene_name = scene_name
         self.name, self.artifacts = name, artifacts
         # The accessibility tree gives places in the program's logical pixels; the screen and
         # the pointer count device pixels.
         self.ratio = float(scale) if scale else 1.0
         self.program_name = os.path.basename(program)
-        self.display = e2e_x11.Display(*screen)
+        self.display = e2e_x11.Display(*screen, window_manager=window_manager)
         self.input = e2e_x11.Input(self.display)
         self.log = open(os.path.join(artifacts, f"{name}.log"), "w")
         self.process = None
+        self.config = None
         try:
             self.desktop = atspi.connect()
             env = dict(self.display.env(), QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             if scale is not None:
                 env["QT_SCALE_FACTOR"] = str(scale)
+            # Settings of its own, not the user's: what one scenario's run remembers (a zoom,
+            # a window) must not reach the next.
+            self.config = tempfile.mkdtemp(prefix="bowshot-e2e-config-")
+            env["XDG_CONFIG_HOME"] = self.config
+            env.update(environment or {})
             # The caller's locale is kept (the numbers shown must not follow it); else C.UTF-8.
             if not env.get("LC_ALL") and not env.get("LANG"):
                 env["LC_ALL"] = "C.UTF-8"
@@ -63,8 +71,8 @@ class Session:
                 env["LANGUAGE"] = language
             if locale is not None:
                 env["LANG"] = env["LC_ALL"] = locale
-            arguments = [program] + (["--zoom", zoom] if zoom else []) + list(arguments)
-            self.process = subprocess.Popen(arguments, env=env, stdout=self.log,
+            command = [program] + (["--zoom", zoom] if zoom else []) + list(arguments)
+            self.process = subprocess.Popen(command, env=env, stdout=self.log,
                                             stderr=subprocess.STDOUT)
         except Exception:
             self.close()
@@ -193,6 +201,8 @@ class Session:
             self.process.wait(timeout=10)
         self.log.close()
         self.display.close()
+        if self.config is not None:
+            shutil.rmtree(self.config, ignore_errors=True)
 
 
 def _arguments():

@@ -18,9 +18,11 @@ def missing_tools():
 
 
 class Display:
-    """An Xvfb server on the first free display number (Xvfb picks it itself)."""
+    """An Xvfb server on the first free display number (Xvfb picks it itself); with
+    window_manager, Openbox runs on it, so that windows get frames and full-screen requests are
+    honoured."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, window_manager=False):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
@@ -36,11 +38,29 @@ class Display:
                 number += chunk
         self.name = ":" + number.decode().strip()
         self.width, self.height = width, height
+        self.manager = None
+        if window_manager:
+            self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + 15
+            while not self._manager_ready():
+                if time.monotonic() > deadline or self.manager.poll() is not None:
+                    self.close()
+                    raise RuntimeError("the window manager did not start")
+                time.sleep(0.1)
+
+    def _manager_ready(self):
+        root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
+                              capture_output=True, text=True).stdout
+        return "window id" in root
 
     def env(self):
         return dict(os.environ, DISPLAY=self.name)
 
     def close(self):
+        if self.manager is not None and self.manager.poll() is None:
+            self.manager.terminate()
+            self.manager.wait(timeout=10)
         self.process.terminate()
         self.process.wait(timeout=10)
 

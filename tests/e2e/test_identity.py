@@ -13,6 +13,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 import e2e_x11
 
@@ -46,7 +47,8 @@ def main():
         fail("the desktop entry names no StartupWMClass")
 
     display = e2e_x11.Display(800, 600)
-    env = dict(display.env(), QT_QPA_PLATFORM="xcb")
+    config = tempfile.mkdtemp(prefix="bowshot-identity-")
+    env = dict(display.env(), QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
     program = subprocess.Popen([args.bowshot], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
@@ -62,6 +64,7 @@ def main():
         program.terminate()
         program.wait(timeout=10)
         display.close()
+        shutil.rmtree(config, ignore_errors=True)
 
     match = re.search(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', props)
     if not match:
@@ -74,8 +77,8 @@ def main():
 
     sizes = sorted({int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", props) if w == h})
     # Qt hands the X server the sizes up to 128 pixels of those compiled in.
-    if sizes != [48, 64, 128]:
-        fail(f"the window's icons are at sizes {sizes}, not the program's 48, 64 and 128")
+    if sizes != [16, 22, 32, 48, 64, 128]:
+        fail(f"the window's icons are at sizes {sizes}, not the program's 16 to 128")
     print(f"WM_CLASS {instance!r}, {window_class!r}; icons at {sizes}")
 
 

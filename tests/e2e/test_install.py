@@ -28,7 +28,7 @@ PLACES = {
     "changelog": "share/doc/bowshot/changelog.gz",
     "guide": "share/doc/bowshot/guide.md",
 }
-ICON_SIZES = (48, 64, 128, 256)
+ICON_SIZES = (16, 22, 32, 48, 64, 128, 256)
 # The class of the program's windows on X11: its application name.
 WINDOW_CLASS = "bowshot"
 

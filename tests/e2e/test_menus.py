@@ -50,13 +50,17 @@ def velocity_diagram(session):
 
 
 def message_box(session):
+    # The main window is titled bowshot as well; the box is one more window of that title.
+    before = len(session.input.window_ids("bowshot"))
     session.menu(SOLUTIONS, "Possible Angles (Problem 3)")
     alert = session.control(role_name="alert")
     texts = [session.text(node) for node in session.descendants(alert)]
     expect(MESSAGE in texts, f"the message box reads {texts!r}")
-    expect(session.input.window_ids("bowshot"), "no window titled bowshot on the screen")
+    expect(len(session.input.window_ids("bowshot")) == before + 1,
+           "no message box titled bowshot on the screen")
     session.input.key("Return")
-    session.wait_until("the message box to close", lambda: not session.input.window_ids("bowshot"))
+    session.wait_until("the message box to close",
+                       lambda: len(session.input.window_ids("bowshot")) == before)
     expect(session.process.poll() is None, "the program ended with the message box")
 
 

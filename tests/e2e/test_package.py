@@ -20,7 +20,7 @@ FILES = {
     f"usr/share/applications/{APP_ID}.desktop",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
-    *(f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (48, 64, 128, 256)),
+    *(f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (16, 22, 32, 48, 64, 128, 256)),
     "usr/share/man/man1/bowshot.1.gz",
     "usr/share/doc/bowshot/copyright",
     "usr/share/doc/bowshot/changelog.gz",

@@ -4,7 +4,10 @@
 
 #include "scene/Catalogue.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The command line as a user meets it: the real program started with arguments, its exit
@@ -25,6 +28,13 @@ private slots:
     void languageOfTheCommandLine_data();
     void languageOfTheCommandLine();
     void commaZoomInACommaLanguage();
+    void toolkitOptionFormsEndCleanly_data();
+    void toolkitOptionFormsEndCleanly();
+    void toolkitGetsItsOwnForm_data();
+    void toolkitGetsItsOwnForm();
+
+private:
+    QTemporaryDir config_;
 };
 
 namespace {
@@ -70,6 +80,13 @@ Finished Run(const QStringList& arguments)
 }
 
 const QString Usage = QStringLiteral("Usage: bowshot [options]\n");
+
+bool WaylandInstalled()
+{
+    const QDir platforms(
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !platforms.entryList({ QStringLiteral("libqwayland*") }).isEmpty();
+}
 
 } // namespace
 
@@ -198,6 +215,8 @@ void TestCommandLine::noDisplayIsOneLineAndStatus1()
     QFETCH(QString, variable);
     QFETCH(QString, value);
     QFETCH(QString, message);
+    if (arguments.contains(QLatin1String("wayland")) && !WaylandInstalled())
+        QSKIP("The toolkit's Wayland platform is not installed: -platform wayland is refused.");
     QProcessEnvironment environment = WithoutDisplay();
     if (!variable.isEmpty())
         environment.insert(variable, value);
@@ -205,6 +224,107 @@ void TestCommandLine::noDisplayIsOneLineAndStatus1()
     QCOMPARE(done.status, 1);
     QCOMPARE(done.err, message);
     QCOMPARE(done.out, QString());
+}
+
+void TestCommandLine::toolkitOptionFormsEndCleanly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("qpaPlatform");
+    // -1: the window is up and the program still runs; else its exit status.
+    QTest::addColumn<int>("status");
+    // A part of what it says on standard error, when it ends.
+    QTest::addColumn<QString>("says");
+    const int runs = -1;
+    const QString none;
+    QTest::newRow("--platform=offscreen, no display")
+        << QStringList { "--platform=offscreen" } << none << runs << none;
+    QTest::newRow("-platform=offscreen, no display")
+        << QStringList { "-platform=offscreen" } << none << runs << none;
+    QTest::newRow("--platform offscreen, no display")
+        << QStringList { "--platform", "offscreen" } << none << runs << none;
+    QTest::newRow("a misspelt platform before a good one")
+        << QStringList { "-platform", "xbc;offscreen" } << none << runs << none;
+    QTest::newRow("-platform with arguments of its own")
+        << QStringList { "-platform=offscreen:fontengine=freetype" } << none << runs << none;
+    QTest::newRow("-display=:987 beside a dead DISPLAY")
+        << QStringList { "-display=:987" } << none << 1 << "':987' named by -display";
+    QTest::newRow("--display=:987 beside a dead DISPLAY")
+        << QStringList { "--display=:987" } << none << 1 << "':987' named by -display";
+    QTest::newRow("--display :987 beside a dead DISPLAY")
+        << QStringList { "--display", ":987" } << none << 1 << "':987' named by -display";
+    QTest::newRow("-platform \"\"")
+        << QStringList { "-platform", "" } << none << 2 << "-platform wants the name of a platform";
+    QTest::newRow("-platform=") << QStringList { "-platform=" } << none << 2
+                                << "-platform wants the name of a platform";
+    QTest::newRow("-platform of separators only")
+        << QStringList { "-platform", ";:" } << none << 2 << "-platform wants the name";
+    QTest::newRow("-platform xbc") << QStringList { "-platform", "xbc" } << none << 2
+                                   << "-platform names no platform that is installed: 'xbc'";
+    QTest::newRow("--platform=xbc")
+        << QStringList { "--platform=xbc" } << none << 2 << "no platform that is installed";
+    QTest::newRow("QT_QPA_PLATFORM misspelt")
+        << QStringList() << "xbc" << 1 << "no display could be opened: there is no platform 'xbc'";
+    QTest::newRow("a flag of the toolkit given a value")
+        << QStringList { "-reverse=yes" } << none << 2 << "Unexpected value after '-reverse'";
+}
+
+void TestCommandLine::toolkitOptionFormsEndCleanly()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, qpaPlatform);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":986"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+    if (!qpaPlatform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), qpaPlatform);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(BOWSHOT_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    // A program that would abort does so while the toolkit starts, well within this.
+    const bool ended = program.waitForFinished(4000);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(
+            status == -1, qPrintable(QStringLiteral("still runs; wanted status %1").arg(status)));
+        return;
+    }
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, qPrintable(err));
+    QVERIFY2(err.contains(says), qPrintable(err));
+    QCOMPARE(err.count(QLatin1Char('\n')) > 1,
+        status == 2 && says.startsWith(QLatin1String("Unexpected")));
+}
+
+void TestCommandLine::toolkitGetsItsOwnForm_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("toolkit");
+    QTest::newRow("-name=value") << QStringList { "-platform=offscreen" }
+                                 << QStringList { "-platform", "offscreen" };
+    QTest::newRow("--name=value") << QStringList { "--display=:3" }
+                                  << QStringList { "-display", ":3" };
+    QTest::newRow("--name value") << QStringList { "--style", "fusion" }
+                                  << QStringList { "-style", "fusion" };
+    QTest::newRow("a value that looks like an option")
+        << QStringList { "-qwindowtitle", "-x" } << QStringList { "-qwindowtitle", "-x" };
+    QTest::newRow("a value with = in it") << QStringList { "--platform=vnc:size=800x600" }
+                                          << QStringList { "-platform", "vnc:size=800x600" };
+    QTest::newRow("the program's own options pass as they are") << QStringList { "--zoom=2",
+        "--window", "-reverse" } << QStringList { "--zoom=2", "--window", "-reverse" };
+}
+
+void TestCommandLine::toolkitGetsItsOwnForm()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, toolkit);
+    const CommandLine line = ParseCommandLine(QStringList { "bowshot" } + arguments);
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QCOMPARE(line.toolkitArguments, QStringList { "bowshot" } + toolkit);
 }
 
 void TestCommandLine::argumentsThatRun_data()
@@ -230,6 +350,8 @@ void TestCommandLine::argumentsThatRun_data()
         << QStringList { "-platform=xcb", "-style=fusion" } << none << "xcb" << QString();
     QTest::newRow("X11 display and geometry")
         << QStringList { "-display", ":3", "-geometry", "800x600" } << none << QString() << ":3";
+    QTest::newRow("a window, settings forgotten")
+        << QStringList { "--window", "--reset-settings" } << none << QString() << QString();
 }
 
 void TestCommandLine::argumentsThatRun()
@@ -246,6 +368,8 @@ void TestCommandLine::argumentsThatRun()
         QCOMPARE(*line.zoom, zoom);
     QCOMPARE(line.platform, platform);
     QCOMPARE(line.display, display);
+    QCOMPARE(line.window, arguments.contains(QLatin1String("--window")));
+    QCOMPARE(line.resetSettings, arguments.contains(QLatin1String("--reset-settings")));
 }
 
 void TestCommandLine::languageOfTheCommandLine_data()

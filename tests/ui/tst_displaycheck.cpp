@@ -2,7 +2,9 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/DisplayCheck.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,10 @@ void TestDisplayCheck::problem_data()
         << "minimal:enable_fonts" << none << none << none << none << none;
     QTest::newRow("a list falls back to offscreen")
         << none << none << "wayland;xcb;offscreen" << none << none << none;
+    QTest::newRow("a platform with no plugin, by QT_QPA_PLATFORM")
+        << none << none << "nosuch" << none << none << "there is no platform 'nosuch'";
+    QTest::newRow("a platform with no plugin, then offscreen")
+        << "nosuch;offscreen" << none << none << none << none << none;
     QTest::newRow("the option beats QT_QPA_PLATFORM")
         << "xcb" << none << "offscreen" << none << none << "DISPLAY is not set";
     QTest::newRow("nothing set") << none << none << none << none << none
@@ -86,6 +92,14 @@ void TestDisplayCheck::problem()
     set("XDG_SESSION_TYPE", QString());
     set("XDG_CURRENT_DESKTOP", QString());
     set("XDG_SESSION_DESKTOP", QString());
+
+    const QDir platforms(
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    const bool namesWayland
+        = platformOption == QLatin1String("wayland") || qpaPlatform == QLatin1String("wayland");
+    if (namesWayland && platforms.entryList({ QStringLiteral("libqwayland*") }).isEmpty()
+        && problem.isEmpty())
+        QSKIP("The toolkit's Wayland platform is not installed here.");
 
     const QString said = DisplayProblem(platformOption, displayOption);
     if (problem.isEmpty()) {

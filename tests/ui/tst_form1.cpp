@@ -279,7 +279,7 @@ void TestForm1::startUpState()
 void TestForm1::windowCoversScreenWithoutFrame()
 {
     Form1 form(1.0);
-    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(form.windowState().testFlag(Qt::WindowFullScreen));
     QCOMPARE(form.geometry(), form.screen()->geometry());
     auto* frame3 = Control<QWidget>(form, "Frame3");
     auto* status = Control<QLabel>(form, "StatusLine");

@@ -52,14 +52,22 @@ void TestIdentity::iconAtEachSize()
 {
     const QIcon icon = QGuiApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    for (int size : { 48, 64, 128, 256 }) {
+    // Drawn for each size, the small ones of menus and panels too, not scaled from a larger one.
+    for (int size : { 16, 22, 32, 48, 64, 128, 256 }) {
+        QVERIFY2(
+            icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         // The sky at the top, the red target near the top right: the program's own picture.
         const QColor sky = image.pixelColor(size / 2, size / 16);
         QVERIFY2(sky.blue() > 200 && sky.red() < 180, qPrintable(sky.name()));
         const QColor target = image.pixelColor(size * 104 / 128, size * 40 / 128);
-        QCOMPARE(target, QColor(Qt::red));
+        // Whole pixels of red at the larger sizes; blended with its edge at the small ones.
+        if (size >= 48)
+            QCOMPARE(target, QColor(Qt::red));
+        else
+            QVERIFY2(target.red() > 200 && target.green() < 60 && target.blue() < 60,
+                qPrintable(target.name()));
     }
     Form1 form;
     QCOMPARE(form.windowIcon().cacheKey(), icon.cacheKey());

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+// The web page's budgets in headless Chromium: its size, the load to the first drawn scene
+// against a floor page of the same size, a flight step and a drag move on a 4K screen (1920 x
+// 1080 CSS pixels at device scale 2, so 3840 x 2160 device pixels), a flight's wall time
+// against its physical time, and the work done while idle. Prints a table of the figures;
+// exits with status 1 when one is past its budget.
+//
+//   node bench/web-page.mjs path/to/bowshot.html [repetitions]
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch, openPage } from '../tests/web/browser.mjs';
+
+const file = path.resolve(process.argv[2] ?? '');
+const repetitions = Number(process.argv[3] ?? 9);
+if (!fs.existsSync(file)) {
+  console.error('usage: node bench/web-page.mjs path/to/bowshot.html [repetitions]');
+  process.exit(2);
+}
+
+const StepMs = 15;
+const budgets = {
+  sizeBytes: 3_000_000,
+  loadRatio: 1.5,
+  stepMs: StepMs / 4,
+  moveMs: StepMs / 4,
+  wallError: 0.01,
+  idleScriptMs: 1,
+};
+
+const median = (values) => {
+  const s = [...values].sort((a, b) => a - b);
+  const m = Math.floor(s.length / 2);
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+const quantile = (values, q) => {
+  const s = [...values].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.floor(q * s.length))];
+};
+
+// The floor: a page of the same size with a canvas filling the window in the sky's gradient,
+// two buttons and a field, its first frame timed as the page's is.
+function floorPage(size) {
+  let html = `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>floor</title>
+<style>html,body{margin:0;height:100%;overflow:hidden}canvas{position:absolute;inset:0;width:100%;height:100%}
+.c{position:absolute;left:1em;top:1em;display:flex;gap:.5em}</style></head><body>
+<canvas id="c"></canvas><div class="c"><button>RESET</button><input value="45"><button>SHOOT</button></div>
+<script>
+const c = document.getElementById('c');
+const r = devicePixelRatio || 1;
+c.width = Math.ceil(innerWidth * r);
+c.height = Math.ceil(innerHeight * r);
+const ctx = c.getContext('2d', { alpha: false });
+const g = ctx.createLinearGradient(0, 0, 0, c.height);
+g.addColorStop(0, 'rgb(100,100,255)');
+g.addColorStop(1, 'rgb(255,255,255)');
+ctx.fillStyle = g;
+ctx.fillRect(0, 0, c.width, c.height);
+requestAnimationFrame(() => { window.bowshotFirstFrame = performance.now(); });
+</script>`;
+  const tail = '</body></html>\n';
+  const padding = size - Buffer.byteLength(html) - Buffer.byteLength(tail) - '<!---->'.length;
+  html += `<!--${'x'.repeat(Math.max(0, padding))}-->` + tail;
+  return html;
+}
+
+async function firstFrame(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 2 });
+  await page.goto(url);
+  await page.waitForFunction(() => window.bowshotFirstFrame !== undefined, { polling: 10 });
+  const at = await page.evaluate(() => window.bowshotFirstFrame);
+  await page.close();
+  return at;
+}
+
+// Times each call into the module of this name, the picture laid down included (a read of one
+// pixel makes the canvas paint what it holds back). The module replaces an export with its raw
+// function at its first call, so the timing wrapper puts itself back after each.
+async function timeCalls(page, name, filter) {
+  await page.evaluate((name, filter) => {
+    const core = window.bowshot.core();
+    const ctx = document.getElementById('Picture1').getContext('2d');
+    const original = core[name];
+    const keep = filter ? new Function('args', `return ${filter};`) : () => true;
+    window.bowshotTimes = window.bowshotTimes || {};
+    const times = (window.bowshotTimes[name] = []);
+    const timed = (...args) => {
+      const start = performance.now();
+      original(...args);
+      core[name] = timed;
+      ctx.getImageData(0, 0, 1, 1);
+      if (keep(args)) times.push(performance.now() - start);
+    };
+    core[name] = timed;
+  }, name, filter);
+}
+
+async function flight(browser) {
+  const page = await openPage(browser, file, { width: 1920, height: 1080, scale: 2 });
+  await timeCalls(page, '_bowshot_wake');
+  await page.evaluate(() => {
+    const status = document.getElementById('StatusLine');
+    window.bowshotLanded = null;
+    new MutationObserver(() => {
+      if (/^(Missed|Hit)/.test(status.textContent) && window.bowshotLanded === null)
+        window.bowshotLanded = performance.now();
+    }).observe(status, { childList: true, characterData: true, subtree: true });
+    document.getElementById('Command2').addEventListener('click', () => {
+      window.bowshotShot = performance.now();
+    }, { capture: true });
+  });
+  await page.click('#Command1');
+  await page.click('#Command4');
+  await page.click('#Command2');
+  await page.waitForFunction(() => window.bowshotLanded !== null, { timeout: 30000, polling: 50 });
+  const r = await page.evaluate(() => ({
+    steps: window.bowshotTimes._bowshot_wake,
+    wall: (window.bowshotLanded - window.bowshotShot) / 1000,
+    sentence: document.getElementById('StatusLine').textContent,
+  }));
+  // The flight ends with its last step, which stands for one step's time after the one drawn
+  // at the start: the physical time is the sentence's, less that first step.
+  const physical = Number(r.sentence.match(/after ([0-9.]+) s/)[1]);
+  const idle = await idleWork(page);
+  await page.close();
+  return { steps: r.steps, wall: r.wall, physical, idle };
+}
+
+async function drag(browser) {
+  const page = await openPage(browser, file, { width: 1920, height: 1080, scale: 2 });
+  await timeCalls(page, '_bowshot_pointer', 'args[0] === 1');
+  const r = await page.$eval('#Picture1', (c) => c.getBoundingClientRect().toJSON());
+  const from = { x: r.left + (6000 / 9615) * r.width, y: r.top + (1 - 2200 / 8175) * r.height };
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 120; ++i)
+    await page.mouse.move(from.x - i * 4, from.y - (i % 40) * 3);
+  await page.mouse.up();
+  const moves = await page.evaluate(() => window.bowshotTimes._bowshot_pointer);
+  await page.close();
+  return moves;
+}
+
+// The main thread's script and task time over three seconds with nothing to do.
+async function idleWork(page) {
+  await new Promise((r) => setTimeout(r, 500));
+  const before = await page.metrics();
+  await new Promise((r) => setTimeout(r, 3000));
+  const after = await page.metrics();
+  return {
+    scriptMs: (after.ScriptDuration - before.ScriptDuration) * 1000,
+    taskMs: (after.TaskDuration - before.TaskDuration) * 1000,
+  };
+}
+
+const browser = await launch();
+const rows = [];
+let failed = false;
+const row = (figure, value, floor, budget, pass) => {
+  rows.push({ figure, value, floor, budget, pass });
+  if (!pass) failed = true;
+};
+
+const size = fs.statSync(file).size;
+row('page size', `${(size / 1e6).toFixed(2)} MB`, '-', '3 MB', size <= budgets.sizeBytes);
+
+const floorFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'bowshot-floor-')), 'floor.html');
+fs.writeFileSync(floorFile, floorPage(size));
+const pageUrl = pathToFileURL(file).href, floorUrl = pathToFileURL(floorFile).href;
+await firstFrame(browser, pageUrl); // a first load of each warms the browser's caches
+await firstFrame(browser, floorUrl);
+const loads = [], floors = [];
+for (let i = 0; i < repetitions; ++i) {
+  // Interleaved, in an order that changes, so that a drift of the machine hits both.
+  const pair = i % 2 ? [[floors, floorUrl], [loads, pageUrl]] : [[loads, pageUrl], [floors, floorUrl]];
+  for (const [list, url] of pair) list.push(await firstFrame(browser, url));
+}
+fs.rmSync(path.dirname(floorFile), { recursive: true, force: true });
+const loadRatio = median(loads) / median(floors);
+row('load to the first drawn scene, 1920x1080 at scale 2', `${median(loads).toFixed(1)} ms`,
+  `${median(floors).toFixed(1)} ms`, `x ${budgets.loadRatio}`, loadRatio <= budgets.loadRatio);
+rows.at(-1).ratio = loadRatio;
+
+const flights = [];
+for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) flights.push(await flight(browser));
+const steps = flights.flatMap((f) => f.steps);
+row('flight step (default shot), 3840x2160 device pixels', `${median(steps).toFixed(2)} ms (90%: ${quantile(steps, 0.9).toFixed(2)})`,
+  '-', `${budgets.stepMs} ms`, median(steps) <= budgets.stepMs);
+const moves = [];
+for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) moves.push(...(await drag(browser)));
+row('drag move, 3840x2160 device pixels', `${median(moves).toFixed(2)} ms (90%: ${quantile(moves, 0.9).toFixed(2)})`,
+  '-', `${budgets.moveMs} ms`, median(moves) <= budgets.moveMs);
+// Each flight is one measurement; as for the other figures, the median of them is held to the
+// budget (a machine shared with other work stalls a flight now and then), and every one shown.
+const errors = flights.map((f) => f.wall / f.physical - 1);
+row('flight wall time against physical time (each flight)', `${(median(errors) * 100).toFixed(2)} % (${flights.map((f) => `${f.wall.toFixed(3)} s / ${f.physical} s`).join(', ')})`,
+  '-', '1 %', Math.abs(median(errors)) <= budgets.wallError);
+const idle = flights.map((f) => f.idle);
+const idleScript = Math.max(...idle.map((w) => w.scriptMs));
+row('script time over 3 s idle after a flight', `${idleScript.toFixed(2)} ms (tasks ${Math.max(...idle.map((w) => w.taskMs)).toFixed(2)} ms)`,
+  '-', `${budgets.idleScriptMs} ms`, idleScript <= budgets.idleScriptMs);
+await browser.close();
+
+console.log(`Chromium headless, ${os.cpus().length} cores (${os.cpus()[0].model}); ${new Date().toISOString()}; `
+  + `load ${os.loadavg().map((l) => l.toFixed(2)).join(' ')}; ${repetitions} repetitions`);
+console.log('| figure | measured | floor | budget | within |');
+console.log('|---|---|---|---|---|');
+for (const r of rows) {
+  const value = r.ratio !== undefined ? `${r.value} (ratio ${r.ratio.toFixed(2)})` : r.value;
+  console.log(`| ${r.figure} | ${value} | ${r.floor} | ${r.budget} | ${r.pass ? 'yes' : '**no**'} |`);
+}
+process.exit(failed ? 1 : 0);

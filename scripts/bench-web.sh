@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The bowshot developers
+# The web page's budgets, measured in headless Chromium: builds the page (scripts/web.sh
+# --build), installs puppeteer-core in tests/web/ when it is missing (npm ci), and runs
+# bench/web-page.mjs: the page's size, the load to the first drawn scene against a floor page
+# of the same size, a flight step and a drag move at 3840 x 2160 device pixels, a flight's wall
+# time against its physical time, and the work done while idle. Prints the figures as a table;
+# ends with status 1 when one is past its budget. An argument sets the repetitions (9).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+page=$(scripts/web.sh --build | tail -n 1)
+(
+    cd tests/web
+    if [[ ! -f node_modules/.package-lock.json || package-lock.json -nt node_modules/.package-lock.json ]]; then
+        npm ci --no-audit --no-fund --loglevel=error
+    fi
+)
+exec node bench/web-page.mjs "$page" "$@"

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+// The page's entry points: the events of the page's elements, each wired to its command on the
+// one view, and what the page reads of the core to build and describe itself.
+
+#include "commands/Commands.h"
+#include "commands/ControlTable.h"
+#include "commands/FlightLoop.h"
+#include "commands/TargetDrag.h"
+#include "scene/Messages.h"
+#include "scene/ProblemText.h"
+#include "scene/SceneDescription.h"
+#include "web/WebView.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<WebView> view;
+
+// A text as a JSON string.
+std::string Quoted(const char* text)
+{
+    std::string out = "\"";
+    for (const char* c = text; c && *c; ++c) {
+        switch (*c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            out += *c;
+        }
+    }
+    return out + "\"";
+}
+
+const char* KindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Frame:
+        return "frame";
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::Input:
+        return "input";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::Picture:
+        return "picture";
+    case ControlKind::CanvasLabel:
+        return "canvasLabel";
+    case ControlKind::MenuItem:
+        return "menuItem";
+    case ControlKind::Menu:
+        return "menu";
+    case ControlKind::MenuEntry:
+        return "menuEntry";
+    }
+    return "label";
+}
+
+std::string TableJson()
+{
+    std::string json = "[";
+    for (const ControlSpec& row : ControlTable()) {
+        if (json.size() > 1)
+            json += ",";
+        const TwipRect& p = row.Place;
+        const std::string caption = CaptionOf(row);
+        const bool translated = !row.Caption.Id.empty();
+        json += "{\"name\":" + Quoted(row.Name) + ",\"caption\":" + Quoted(caption.c_str())
+            + ",\"translated\":" + (translated ? "true" : "false") + ",\"kind\":\""
+            + KindName(row.Kind) + "\",\"place\":[" + std::to_string(p.Left) + ","
+            + std::to_string(p.Top) + "," + std::to_string(p.Width) + "," + std::to_string(p.Height)
+            + "],\"font\":";
+        if (row.Font.Name) {
+            char points[32];
+            std::snprintf(points, sizeof points, "%g", row.Font.Points);
+            json += std::string("{\"name\":") + Quoted(row.Font.Name) + ",\"points\":" + points
+                + ",\"bold\":" + (row.Font.Bold ? "true" : "false") + "}";
+        } else {
+            json += "null";
+        }
+        json += ",\"parent\":" + Quoted(row.Parent) + ",\"red\":" + (row.Red ? "true" : "false");
+        json += ",\"id\":" + (row.Id ? std::to_string(static_cast<int>(*row.Id)) : "null");
+        json += "}";
+    }
+    char form[96];
+    std::snprintf(form, sizeof form, "{\"name\":%s,\"points\":%g,\"bold\":%s}",
+        Quoted(FormFont.Name).c_str(), FormFont.Points, FormFont.Bold ? "true" : "false");
+    return "{\"controls\":" + json + "],\"formFont\":" + form + "}";
+}
+
+bool Live()
+{
+    return view && !view->Ended();
+}
+
+// What an entry point drew is laid down before it returns to the page, which shows it next.
+struct SettleOnReturn {
+    SettleOnReturn() = default;
+    SettleOnReturn(const SettleOnReturn&) = delete;
+    SettleOnReturn& operator=(const SettleOnReturn&) = delete;
+    ~SettleOnReturn()
+    {
+        if (view)
+            view->Surface().Settle();
+    }
+};
+
+} // namespace
+
+extern "C" {
+
+// The language of the page: asked (?lang=) if it names one with a catalogue, else the first of
+// the browser's languages (a colon-separated list) that has one, else English. Returns the code
+// in force. Comes before every other text is asked for.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_language(const char* asked, const char* browser)
+{
+    static std::string code;
+    LanguageSources sources {};
+    sources.Option = asked ? asked : "";
+    sources.Language = browser ? browser : "";
+    code = SetLanguage(ChooseLanguage(sources));
+    return code.c_str();
+}
+
+// A text of the catalogue by its identifier, in the language in force; empty for none.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_text(const char* id)
+{
+    static std::string said;
+    said.clear();
+    for (const Message& message : AllMessages()) {
+        if (id && message.Id == id)
+            said = Say(message);
+    }
+    return said.c_str();
+}
+
+// The control table, the form's font and the problem statements as JSON, for building the page.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_layout()
+{
+    static const std::string json = TableJson();
+    return json.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bowshot_problems()
+{
+    static const std::string text = ProblemStatements();
+    return text.c_str();
+}
+
+// Start-up: the inputs' texts are the page's, the canvas of this CSS size and pixel ratio.
+EMSCRIPTEN_KEEPALIVE void bowshot_start(int width, int height, double ratio)
+{
+    const SettleOnReturn settle;
+    view = std::make_unique<WebView>();
+    view->Start(width, height, ratio);
+}
+
+EMSCRIPTEN_KEEPALIVE void bowshot_resize(int width, int height, double ratio)
+{
+    const SettleOnReturn settle;
+    if (view)
+        view->ResizeCanvas(width, height, ratio);
+}
+
+EMSCRIPTEN_KEEPALIVE void bowshot_wake()
+{
+    const SettleOnReturn settle;
+    if (Live())
+        view->WakeUp();
+}
+
+// A button or menu item, by its Control value.
+EMSCRIPTEN_KEEPALIVE void bowshot_click(int control)
+{
+    const SettleOnReturn settle;
+    if (!Live())
+        return;
+    WebView& v = *view;
+    switch (static_cast<Control>(control)) {
+    case Control::Command1:
+        Command1Click(v.S, v);
+        break;
+    case Control::Command4:
+        Command4Click(v.S, v);
+        break;
+    case Control::Command2:
+        Command2Click(v.S, v);
+        break;
+    case Control::Command3:
+        Command3Click(v);
+        break;
+    case Control::Geometry:
+        GeometryClick(v.S, v);
+        break;
+    case Control::Motion:
+        MotionClick(v.S, v);
+        break;
+    case Control::BestAngle:
+        BestAngleClick(v.S, v);
+        break;
+    case Control::Angle:
+        AngleClick(v.S, v);
+        break;
+    case Control::VelocityDiagram:
+        VelocityDiagramClick(v.S, v);
+        break;
+    case Control::Problem: // the page opens the problem statements itself
+    case Control::Solution: // a menu: it only opens
+        break;
+    }
+}
+
+// An edit of input index (0 angle, 1 speed): its whole text now.
+EMSCRIPTEN_KEEPALIVE void bowshot_edit(int index, const char* text)
+{
+    const SettleOnReturn settle;
+    if (!Live())
+        return;
+    // The field shows the language's decimal sign; the core reads a period.
+    std::string number = text ? text : "";
+    std::replace(number.begin(), number.end(), ',', '.');
+    view->SetInputText(index, number);
+    Text1Change(*view);
+}
+
+EMSCRIPTEN_KEEPALIVE void bowshot_enter()
+{
+    const SettleOnReturn settle;
+    if (Live())
+        Text1Enter(view->S, *view);
+}
+
+// The pointer on the canvas in CSS pixels from its upper-left corner: 0 down, 1 move, 2 up,
+// 3 the button was lost without a release.
+EMSCRIPTEN_KEEPALIVE void bowshot_pointer(int what, double x, double y)
+{
+    const SettleOnReturn settle;
+    if (!Live())
+        return;
+    WebView& v = *view;
+    const UserScale& scale = v.Surface().Scale();
+    const auto ux = static_cast<float>(scale.FromPixelX(x));
+    const auto uy = static_cast<float>(scale.FromPixelY(y));
+    switch (what) {
+    case 0:
+        Picture1MouseDown(v.S, v, ux, uy);
+        break;
+    case 1:
+        Picture1MouseMove(v.S, v, ux, uy);
+        break;
+    case 2:
+        Picture1MouseUp(v.S, v, ux, uy);
+        break;
+    default:
+        Picture1ButtonLost(v.S, v);
+        break;
+    }
+}
+
+// An arrow key on the canvas: the step in scene units.
+EMSCRIPTEN_KEEPALIVE void bowshot_key_move(double dx, double dy)
+{
+    const SettleOnReturn settle;
+    if (Live())
+        Picture1KeyMove(view->S, *view, static_cast<float>(dx), static_cast<float>(dy));
+}
+
+// The keys that pace a flight: 'P', '.', 'S'.
+EMSCRIPTEN_KEEPALIVE void bowshot_pace_key(int key)
+{
+    const SettleOnReturn settle;
+    if (!Live())
+        return;
+    if (key == 'P')
+        PauseKey(*view);
+    else if (key == '.')
+        StepKey(*view);
+    else if (key == 'S')
+        SlowMotionKey(*view);
+}
+
+// What a screen reader reads for the canvas now; the message line is the page's.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_describe(const char* message)
+{
+    static std::string text;
+    if (!view)
+        return "";
+    const bool flying = Running(view->Actions(), LongAction::Flight);
+    text = DescribeScene(view->S, message ? message : "", flying);
+    return text.c_str();
+}
+
+// The target in CSS pixels of the canvas and the reach within which a press picks it up, for
+// placing the problem statements clear of it: x, y, reach.
+EMSCRIPTEN_KEEPALIVE const double* bowshot_target()
+{
+    static double at[3] = {};
+    if (!view)
+        return at;
+    const UserScale& scale = view->Surface().Scale();
+    at[0] = scale.ToPixelX(view->S.TargetX);
+    at[1] = scale.ToPixelY(view->S.TargetY);
+    at[2] = scale.ToPixelsW(PickRadius);
+    return at;
+}
+
+} // extern "C"
+
+int main()
+{
+    return 0;
+}

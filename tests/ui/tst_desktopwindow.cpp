@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#include "ui/AppIdentity.h"
+#include "ui/CanvasWidget.h"
+#include "ui/Form1.h"
+#include "ui/HelpWindows.h"
+#include "ui/Settings.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+// The main window as a desktop program: the whole screen or a window (F11), a window that the
+// form follows as it is sized, what is remembered of it, and the Help menu's windows. On the
+// offscreen screen (800 x 600), with private settings folders.
+class TestDesktopWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetApplicationIdentity(); }
+    void init();
+    void f11SwitchesTheWindowMode();
+    void formFollowsTheWindowsSize();
+    void modeAndPlaceAreRemembered();
+    void wrongSettingsStartAsTheLayout();
+    void guideShowsItsFirstPicture();
+    void keysListEveryShortcut();
+    void aboutNamesVersionLicenceAndQt();
+
+private:
+    std::unique_ptr<QTemporaryDir> user_;
+    std::unique_ptr<QTemporaryDir> lab_;
+};
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void Show(Form1& form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    Settle();
+}
+
+CanvasWidget* PictureOf(Form1& form)
+{
+    return form.findChild<CanvasWidget*>(QStringLiteral("Picture1"));
+}
+
+// The form and its status line stand wholly inside the window's client area.
+bool FormInside(Form1& form)
+{
+    const QRect client = form.centralWidget()->rect();
+    return client.contains(form.Ui.Frame3->geometry())
+        && client.contains(form.Ui.StatusLine->geometry());
+}
+
+} // namespace
+
+void TestDesktopWindow::init()
+{
+    user_ = std::make_unique<QTemporaryDir>();
+    lab_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user_->path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, lab_->path());
+}
+
+void TestDesktopWindow::f11SwitchesTheWindowMode()
+{
+    Form1 form;
+    Show(form);
+    QVERIFY(form.FullScreen());
+    QVERIFY(form.windowState().testFlag(Qt::WindowFullScreen));
+
+    QTest::keyClick(&form, Qt::Key_F11);
+    Settle();
+    QVERIFY(!form.FullScreen());
+    QVERIFY(!form.windowState().testFlag(Qt::WindowFullScreen));
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.Menus.FullScreen->isChecked());
+    QVERIFY(FormInside(form));
+
+    // The View menu's item is the same switch.
+    form.Menus.FullScreen->trigger();
+    Settle();
+    QVERIFY(form.FullScreen());
+    QVERIFY(form.windowState().testFlag(Qt::WindowFullScreen));
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.geometry(), form.screen()->geometry());
+}
+
+void TestDesktopWindow::formFollowsTheWindowsSize()
+{
+    Form1 form;
+    form.SetFullScreen(false);
+    Show(form);
+    form.resize(500, 420);
+    Settle();
+    const QSize small = PictureOf(form)->size();
+    const double smallZoom = form.Zoom();
+    QVERIFY(FormInside(form));
+
+    form.resize(780, 580);
+    Settle();
+    QVERIFY(FormInside(form));
+    QVERIFY2(PictureOf(form)->width() > small.width() && PictureOf(form)->height() > small.height(),
+        qPrintable(QStringLiteral("%1 x %2")
+                       .arg(PictureOf(form)->width())
+                       .arg(PictureOf(form)->height())));
+    QVERIFY(form.Zoom() > smallZoom);
+    // The picture is drawn at the canvas's new size.
+    QCOMPARE(PictureOf(form)->Image().deviceIndependentSize().toSize(), PictureOf(form)->size());
+
+    // A window never becomes too small for the form at half its size.
+    form.resize(50, 50);
+    Settle();
+    QVERIFY(form.width() >= form.minimumWidth() && form.minimumWidth() > 300);
+    QVERIFY(FormInside(form));
+}
+
+void TestDesktopWindow::modeAndPlaceAreRemembered()
+{
+    QRect windowed;
+    {
+        Form1 form;
+        form.ApplyPreferences(LoadPreferences().values);
+        form.RememberChanges();
+        Show(form);
+        QTest::keyClick(&form, Qt::Key_F11);
+        Settle();
+        form.resize(640, 500);
+        Settle();
+        windowed = form.geometry();
+        form.EndProgram();
+    }
+    const ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(read.values.fullScreen, false);
+    QVERIFY(!read.values.windowGeometry.isEmpty());
+
+    Form1 again;
+    again.ApplyPreferences(read.values);
+    Show(again);
+    QVERIFY(!again.FullScreen());
+    QCOMPARE(again.size(), windowed.size());
+    // Back to the whole screen, remembered as well; the lesson itself is never written.
+    again.RememberChanges();
+    QTest::keyClick(&again, Qt::Key_F11);
+    QCOMPARE(LoadPreferences().values.fullScreen, true);
+    QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("bowshot"),
+        QStringLiteral("bowshot"));
+    for (const QString& key : file.allKeys())
+        QVERIFY2(key.startsWith(QLatin1String("Window/")), qPrintable(key));
+}
+
+void TestDesktopWindow::wrongSettingsStartAsTheLayout()
+{
+    QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("bowshot"),
+        QStringLiteral("bowshot"));
+    file.setValue(QStringLiteral("Window/Zoom"), QStringLiteral("1e9"));
+    file.setValue(QStringLiteral("Window/FullScreen"), QStringLiteral("sideways"));
+    file.setValue(QStringLiteral("Window/Geometry"), QByteArray("\x01\xd9\xd0\xcb junk", 10));
+    file.sync();
+    const ReadPreferences read = LoadPreferences();
+    QVERIFY(!read.problem.isEmpty());
+
+    Form1 form(read.values.zoom);
+    form.ApplyPreferences(read.values);
+    Show(form);
+    Form1 plain;
+    Show(plain);
+    QVERIFY(form.FullScreen());
+    QCOMPARE(form.geometry(), form.screen()->geometry());
+    QCOMPARE(form.Zoom(), plain.Zoom());
+    QVERIFY(FormInside(form));
+}
+
+void TestDesktopWindow::guideShowsItsFirstPicture()
+{
+    Form1 form;
+    Show(form);
+    QTest::keyClick(&form, Qt::Key_F1);
+    Settle();
+    auto* guide = form.findChild<QWidget*>(QStringLiteral("Guide"));
+    QVERIFY(guide && guide->isVisible());
+    auto* text = guide->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
+    QVERIFY(text);
+    QTextDocument* document = text->document();
+    QVERIFY2(document->toPlainText().contains(QLatin1String("a guide for teachers and pupils")),
+        qPrintable(document->toPlainText().left(200)));
+    // The first picture of the guide, as the page shows it: loaded, and no wider than the page.
+    QString first;
+    for (QTextBlock block = document->begin(); block.isValid() && first.isEmpty();
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat()) {
+                first = it.fragment().charFormat().toImageFormat().name();
+                break;
+            }
+        }
+    }
+    QCOMPARE(first, QStringLiteral("images/start.png"));
+    const QVariant picture = document->resource(QTextDocument::ImageResource, QUrl(first));
+    const QImage image = picture.value<QImage>();
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 100 && image.width() <= text->viewport()->width());
+
+    // F1 again raises the same window.
+    QTest::keyClick(&form, Qt::Key_F1);
+    QCOMPARE(form.findChildren<QWidget*>(QStringLiteral("Guide")).size(), 1);
+}
+
+void TestDesktopWindow::keysListEveryShortcut()
+{
+    Form1 form;
+    form.Menus.Keys->trigger();
+    auto* keys = form.findChild<QWidget*>(QStringLiteral("Keys"));
+    QVERIFY(keys && keys->isVisible());
+    auto* table = keys->findChild<QTableWidget*>(QStringLiteral("KeysTable"));
+    QStringList listed;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QVERIFY(!table->item(row, 1)->text().isEmpty());
+        listed.append(table->item(row, 0)->text().split(QStringLiteral(", ")));
+    }
+    // Every key that the window binds is explained.
+    QStringList bound;
+    for (const QAction* action : form.findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty())
+            bound.append(action->shortcut().toString());
+    }
+    for (const QShortcut* shortcut : form.findChildren<QShortcut*>())
+        bound.append(shortcut->key().toString());
+    QVERIFY(bound.contains(QLatin1String("F1")) && bound.contains(QLatin1String("F11")));
+    for (const QString& key : bound)
+        QVERIFY2(listed.contains(key), qPrintable(key));
+}
+
+void TestDesktopWindow::aboutNamesVersionLicenceAndQt()
+{
+    Form1 form;
+    form.Menus.About->trigger();
+    auto* about = form.findChild<QMessageBox*>(QStringLiteral("About"));
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About bowshot"));
+    const QString text = about->text();
+    for (const QString& part :
+        { QStringLiteral("bowshot " BOWSHOT_VERSION), QStringLiteral("GPL-3.0-or-later"),
+            QStringLiteral("Copyright (C) 2026 The bowshot developers"),
+            QStringLiteral("running on Qt ") + QString::fromLatin1(qVersion()) })
+        QVERIFY2(text.contains(part), qPrintable(part));
+    // The project has no web site of its own to name.
+    QVERIFY(!text.contains(QLatin1String("http")) && !text.contains(QLatin1String("www.")));
+}
+
+QTEST_MAIN(TestDesktopWindow)
+#include "tst_desktopwindow.moc"

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#include "ui/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The settings kept between runs: a lab's defaults under the user's own, files that cannot be
+// read or hold wrong values, and what the program writes back. Each test has a private user
+// folder and a private lab folder in place of ~/.config and /etc/xdg.
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void readsWhatTheFilesHold_data();
+    void readsWhatTheFilesHold();
+    void remembersOnlyWhatChanged();
+    void keepsAFileItCannotRead();
+    void forgetsTheUsersFileOnly();
+
+private:
+    void Write(const QString& folder, const QByteArray& text);
+    QString UserFile() const { return user_->filePath(QStringLiteral("bowshot/bowshot.conf")); }
+    QString LabFile() const { return lab_->filePath(QStringLiteral("bowshot/bowshot.conf")); }
+
+    std::unique_ptr<QTemporaryDir> user_;
+    std::unique_ptr<QTemporaryDir> lab_;
+};
+
+void TestSettings::init()
+{
+    user_ = std::make_unique<QTemporaryDir>();
+    lab_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(user_->isValid() && lab_->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user_->path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, lab_->path());
+}
+
+void TestSettings::Write(const QString& file, const QByteArray& text)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text);
+}
+
+void TestSettings::readsWhatTheFilesHold_data()
+{
+    QTest::addColumn<QByteArray>("lab");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<double>("zoom"); // 0: none, the form fits the screen
+    QTest::addColumn<bool>("slowMotion");
+    // A part of the one line on standard error; empty when there is none.
+    QTest::addColumn<QString>("problem");
+    const QByteArray none;
+    QTest::newRow("no files: the layout's start") << none << none << true << 0.0 << false << "";
+    QTest::newRow("the lab's defaults")
+        << QByteArray("[Window]\nFullScreen=false\nZoom=1.5\n[Flight]\nSlowMotion=true\n") << none
+        << false << 1.5 << true << "";
+    QTest::newRow("the user's value beats the lab's")
+        << QByteArray("[Window]\nFullScreen=false\n") << QByteArray("[Window]\nFullScreen=true\n")
+        << true << 0.0 << false << "";
+    QTest::newRow("the lab's other values stay under the user's")
+        << QByteArray("[Window]\nZoom=2\n") << QByteArray("[Flight]\nSlowMotion=true\n") << true
+        << 2.0 << true << "";
+    QTest::newRow("a zoom of 1e9") << none << QByteArray("[Window]\nZoom=1e9\n") << true << 0.0
+                                   << false << "has wrong values (Window/Zoom=1e9)";
+    QTest::newRow("a zoom below the smallest, the lab's zoom beneath")
+        << QByteArray("[Window]\nZoom=2\n") << QByteArray("[Window]\nZoom=0.1\n") << true << 2.0
+        << false << "Window/Zoom=0.1";
+    QTest::newRow("a zoom with a decimal comma")
+        << none << QByteArray("[Window]\nZoom=1,5\n") << true << 0.0 << false << "Window/Zoom";
+    QTest::newRow("not a yes or no")
+        << none << QByteArray("[Window]\nFullScreen=maybe\n[Flight]\nSlowMotion=2\n") << true << 0.0
+        << false << "(Window/FullScreen=maybe, Flight/SlowMotion=2)";
+    QTest::newRow("a window geometry that is not one")
+        << none << QByteArray("[Window]\nGeometry=@ByteArray(nonsense)\nFullScreen=false\n")
+        << false << 0.0 << false << "Window/Geometry";
+    QTest::newRow("wrong values beside a good one")
+        << none << QByteArray("[Window]\nZoom=huge\n[Flight]\nSlowMotion=true\n") << true << 0.0
+        << true << "Window/Zoom=huge";
+    QTest::newRow("a malformed user's file is left out whole")
+        << QByteArray("[Window]\nFullScreen=false\n")
+        << QByteArray("[Window\nFullScreen=true\nZoom=3\n\x01\xff") << false << 0.0 << false
+        << "is malformed";
+    QTest::newRow("a malformed lab's file is left out whole")
+        << QByteArray("[Flight\nSlowMotion=true\n") << QByteArray("[Window]\nZoom=1.25\n") << true
+        << 1.25 << false << "is malformed";
+}
+
+void TestSettings::readsWhatTheFilesHold()
+{
+    QFETCH(QByteArray, lab);
+    QFETCH(QByteArray, user);
+    QFETCH(bool, fullScreen);
+    QFETCH(double, zoom);
+    QFETCH(bool, slowMotion);
+    QFETCH(QString, problem);
+    if (!lab.isNull())
+        Write(LabFile(), lab);
+    if (!user.isNull())
+        Write(UserFile(), user);
+
+    const ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.values.fullScreen, fullScreen);
+    QCOMPARE(read.values.zoom.value_or(0), zoom);
+    QCOMPARE(read.values.slowMotion, slowMotion);
+    QVERIFY(read.values.windowGeometry.isEmpty());
+    if (problem.isEmpty()) {
+        QCOMPARE(read.problem, QString());
+    } else {
+        QVERIFY2(read.problem.contains(problem), qPrintable(read.problem));
+        QVERIFY2(!read.problem.contains(QLatin1Char('\n')), qPrintable(read.problem));
+    }
+}
+
+void TestSettings::remembersOnlyWhatChanged()
+{
+    Write(LabFile(), "[Window]\nZoom=2\nFullScreen=false\n");
+    RememberFullScreen(true);
+    RememberSlowMotion(true);
+    RememberWindowGeometry(QByteArray::fromHex("01d9d0cb0003"));
+
+    const ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(read.values.fullScreen, true);
+    QCOMPARE(read.values.slowMotion, true);
+    QCOMPARE(read.values.windowGeometry, QByteArray::fromHex("01d9d0cb0003"));
+    // The lab's zoom was not copied into the user's file: a new default of the lab applies.
+    QCOMPARE(read.values.zoom.value_or(0), 2.0);
+    QSettings userFile(UserFile(), QSettings::NativeFormat);
+    QVERIFY(!userFile.contains(QStringLiteral("Window/Zoom")));
+
+    RememberZoom(0.75);
+    QCOMPARE(LoadPreferences().values.zoom.value_or(0), 0.75);
+}
+
+void TestSettings::keepsAFileItCannotRead()
+{
+    const QByteArray malformed("[Window\nZoom=3\n");
+    Write(UserFile(), malformed);
+    RememberFullScreen(false);
+    QFile file(UserFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), malformed);
+    QCOMPARE(LoadPreferences().values.fullScreen, true);
+
+    // A folder where the file should be: unreadable, and the run goes on with the defaults.
+    QVERIFY(QFile::remove(UserFile()));
+    QVERIFY(QDir().mkpath(UserFile()));
+    RememberSlowMotion(true);
+    const ReadPreferences read = LoadPreferences();
+    QVERIFY2(read.problem.contains(QLatin1String("cannot be read")), qPrintable(read.problem));
+    QCOMPARE(read.values.slowMotion, false);
+}
+
+void TestSettings::forgetsTheUsersFileOnly()
+{
+    Write(LabFile(), "[Flight]\nSlowMotion=true\n");
+    Write(UserFile(), "[Window]\nFullScreen=false\n[Flight]\nSlowMotion=false\n");
+    QCOMPARE(ForgetPreferences(), QString());
+    QVERIFY(!QFile::exists(UserFile()));
+    QVERIFY(QFile::exists(LabFile()));
+    const ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.values.fullScreen, true);
+    QCOMPARE(read.values.slowMotion, true);
+    // Nothing to forget is no problem either.
+    QCOMPARE(ForgetPreferences(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+// The page in headless Chromium, opened from its file: a lesson's steps with the desktop's
+// numbers, dragging by mouse and by touch, the worked solutions, the keyboard alone, no request
+// beyond the file, and the layout at three window sizes.
+//
+//   BOWSHOT_PAGE=path/to/bowshot.html node --test page.test.mjs
+// BOWSHOT_SCREENSHOTS=dir also keeps a screenshot of each layout.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launch, openPage } from './browser.mjs';
+
+const file = process.env.BOWSHOT_PAGE;
+assert.ok(file, 'BOWSHOT_PAGE names the page to test');
+
+// The scene is 9615 x 8175 units of 0.01 m across the canvas, y up from its bottom edge.
+const SceneWidth = 9615, SceneHeight = 8175;
+const FlightTimeout = 20000;
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
+
+const text = (page, id) => page.$eval(`[id="${id}"]`, (e) => e.textContent);
+const shown = (page, id) => page.$eval(`[id="${id}"]`, (e) => e.getClientRects().length > 0);
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+async function waitText(page, id, wanted, timeout = FlightTimeout) {
+  const test = wanted instanceof RegExp ? { source: wanted.source } : { exact: wanted };
+  try {
+    await page.waitForFunction((id, t) => {
+      const s = document.getElementById(id)?.textContent ?? '';
+      return t.exact !== undefined ? s === t.exact : new RegExp(t.source).test(s);
+    }, { timeout, polling: 50 }, id, test);
+  } catch (error) {
+    assert.fail(`${id} reads ${JSON.stringify(await text(page, id))}, not ${wanted}`);
+  }
+}
+
+async function press(page, id) {
+  await page.click(`[id="${id}"]`);
+}
+
+async function setField(page, id, value) {
+  await page.click(`[id="${id}"]`, { clickCount: 3 });
+  await page.keyboard.press('End');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Home');
+  await page.keyboard.up('Shift');
+  await page.keyboard.type(value);
+}
+
+async function aim(page, angle, speed) {
+  await press(page, 'Command1');
+  await setField(page, 'Text1(0)', angle);
+  await setField(page, 'Text1(1)', speed);
+  await press(page, 'Command4');
+  await waitText(page, 'StatusLine', /^Press SHOOT to fire/);
+}
+
+// A scene place in metres as a point of the page, through the canvas's place and size.
+async function pagePoint(page, xMetres, yMetres) {
+  const r = await page.$eval('#Picture1', (c) => {
+    const b = c.getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return {
+    x: r.left + (xMetres * 100 / SceneWidth) * r.width,
+    y: r.top + (1 - yMetres * 100 / SceneHeight) * r.height,
+  };
+}
+
+// The colour of the canvas at a scene place in metres, read back from its pixels.
+async function colourAt(page, xMetres, yMetres) {
+  return page.$eval('#Picture1', (c, fx, fy) => {
+    const x = Math.floor(fx * c.width), y = Math.floor(fy * c.height);
+    return [...c.getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)];
+  }, xMetres * 100 / SceneWidth, 1 - yMetres * 100 / SceneHeight);
+}
+
+const metres = (readout) => readout.trim().split(/\s+/).map(Number);
+
+describe('start and shot', () => {
+  test('the page opens from its file with the start scene drawn and RESET focused', async () => {
+    const page = await openPage(browser, file);
+    assert.match(page.url(), /^file:\/\//);
+    assert.equal(await text(page, 'StatusLine'), 'Press RESET to begin.');
+    assert.equal(await text(page, 'Label2'), '11.05   11.25');
+    assert.equal(await focused(page), 'Command1');
+    const [r, g, b] = await colourAt(page, 80, 78);
+    assert.ok(r === g && r < 120 && b === 255, `the sky at the top is ${[r, g, b]}`);
+    assert.deepEqual(await colourAt(page, 80, 5), [0, 255, 155], 'the meadow');
+    assert.deepEqual(await colourAt(page, 60, 22), [255, 0, 0], 'the target');
+    for (const id of ['Command4', 'Command2', 'Geometry', 'Motion', 'BestAngle', 'Angle'])
+      assert.ok(await page.$eval(`#${id}`, (e) => e.disabled), `${id} is enabled at start`);
+    // A screen reader reads the scene from the canvas's description.
+    const described = await page.$eval('#Picture1', (c) => c.getAttribute('aria-describedby'));
+    await waitText(page, described, /^Arrow head at 11\.05 m, 11\.25 m\. .*The arrow is on the bow\./, 2000);
+    await page.close();
+  });
+
+  test('QUIT ends the page at once, even during a flight', async () => {
+    const page = await openPage(browser, file);
+    await aim(page, '45', '20');
+    await press(page, 'Command2');
+    await waitText(page, 'StatusLine', /flight/i, 2000);
+    await press(page, 'Command3');
+    assert.ok(await shown(page, 'Ended'), 'the page says that the program has ended');
+    const head = await text(page, 'Label2');
+    await new Promise((r) => setTimeout(r, 300));
+    assert.equal(await text(page, 'Label2'), head, 'the flight went on after QUIT');
+    await page.close();
+  });
+
+  const shots = [
+    { name: 'the default shot misses as the desktop tells it', angle: '45', speed: '20',
+      sentence: 'Missed: the arrow passed 20.50 m below the target and came down at 61.11 m '
+        + 'after 3.54 s, highest point 21.45 m. Press RESET to go on.' },
+    { name: 'the best aim hits', angle: '51.19', speed: '24.43',
+      sentence: 'Hit after 3.17 s, highest point 29.74 m. Press RESET to go on.' },
+  ];
+  for (const shot of shots) {
+    test(shot.name, async () => {
+      const page = await openPage(browser, file);
+      await aim(page, shot.angle, shot.speed);
+      await press(page, 'Command2');
+      await waitText(page, 'StatusLine', shot.sentence);
+      assert.equal(await focused(page), 'Command1', 'the focus goes to RESET after a shot');
+      assert.ok(await page.$eval('#Command2', (e) => e.disabled), 'SHOOT stays enabled');
+      await page.close();
+    });
+  }
+});
+
+test('a comma typed in a field becomes a period, and a long number shows whole', async () => {
+  const page = await openPage(browser, file);
+  await press(page, 'Command1');
+  await setField(page, 'Text1(1)', '24,43');
+  assert.equal(await page.$eval('[id="Text1(1)"]', (e) => e.value), '24.43');
+  const fits = await page.$eval('[id="Text1(1)"]', (e) => e.scrollWidth <= e.clientWidth);
+  assert.ok(fits, 'the speed field cuts 24.43');
+  await press(page, 'Command4');
+  await waitText(page, 'StatusLine', /^Press SHOOT to fire/, 2000);
+  await page.close();
+});
+
+describe('dragging the target', () => {
+  const drags = [
+    { name: 'with the mouse', touch: false },
+    { name: 'with a finger', touch: true },
+  ];
+  for (const drag of drags) {
+    test(drag.name, async () => {
+      const page = await openPage(browser, file, { touch: drag.touch });
+      const from = await pagePoint(page, 60, 22);
+      const to = await pagePoint(page, 40, 30);
+      const steps = 8;
+      if (drag.touch) {
+        await page.touchscreen.touchStart(from.x, from.y);
+        for (let i = 1; i <= steps; ++i)
+          await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        assert.ok(await shown(page, 'Label8'), 'the read-out beside the dragged target');
+        await page.touchscreen.touchEnd();
+      } else {
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        await page.mouse.move(to.x, to.y, { steps });
+        assert.ok(await shown(page, 'Label8'), 'the read-out beside the dragged target');
+        await page.mouse.up();
+      }
+      await waitText(page, 'StatusLine', /^The target has moved/, 2000);
+      const [x, y] = metres(await text(page, 'Label4'));
+      assert.ok(Math.abs(x - 40) < 0.2 && Math.abs(y - 30) < 0.2, `the target at ${x}, ${y}`);
+      assert.equal(await shown(page, 'Label8'), false, 'the read-out stays after the drop');
+      assert.deepEqual(await colourAt(page, 40, 30), [255, 0, 0], 'the target drawn at its new place');
+      await page.close();
+    });
+  }
+
+  test('a press away from the target shows the pointer\'s place while held', async () => {
+    const page = await openPage(browser, file);
+    const at = await pagePoint(page, 30, 50);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    assert.ok(await shown(page, 'Label10'));
+    const [x, y] = (await text(page, 'Label10')).match(/-?[0-9.]+/g).map(Number);
+    assert.ok(Math.abs(x - 30) < 0.2 && Math.abs(y - 50) < 0.2, `the pointer read as ${x}, ${y}`);
+    await page.mouse.up();
+    assert.equal(await shown(page, 'Label10'), false);
+    assert.deepEqual(await colourAt(page, 60, 22), [255, 0, 0], 'the target stayed');
+    await page.close();
+  });
+});
+
+describe('the picture', () => {
+  // The canvas lays most of a redraw down from a kept copy of the one before; painting every
+  // call anew (as at a new size) must give the same pixels at each moment of a lesson. The
+  // browser may smooth the edge of an ellipse by a level or two differently when its drawing
+  // is flushed at another point; anything left over from an earlier picture differs by far more.
+  const Smoothing = 8;
+  test('laid down from its kept copy, it is the picture painted anew', async () => {
+    const page = await openPage(browser, file, { width: 900, height: 700, scale: 2 });
+    const same = async (moment) => {
+      const differing = await page.evaluate((smoothing) => {
+        const canvas = document.getElementById('Picture1');
+        const ctx = canvas.getContext('2d');
+        const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        const box = document.getElementById('Picture1Box');
+        window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, devicePixelRatio);
+        const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        let n = 0;
+        for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > smoothing;
+        return n;
+      }, Smoothing);
+      assert.equal(differing, 0, `${moment}: colour values that differ`);
+    };
+    await same('start');
+    await aim(page, '51.19', '24.43');
+    await same('aimed');
+    await press(page, 'Command2');
+    await page.waitForFunction(() => document.getElementById('Label2').textContent.startsWith('3'), { polling: 20 });
+    await same('in flight');
+    await waitText(page, 'StatusLine', /^Hit after/);
+    await new Promise((r) => setTimeout(r, 800)); // the celebration ends
+    await same('after the celebration');
+    const from = await pagePoint(page, 60, 22), to = await pagePoint(page, 45, 35);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 5 });
+    await same('during a drag');
+    await page.mouse.up();
+    await aim(page, '45', '30');
+    await press(page, 'Solution');
+    await press(page, 'Geometry');
+    await same('the construction');
+    await press(page, 'VelocityDiagram');
+    await same('the velocity diagram');
+    await page.close();
+  });
+});
+
+describe('worked solutions', () => {
+  test('each solution gives its message on the aimed default scene', async () => {
+    const page = await openPage(browser, file);
+    await aim(page, '45', '20');
+    const menu = async (id) => {
+      await press(page, 'Solution');
+      await press(page, id);
+    };
+    await menu('Geometry');
+    await waitText(page, 'StatusLine', 'Construction: horizontal 48.95 m, vertical 10.75 m, '
+      + 'drop 38.20 m, aim line 69.23 m, direct 50.12 m.', 2000);
+    assert.deepEqual(
+      await Promise.all([0, 1, 2, 3, 4].map((i) => text(page, `Label7(${i})`))),
+      ['48.95', '10.75', '38.20', '69.23', '50.12']);
+
+    await menu('BestAngle');
+    await waitText(page, 'Label9', 'Best angle: alpha = arctan (  (50.12 + 10.75 ) / 48.95 ) = 51.19'
+      + ' '.repeat(50) + '  Compute the corresponding velocity!', 2000);
+    assert.ok(await shown(page, 'Label9'));
+
+    await menu('Motion');
+    await waitText(page, 'Label9',
+      'With the free fall time of t = 2.79 s, compute V = ( 69.23 / t ) = 24.81 m/s');
+
+    // Too slow for any angle: the message box, answered with OK.
+    await menu('Angle');
+    await page.waitForSelector('#MessageBox[open]', { timeout: 2000 });
+    assert.match(await text(page, 'MessageText'), /^The initial velocity must be larger or equal to 24\.42/);
+    await press(page, 'MessageOk');
+    await page.waitForSelector('#MessageBox:not([open])', { timeout: 2000 });
+
+    await aim(page, '45', '30');
+    await menu('Geometry');
+    await menu('Angle');
+    await waitText(page, 'Label9', 'Possible angles: 29.85  and  72.54  degrees', 2000);
+
+    await press(page, 'VelocityDiagram');
+    await waitText(page, 'Label7(6)', 'dv = 27.3 m/s', 2000);
+    await page.close();
+  });
+
+  test('the problem statements open over the canvas and close with Escape', async () => {
+    const page = await openPage(browser, file);
+    await press(page, 'Problem');
+    await page.waitForSelector('#Form2[open]');
+    assert.match(await text(page, 'Form2Text'), /^Problem 1 \(general problem\)\n/);
+    const [box, canvas] = await Promise.all(['#Form2', '#Picture1'].map((s) =>
+      page.$eval(s, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })));
+    assert.ok(box[0] >= canvas[0] && box[1] >= canvas[1] && box[2] <= canvas[2] + 1 && box[3] <= canvas[3] + 1,
+      `the problems at ${box} lie over the canvas at ${canvas}`);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#Form2:not([open])');
+    await page.close();
+  });
+});
+
+describe('the keyboard alone', () => {
+  test('a lesson by keys: aim, shoot, pause, move the target, solve, read the problems', async () => {
+    const page = await openPage(browser, file);
+    const key = async (...keys) => {
+      for (const k of keys) await page.keyboard.press(k);
+    };
+    const selectAllAndType = async (value) => {
+      await key('End');
+      await page.keyboard.down('Shift');
+      await key('Home');
+      await page.keyboard.up('Shift');
+      await page.keyboard.type(value);
+    };
+    assert.equal(await focused(page), 'Command1');
+    await key('Enter');
+    await waitText(page, 'StatusLine', /^Type an angle and a speed/, 2000);
+    await key('Tab');
+    assert.equal(await focused(page), 'Text1(0)');
+    await selectAllAndType('45');
+    await key('Tab');
+    await selectAllAndType('20');
+    await key('Enter');
+    assert.equal(await focused(page), 'Command2', 'Enter in a field presses ADJUST, SHOOT next');
+    await waitText(page, 'StatusLine', /^Press SHOOT to fire/, 2000);
+
+    // Space shoots; P pauses and resumes, the period steps a paused flight.
+    await key('Space');
+    await waitText(page, 'StatusLine', /flight/i, 2000);
+    await key('p');
+    const paused = await text(page, 'StatusLine');
+    assert.match(paused, /paus/i);
+    const head = await text(page, 'Label2');
+    await new Promise((r) => setTimeout(r, 300));
+    assert.equal(await text(page, 'Label2'), head, 'the arrow moved while paused');
+    await key('.');
+    await page.waitForFunction((h) => document.getElementById('Label2').textContent !== h, {}, head);
+    await key('p');
+    await waitText(page, 'StatusLine', /^Missed: the arrow passed 20\.50 m below the target/);
+    assert.equal(await focused(page), 'Command1');
+
+    // Tab past QUIT reaches the canvas; the arrow keys move the target by 0.5 m.
+    await key('Space');
+    await waitText(page, 'StatusLine', /^Type an angle and a speed/, 2000);
+    await key('Tab', 'Tab', 'Tab', 'Tab', 'Tab');
+    assert.equal(await focused(page), 'Picture1');
+    await key(...Array(40).fill('ArrowRight'), ...Array(56).fill('ArrowUp'));
+    await waitText(page, 'Label4', '80.00  50.00', 2000);
+    await waitText(page, 'StatusLine', /^The target has moved/, 2000);
+
+    // RESET, ADJUST at 40 m/s, the construction and Problem 3 from the menu bar.
+    await key('Tab');
+    assert.equal(await focused(page), 'Command1');
+    await key('Enter', 'Tab');
+    await selectAllAndType('45');
+    await key('Tab');
+    await selectAllAndType('40');
+    await key('Enter');
+    assert.equal(await focused(page), 'Command2');
+    await page.keyboard.down('Alt');
+    await key('s');
+    await page.keyboard.up('Alt');
+    assert.equal(await focused(page), 'Geometry', 'Alt+S opens Solutions at its first item');
+    await key('Enter');
+    await waitText(page, 'StatusLine', /^Construction:/, 2000);
+    await key('F10', 'ArrowRight', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown');
+    assert.equal(await focused(page), 'Angle');
+    await key('Enter');
+    await waitText(page, 'Label9', /^Possible angles: [0-9.]+ /, 2000);
+    const angle = (await text(page, 'Label9')).match(/Possible angles: ([0-9.]+)/)[1];
+
+    // The angle found hits.
+    await page.focus('#Command1');
+    await key('Enter', 'Tab');
+    await selectAllAndType(angle);
+    await key('Tab');
+    await selectAllAndType('40');
+    await key('Enter', 'Space');
+    await waitText(page, 'StatusLine', /^Hit after/);
+
+    // The problem statements with Alt+P, closed with Escape.
+    await page.keyboard.down('Alt');
+    await key('p');
+    await page.keyboard.up('Alt');
+    await page.waitForSelector('#Form2[open]', { timeout: 2000 });
+    await key('Escape');
+    await page.waitForSelector('#Form2:not([open])', { timeout: 2000 });
+    await page.close();
+  });
+
+  test('S switches flights to a quarter of real time and back, told on the status line', async () => {
+    const page = await openPage(browser, file);
+    await page.keyboard.press('s');
+    const slow = await text(page, 'StatusLine');
+    await page.keyboard.press('s');
+    const real = await text(page, 'StatusLine');
+    assert.notEqual(slow, real);
+    assert.notEqual(slow, 'Press RESET to begin.');
+    await page.close();
+  });
+});
+
+test('no request leaves the file', async () => {
+  const page = await browser.newPage();
+  const requests = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    requests.push(request.url());
+    if (request.url().startsWith('file:') || request.url().startsWith('data:')) request.continue();
+    else request.abort();
+  });
+  const url = pathToFileURL(path.resolve(file)).href;
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  await aim(page, '51.19', '24.43');
+  await press(page, 'Command2');
+  await press(page, 'Problem');
+  await waitText(page, 'StatusLine', /^Hit after/);
+  const beyond = requests.filter((u) => u !== url && !u.startsWith('data:'));
+  assert.deepEqual(beyond, [], 'requests beyond the file');
+  // The fonts come with the page: every face it uses is loaded from it.
+  const faces = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].filter((f) => f.status === 'loaded').map((f) => `${f.family} ${f.weight}`);
+  });
+  for (const face of ['Bowshot Bookman 400', 'Bowshot Bookman 700', 'Bowshot Sans 400'])
+    assert.ok(faces.includes(face), `${face} among the loaded faces ${faces}`);
+  await page.close();
+});
+
+test('the form is fitted again when the window changes size', async () => {
+  const page = await openPage(browser, file, { width: 1024, height: 768 });
+  const canvasWidth = () => page.$eval('#Picture1', (c) => c.getBoundingClientRect().width);
+  const before = await canvasWidth();
+  await page.setViewport({ width: 1600, height: 1000, deviceScaleFactor: 1 });
+  await page.waitForFunction((w) => document.getElementById('Picture1').getBoundingClientRect().width > w * 1.2, {}, before);
+  assert.deepEqual(await colourAt(page, 60, 22), [255, 0, 0], 'the scene drawn at the new size');
+  const canvas = await page.$eval('#Picture1', (c) => [c.width, c.getBoundingClientRect().width]);
+  assert.equal(canvas[0], Math.ceil(canvas[1]));
+  await page.close();
+});
+
+describe('layout', () => {
+  const sizes = [
+    { name: 'laptop 1024x768', width: 1024, height: 768, scale: 1 },
+    { name: 'full HD 1920x1080 at device scale 2', width: 1920, height: 1080, scale: 2 },
+    { name: 'portrait tablet 768x1024', width: 768, height: 1024, scale: 1 },
+  ];
+  for (const size of sizes) {
+    test(size.name, async () => {
+      const page = await openPage(browser, file, size);
+      const shot = process.env.BOWSHOT_SCREENSHOTS;
+      if (shot) await page.screenshot({ path: path.join(shot, `page-${size.width}x${size.height}@${size.scale}.png`) });
+      const m = await page.evaluate(() => {
+        // A label by its text, which may be narrower than its box: the layout lets boxes overlap.
+        const box = (e) => {
+          const r = e.classList.contains('label') || e.classList.contains('frame-title')
+            ? (() => { const range = document.createRange(); range.selectNodeContents(e); return range.getBoundingClientRect(); })()
+            : e.getBoundingClientRect();
+          return { id: e.id || e.textContent, l: r.left, t: r.top, r: r.right, b: r.bottom };
+        };
+        const visible = [...document.querySelectorAll('#MenuBar .menu-item, #Form1 .command, #Form1 .field, #Form1 .label, .frame-title, #Picture1, #StatusLine')]
+          .filter((e) => e.offsetParent !== null);
+        const cut = visible.filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
+          .filter((e) => e.tagName !== 'CANVAS').map((e) => e.id || e.textContent);
+        const canvas = document.getElementById('Picture1');
+        return {
+          boxes: visible.map(box),
+          cut,
+          form: box(document.getElementById('Form1')),
+          status: box(document.getElementById('StatusLine')),
+          bar: box(document.getElementById('MenuBar')),
+          canvas: { ...box(canvas), width: canvas.width, height: canvas.height, ratio: devicePixelRatio },
+          view: { w: document.documentElement.clientWidth, h: document.documentElement.clientHeight },
+        };
+      });
+      for (const b of m.boxes) {
+        assert.ok(b.l >= 0 && b.t >= 0 && b.r <= m.view.w + 0.5 && b.b <= m.view.h + 0.5,
+          `${b.id} at ${[b.l, b.t, b.r, b.b]} leaves the ${m.view.w}x${m.view.h} window`);
+      }
+      assert.deepEqual(m.cut, [], 'controls whose text is cut');
+      const overlap = (a, b) => a.l < b.r - 0.5 && b.l < a.r - 0.5 && a.t < b.b - 0.5 && b.t < a.b - 0.5;
+      for (let i = 0; i < m.boxes.length; ++i) {
+        for (let j = i + 1; j < m.boxes.length; ++j) {
+          assert.ok(!overlap(m.boxes[i], m.boxes[j]),
+            `${m.boxes[i].id} and ${m.boxes[j].id} overlap`);
+        }
+      }
+      // As large as it can be: the form and the status line fill the width or the height.
+      const usedWidth = (m.form.r - m.form.l) / m.view.w;
+      const usedHeight = (m.status.b - m.bar.t) / m.view.h;
+      assert.ok(usedWidth > 0.96 || usedHeight > 0.96, `the form uses ${usedWidth} of the width, ${usedHeight} of the height`);
+      // The picture has a device pixel for each of the screen's.
+      assert.equal(m.canvas.width, Math.ceil((m.canvas.r - m.canvas.l) * m.canvas.ratio));
+      assert.equal(m.canvas.height, Math.ceil((m.canvas.b - m.canvas.t) * m.canvas.ratio));
+      await page.close();
+    });
+  }
+});

@@ -15,7 +15,7 @@ import e2e_atspi as atspi
 from e2e_session import expect, prepare, run_session
 
 GERMAN_BUTTONS = ("NEU", "ZIELEN", "SCHIESSEN", "BEENDEN")
-GERMAN_MENUS = ("Aufgaben", "Lösungen", "Geschwindigkeitsdiagramm")
+GERMAN_MENUS = ("Aufgaben", "Lösungen", "Geschwindigkeitsdiagramm", "Ansicht", "Hilfe")
 
 
 def status(session):
@@ -50,6 +50,10 @@ def german(session):
     session.wait_until("the construction's sentence", lambda: "Konstruktion" in status(session))
     english = english_words(session)
     expect(not english, f"English words with the construction: {english}")
+    session.menu("Hilfe", "Tasten")
+    session.control(role_name="table", only_showing=True)
+    english = english_words(session)
+    expect(not english, f"English words with the keys: {english}")
     session.save_screen("german")
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
-"""The program in the pupil's language: under a German session every button, menu and status
-sentence is German and every number has a decimal comma (the default shot reads 3,54 s and
+"""The program in the pupil's language: under a German session every button, menu, status
+sentence, the problem statements and the keys window are German and every number has a decimal comma (the default shot reads 3,54 s and
 61,11 m); --lang fr gives French whatever the session says; a session in a language without
 a catalogue gets English without a word of complaint. In the pseudo-language of the tests
 (every letter accented, every text 40 % longer) no plain word is left anywhere, through a
@@ -50,6 +50,12 @@ def german(session):
     session.wait_until("the construction's sentence", lambda: "Konstruktion" in status(session))
     english = english_words(session)
     expect(not english, f"English words with the construction: {english}")
+    session.menu("Aufgaben   ")
+    session.wait_until("the problem statements", lambda: any(
+        "Tobrin" in atspi.text(n) for n in atspi.find_all(session.app, role_name="label")))
+    english = english_words(session)
+    expect(not english, f"English words with the problem statements: {english}")
+    session.input.key("Escape")
     session.menu("Hilfe", "Tasten")
     session.control(role_name="table", only_showing=True)
     english = english_words(session)

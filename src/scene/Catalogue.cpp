@@ -170,8 +170,10 @@ std::string MatchLanguage(std::string_view code)
 
 std::string ChooseLanguage(const LanguageSources& sources)
 {
-    if (!sources.Option.empty())
-        return MatchLanguage(sources.Option).empty() ? "en" : MatchLanguage(sources.Option);
+    if (!sources.Option.empty()) {
+        const std::string matched = MatchLanguage(sources.Option);
+        return matched.empty() ? "en" : matched;
+    }
     // LANGUAGE lists languages by preference; the first with a catalogue is taken.
     std::string_view list = sources.Language;
     while (!list.empty()) {
@@ -195,9 +197,9 @@ std::string SetLanguage(std::string_view code)
     InForce& now = Current();
     const std::string matched = MatchLanguage(code);
     now.Language = matched.empty() ? "en" : matched;
-    now.Texts = now.Language == "en" ? nullptr : &TranslationsIn(now.Language);
+    const Translations* texts = now.Language == "en" ? nullptr : &TranslationsIn(now.Language);
+    now.Texts = texts && !texts->empty() ? texts : nullptr;
     now.DecimalSign = '.';
-    now.Texts = now.Texts && now.Texts->empty() ? nullptr : now.Texts;
     const std::string sign = Say(Msg::DecimalSign);
     if (sign.size() == 1)
         now.DecimalSign = sign.front();

@@ -36,7 +36,7 @@ SOLUTIONS = "Solutions   "
 SOLUTION_ITEMS = ("Geometry", "Initial Velocity (Problem 1)", "Best Angle (Problem 2)",
                   "Possible Angles (Problem 3)")
 BAR_ITEMS = ("Problems   ", "Velocity Diagram   ")
-BOX_TITLE = "bowshot"  # the message box's; the main window has none
+BOX_TITLE = "bowshot"  # the message box's, and the main window's too
 PROBLEMS_TITLE = "The Tobrin's Problems"
 PROBLEMS_ASIDE = (1000, 740)  # nearly off the screen, clear of every control
 TARGET = {"role_name": "label", "description": "Target position in metres"}
@@ -235,6 +235,7 @@ class Storm:
         self.menu_seen = False
         self.menu_may_be_open = False
         self.boxes_answered = 0
+        self.main_windows = set(session.input.window_ids(BOX_TITLE))
 
     def run(self, seconds):
         end = time.monotonic() + seconds
@@ -256,7 +257,7 @@ class Storm:
     def look(self, when):
         expect_running(self.session, f"at {when}")
         for _ in range(100):
-            boxes = self.session.input.window_ids(BOX_TITLE)
+            boxes = message_boxes(self.session, self.main_windows)
             if not boxes:
                 break
             self.boxes_answered += 1
@@ -374,7 +375,13 @@ def open_possible_angles_by_keyboard(session):
     session.input.key("Up", "Return")
 
 
+def message_boxes(session, main_windows):
+    """The message boxes on the screen: the windows titled as they are, but for the main one."""
+    return [w for w in session.input.window_ids(BOX_TITLE) if w not in main_windows]
+
+
 def drag_through_message_box(session):
+    main_windows = set(session.input.window_ids(BOX_TITLE))
     session.press_button("RESET")
     session.fill(ANGLE_FIELD, "45")
     session.fill(SPEED_FIELD, "1")
@@ -398,7 +405,7 @@ def drag_through_message_box(session):
     session.input.release()  # on the box, not on the canvas
     session.input.key("Return")
     session.wait_until("the message box to close",
-                       lambda: not session.input.window_ids(BOX_TITLE))
+                       lambda: not message_boxes(session, main_windows))
 
     # No button held now: the pointer wanders, then presses off the target. Once the press
     # shows in the pointer read-out, every move before it has been handled.

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
-"""The program in the pupil's language: under a German session every button, menu, status
-sentence, the problem statements and the keys window are German and every number has a decimal comma (the default shot reads 3,54 s and
-61,11 m); --lang fr gives French whatever the session says; a session in a language without
-a catalogue gets English without a word of complaint. In the pseudo-language of the tests
-(every letter accented, every text 40 % longer) no plain word is left anywhere, through a
-session of shots and worked solutions, and no caption is cut at the edge of its box."""
+"""The program in the pupil's language: under a German session the buttons, menus, status
+sentences, problem statements and keys window are German, with no English word, and every
+number has a decimal comma (the default shot reads 3,54 s and 61,11 m); --lang fr gives French
+whatever the session says; a session in a language without a catalogue gets English without a
+word of complaint. In the pseudo-language of the tests (every letter accented, every text 40 %
+longer) no plain word and no number with a period is left anywhere, through shots and worked
+solutions, and no caption is cut at the edge of its box."""
 
 import os
 import re
@@ -16,6 +17,14 @@ from e2e_session import expect, prepare, run_session
 
 GERMAN_BUTTONS = ("NEU", "ZIELEN", "SCHIESSEN", "BEENDEN")
 GERMAN_MENUS = ("Aufgaben", "Lösungen", "Geschwindigkeitsdiagramm", "Ansicht", "Hilfe")
+PLAIN_WORD = re.compile(r"[A-Za-z]{2}")
+PERIOD_NUMBER = re.compile(r"\d\.\d")
+POT = os.path.join(os.path.dirname(__file__), "..", "..", "po", "bowshot.pot")
+PO_DE = os.path.join(os.path.dirname(__file__), "..", "..", "po", "de.po")
+# The pseudo-language's captions, as scripts/pseudo-po.py writes them.
+PSEUDO = {"RESET": "[ŔÉŠÉŤ]", "ADJUST": "[ÁĐĴÚŠŤ~]", "SHOOT": "[ŠĤÓÓŤ]",
+          "Solutions": "[Šóĺúťíóñš~~~~]   ", "Geometry": "[Ĝéóḿéťŕý~~]",
+          "Velocity Diagram": "[Ṽéĺóçíťý Đíáĝŕáḿ~~~~~~]   "}
 
 
 def status(session):
@@ -27,7 +36,8 @@ def status(session):
 def german(session):
     for caption in GERMAN_BUTTONS:
         session.control(role_name="push button", name=caption)
-    names = {atspi.fresh(n).name.strip() for n in atspi.find_all(session.app, role_name="menu item")}
+    names = {atspi.fresh(n).name.strip()
+             for n in atspi.find_all(session.app, role_name="menu item")}
     for caption in GERMAN_MENUS:
         expect(caption in names, f"the menu bar has no {caption!r}: {sorted(names)}")
     head = session.label_text("Position der Pfeilspitze in Metern")
@@ -63,12 +73,6 @@ def german(session):
     session.save_screen("german")
 
 
-PLAIN_WORD = re.compile(r"[A-Za-z]{2}")
-PERIOD_NUMBER = re.compile(r"\d\.\d")
-POT = os.path.join(os.path.dirname(__file__), "..", "..", "po", "bowshot.pot")
-PO_DE = os.path.join(os.path.dirname(__file__), "..", "..", "po", "de.po")
-
-
 def words_of(path, field):
     """The words of every msgid or msgstr of a gettext file."""
     words, inside = set(), False
@@ -94,10 +98,6 @@ def english_words(session):
         for said in (atspi.text(node), node.description):
             found.update(w for w in re.findall(r"[^\W\d_]{3,}", said or "") if w in english)
     return sorted(found)
-# The pseudo-language's captions, as scripts/pseudo-po.py writes them.
-PSEUDO = {"RESET": "[ŔÉŠÉŤ]", "ADJUST": "[ÁĐĴÚŠŤ~]", "SHOOT": "[ŠĤÓÓŤ]",
-          "Solutions": "[Šóĺúťíóñš~~~~]   ", "Geometry": "[Ĝéóḿéťŕý~~]",
-          "Velocity Diagram": "[Ṽéĺóçíťý Đíáĝŕáḿ~~~~~~]   "}
 
 
 def plain_words(session):
@@ -115,9 +115,8 @@ def plain_words(session):
 
 def cut_captions(session, frame):
     """The buttons and one-line labels of the form whose text reaches the edge of the box it is
-    drawn in:
-    ink in the outermost columns of the room the caption has (a label's room ends where a
-    field beside it begins)."""
+    drawn in: ink in the outermost columns of the room the caption has (a label's room ends
+    where a field beside it begins)."""
     nodes = [n for n in atspi.walk(atspi.fresh(session.app)) if atspi.showing(n)]
     fields = [session.extents(n) for n in nodes if atspi.role(n) == "text"]
     cx, cy, cw, ch = session.extents(session.canvas)

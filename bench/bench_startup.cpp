@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-// Start-up to the first frame shown, and peak resident memory, of the program next to the
-// least Qt Widgets program (a frameless window with a label and a button that covers the
-// screen, as the program's window does), both on the X server named by DISPLAY
-// (scripts/bench.sh starts an Xvfb). Each run starts the program afresh: the time runs from
-// just before the process is spawned to the moment it reports its first frame flushed.
+// Start-up to the first frame on the X server, and peak resident memory, of the program (fitted
+// to the screen, and at --zoom 1) next to the least Qt Widgets program (a frameless window with
+// a label and a button that covers the screen, as the program's window does), all on the X
+// server named by DISPLAY (scripts/bench.sh starts an Xvfb of each screen size). Each run starts
+// a program afresh, the three taking turns at random: the time runs from just before the process
+// is spawned to the moment the X server has carried out its first frame.
 
 #include "RatioReporter.h"
 
@@ -28,7 +29,8 @@ extern char** environ;
 namespace {
 
 // Runs the program with the xcb platform and reads the "name value" lines it prints.
-std::map<std::string, long long> RunOnce(const char* program, long long& spawnedNs)
+std::map<std::string, long long> RunOnce(
+    const char* program, const char* option, long long& spawnedNs)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -48,12 +50,17 @@ std::map<std::string, long long> RunOnce(const char* program, long long& spawned
     for (std::string& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    char* argv[] = { const_cast<char*>(program), nullptr };
+    std::vector<char*> argv { const_cast<char*>(program) };
+    if (option != nullptr) {
+        argv.push_back(const_cast<char*>(option));
+        argv.push_back(const_cast<char*>("1"));
+    }
+    argv.push_back(nullptr);
     pid_t pid = 0;
     spawnedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch())
                     .count();
-    const int failed = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    const int failed = posix_spawn(&pid, program, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::map<std::string, long long> values;
@@ -74,11 +81,12 @@ std::map<std::string, long long> RunOnce(const char* program, long long& spawned
     return values;
 }
 
-void StartUp(benchmark::State& state, const char* program)
+// option: nullptr, or an option of the program given the value 1 ("--zoom 1").
+void StartUp(benchmark::State& state, const char* program, const char* option)
 {
     for (auto _ : state) {
         long long spawned = 0;
-        const auto values = RunOnce(program, spawned);
+        const auto values = RunOnce(program, option, spawned);
         const auto frame = values.find("first_frame_ns");
         const auto rss = values.find("peak_rss_kb");
         if (frame == values.end() || rss == values.end()) {
@@ -95,12 +103,17 @@ constexpr int Runs = 61;
 
 } // namespace
 
-BENCHMARK_CAPTURE(StartUp, minimal, STARTUP_MINIMAL)
+BENCHMARK_CAPTURE(StartUp, minimal, STARTUP_MINIMAL, nullptr)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(Runs)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartUp, bowshot, STARTUP_BOWSHOT)
+BENCHMARK_CAPTURE(StartUp, fitted, STARTUP_BOWSHOT, nullptr)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(Runs)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, zoom1, STARTUP_BOWSHOT, "--zoom")
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(Runs)
@@ -111,9 +124,13 @@ int main(int argc, char** argv)
     // The runs of the two programs take turns in random order.
     return RunAgainstFloors(argc, argv,
         {
-            { "start-up to the first frame (label, button)", "StartUp/bowshot", "StartUp/minimal",
-                "time", 1.3 },
-            { "peak memory after a flight (label, button)", "StartUp/bowshot", "StartUp/minimal",
+            { "start-up, fitted (label, button)", "StartUp/fitted", "StartUp/minimal", "time",
+                1.3 },
+            { "start-up, --zoom 1 (label, button)", "StartUp/zoom1", "StartUp/minimal", "time",
+                1.3 },
+            { "peak memory after a flight, fitted", "StartUp/fitted", "StartUp/minimal",
+                "peak_rss_kb", 1.3 },
+            { "peak memory after a flight, --zoom 1", "StartUp/zoom1", "StartUp/minimal",
                 "peak_rss_kb", 1.3 },
         });
 }

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-// What a user feels of a flight and a drag: the main window on a real X server, driven through
-// its buttons and mouse events on its canvas, every picture handed to the X server before the
-// time stops. scripts/bench.sh runs it at QT_SCALE_FACTOR=3 on a 3840 x 2160 Xvfb screen, where
-// the canvas has 1923 x 1635 pixels, as on a 4K screen. Each figure is taken with the canvas's
-// redraw cache on and off; the budget is a quarter of a flight step's own 15 ms. Last, the
-// window is left alone after a flight and a drag: it must use under 1 % of a core.
+// What a user feels of a flight, a drag and the status line: the main window on a real X
+// server, driven through its buttons and mouse events on its canvas, every picture handed to the
+// X server before the time stops. scripts/bench.sh runs it on a 3840 x 2160 Xvfb screen, the form
+// fitted to it (its canvas about 2200 x 1870 pixels). The flight step and the drag move are also
+// taken with the canvas's redraw cache off; the budget is a quarter of a flight step's own 15 ms.
+// Last, a paced flight must take the time its steps stand for, and the window left alone after a
+// flight and a drag must use under 1 % of a core.
 
 #include "DrivenWindow.h"
 #include "RatioReporter.h"
 #include "scene/SceneState.h"
+#include "scene/StatusText.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -100,6 +102,69 @@ void DragMove(benchmark::State& state)
     QApplication::processEvents();
 }
 
+// The last frame of a default flight: the turn of the event loop in which the flight ends (the
+// landing step, its trail at its longest, the sentence after the flight) and the repaint.
+void LastFlightFrame(benchmark::State& state)
+{
+    DrivenWindow w;
+    for (auto _ : state) {
+        w.Click("Command1");
+        w.Click("Command4");
+        QApplication::processEvents();
+        w.Click("Command2");
+        Clock::duration last {};
+        while (w.form.Actions().Depth() > 0) {
+            const auto start = Clock::now();
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            last = Clock::now() - start;
+        }
+        const auto start = Clock::now();
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(last + (Clock::now() - start)));
+    }
+}
+
+// The first move after the target is grabbed, in a window just started: the button pressed on
+// the target, then the one move timed with its repaint.
+void FirstDragMove(benchmark::State& state)
+{
+    for (auto _ : state) {
+        DrivenWindow w;
+        // Turned on again, the cache would forget what start-up taught it.
+        if (state.range(0) == 0)
+            w.SetRedrawCache(false);
+        const float homeX = w.form.S.TargetX, homeY = w.form.S.TargetY;
+        w.Mouse(QEvent::MouseButtonPress, homeX, homeY, Qt::LeftButton);
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        w.Mouse(QEvent::MouseMove, homeX + 800, homeY + 300, Qt::LeftButton);
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        w.Mouse(QEvent::MouseButtonRelease, homeX + 800, homeY + 300, Qt::NoButton);
+        QApplication::processEvents();
+    }
+}
+
+// A new sentence on the status line, shown: the sentences that follow one another in use, each
+// after another one.
+void StatusChange(benchmark::State& state)
+{
+    DrivenWindow w;
+    const std::string nextStep = NextStep(true, true, true);
+    const std::vector<std::string> sentences { StatusAfterReset(),
+        StatusAfterAdjust("45", "20", true), StatusInFlight(false), StatusAfterEdit(),
+        StatusPace(true, nextStep), StatusAfterDrop(true), StatusAfterDemonstration(true, nextStep),
+        StatusPaused(true), StatusAtStart(), StatusDemonstration() };
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        w.form.SetStatus(sentences[next]);
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        next = (next + 1) % sentences.size();
+    }
+}
+
 // A paced flight and a short drag, then the window left alone: the share of a core that the
 // process uses meanwhile, in per cent. A timer left running shows here.
 double IdleShareAfterUse()
@@ -157,6 +222,24 @@ BENCHMARK(DragMove)
     ->MinTime(SecondsPerRepetition)
     ->Repetitions(Repetitions)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstDragMove)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatusChange)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(LastFlightFrame)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
@@ -165,8 +248,13 @@ int main(int argc, char** argv)
         {
             { "flight step, shown (4K)", "FlightStep/cache:1", "", "time", StepBudgetUs },
             { "drag move, shown (4K)", "DragMove/cache:1", "", "time", StepBudgetUs },
+            { "first drag move after the grab (4K)", "FirstDragMove/cache:1", "", "time",
+                StepBudgetUs },
+            { "status line, a new sentence (4K)", "StatusChange", "", "time", StepBudgetUs },
+            { "last frame of a flight (4K)", "LastFlightFrame", "", "time", StepBudgetUs },
             { "  flight step, redraw cache off", "FlightStep/cache:0", "", "time", 0 },
             { "  drag move, redraw cache off", "DragMove/cache:0", "", "time", 0 },
+            { "  first drag move, redraw cache off", "FirstDragMove/cache:0", "", "time", 0 },
             { "  flight step: cache off over on", "FlightStep/cache:0", "FlightStep/cache:1",
                 "time", 0 },
             { "  drag move: cache off over on", "DragMove/cache:0", "DragMove/cache:1", "time", 0 },

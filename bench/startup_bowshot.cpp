@@ -1,20 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-// The program's own start-up (the same as main.cpp) with the start-up probe: prints when the
-// first frame is shown, then fires a default shot (RESET, ADJUST, SHOOT, unpaced), prints the
-// peak resident memory and ends.
+// The program's own start-up (main.cpp's steps: identity, command line, display check, window
+// icon, the main window fitted or at the --zoom given) with the start-up probe: prints when the
+// first frame is on the X server, then fires a default shot (RESET, ADJUST, SHOOT, unpaced),
+// prints the peak resident memory and ends.
 
 #include "FirstFrame.h"
+#include "ui/AppIdentity.h"
+#include "ui/CommandLine.h"
+#include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
 
 #include <QApplication>
 #include <QPushButton>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    SetApplicationIdentity();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = ParseCommandLine(arguments);
+    if (line.action != CommandLine::Action::Run)
+        return AnswerCommandLine(line);
+    if (const QString problem = DisplayProblem(line.platform, line.display); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("bowshot"));
-    Form1 form;
+    ApplyDesktopIdentity();
+    Form1 form(line.zoom);
     FirstFrameProbe probe([&form] {
         form.Accelerate();
         for (const char* name : { "Command1", "Command4", "Command2" })

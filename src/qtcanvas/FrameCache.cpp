@@ -11,6 +11,8 @@ constexpr std::size_t MaxDirtyAreas = 256;
 constexpr std::size_t MaxRunsPerRow = 16;
 // A frame's calls are remembered up to this many (the worked solutions draw long frames).
 constexpr std::size_t MaxCalls = 4096;
+// The calls beyond the kept picture are kept with it when they paint more than a quarter of it.
+constexpr qint64 LargeShare = 4;
 
 QRect LogicalRect(const QImage& image)
 {
@@ -25,6 +27,13 @@ QRect DeviceRect(const QImage& image, const QRect& area)
     const QRectF scaled(
         area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
     return scaled.toAlignedRect() & image.rect();
+}
+
+DrawCall WhitePicture()
+{
+    DrawCall clear;
+    clear.What = DrawCall::Op::Clear;
+    return clear;
 }
 
 } // namespace
@@ -48,7 +57,7 @@ void FrameCache::SetEnabled(bool enabled)
     Forget();
 }
 
-void FrameCache::Clear(QImage& image, const Report& report)
+void FrameCache::Clear(QImage& image, const Report& report, const Paint& paint)
 {
     // A frame cut short shows nowhere: the picture is still the last frame's.
     if (mode_ != Mode::HoldingBack) {
@@ -58,7 +67,7 @@ void FrameCache::Clear(QImage& image, const Report& report)
     frame_.clear();
     frameCalls_ = Calls::Whole;
     if (mode_ == Mode::Off) {
-        image.fill(Qt::white);
+        paint(WhitePicture());
         report(LogicalRect(image));
         return;
     }
@@ -111,7 +120,14 @@ void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint
         Restore(image, report);
         for (std::size_t i = keptLength_; i < repeated; ++i)
             paint(frame_[i]);
-        if (repeated > keptLength_)
+        // Keeping the longer repeat means reading the whole picture again. That pays only where
+        // the calls beyond the kept ones paint much of it: a target or an archer painted again
+        // costs less than the reading, and a kept picture that holds the target would be
+        // thrown away by the first move of a drag.
+        const QRect whole = LogicalRect(image);
+        const bool large = picture_ != Picture::Kept
+            || dirtyArea_ * LargeShare > qint64(whole.width()) * whole.height();
+        if (repeated > keptLength_ && large)
             Keep(image, repeated);
         return;
     }
@@ -121,10 +137,10 @@ void FrameCache::Resolve(QImage& image, const Report& report, const Paint& paint
         return;
     }
     // The frame departs before the kept picture: its calls so far are painted anew.
-    image.fill(Qt::white);
+    report(LogicalRect(image));
+    paint(WhitePicture());
     picture_ = Picture::Other;
     ForgetDirty();
-    report(LogicalRect(image));
     for (std::size_t i = 0; i < repeated; ++i)
         paint(frame_[i]);
     Keep(image, repeated);

@@ -28,7 +28,7 @@ class FrameCache {
 public:
     // Told which part of the picture (logical pixels) may have changed.
     using Report = std::function<void(const QRect&)>;
-    // Paints one call for real.
+    // Paints one call for real; a clear fills the picture white (where it is not white already).
     using Paint = std::function<void(const DrawCall&)>;
 
     // Forgets the kept picture and the last frame: the picture or its scale was replaced.
@@ -38,7 +38,7 @@ public:
 
     // A clear of the whole picture to white, which starts a frame. What it may change is
     // reported at once.
-    void Clear(QImage& image, const Report& report);
+    void Clear(QImage& image, const Report& report, const Paint& paint);
     // True when the call is held back; otherwise the caller paints it now (and the calls held
     // back before it have been laid down).
     bool Defer(const DrawCall& call, QImage& image, const Report& report, const Paint& paint);

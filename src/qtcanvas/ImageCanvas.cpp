@@ -12,6 +12,37 @@
 namespace {
 
 constexpr qreal MaxDevicePixelRatio = 16;
+// Three bytes a pixel: the picture of a canvas that fills a 4K screen is a quarter smaller than
+// with four, and the colours are the same.
+constexpr QImage::Format PictureFormat = QImage::Format_RGB888;
+
+// The call with only the settings that its kind of shape is painted with; the others are left
+// at their defaults. Two calls that paint the same pixels are then equal, whatever fill the
+// canvas was left with before a filled box or a line: the redraw cache knows a frame for a
+// repeat of the last one by its calls.
+DrawCall WithSettingsUsed(const DrawCall& call)
+{
+    DrawCall used = call;
+    const CanvasSettings all = call.Settings;
+    used.Settings = {};
+    used.Settings.PenWidth = all.PenWidth;
+    switch (call.What) {
+    case DrawCall::Op::Box:
+    case DrawCall::Op::Ellipse:
+        used.Settings = all; // outline and fill
+        break;
+    case DrawCall::Op::Line:
+    case DrawCall::Op::Arc:
+        used.Settings.DashStyle = all.DashStyle;
+        break;
+    case DrawCall::Op::FillBox: // one colour, the pen's width around it
+    case DrawCall::Op::Point: // a square as wide as the pen
+    case DrawCall::Op::Scale:
+    case DrawCall::Op::Clear:
+        break;
+    }
+    return used;
+}
 
 } // namespace
 
@@ -56,13 +87,27 @@ bool ImageCanvas::NewPicture(qreal devicePixelRatio)
         ? std::min(devicePixelRatio, MaxDevicePixelRatio)
         : 1;
     frame_->Forget();
-    image_ = QImage(qCeil(widthPx_ * ratio), qCeil(heightPx_ * ratio), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(Qt::white);
-    if (made_.Whole())
-        Repaint();
+    // The old picture goes at once: the new one is made when it is first needed.
+    image_ = QImage();
+    ratio_ = ratio;
+    pending_ = made_.Whole() && made_.Held() > 0 ? Pending::Repainted : Pending::Made;
     Report(QRect(0, 0, widthPx_, heightPx_));
     return made_.Whole();
+}
+
+QImage& ImageCanvas::Pixels()
+{
+    if (pending_ == Pending::None)
+        return image_;
+    const bool repaint = pending_ == Pending::Repainted;
+    pending_ = Pending::None;
+    image_ = QImage(qCeil(widthPx_ * ratio_), qCeil(heightPx_ * ratio_), PictureFormat);
+    image_.setDevicePixelRatio(ratio_);
+    image_.fill(Qt::white);
+    white_ = true;
+    if (repaint)
+        Repaint();
+    return image_;
 }
 
 // The calls that made the picture, painted again in the scales they were made in. The list
@@ -85,7 +130,9 @@ const QImage& ImageCanvas::Image() const
 {
     // Calls are held back only after a clear, which no canvas defined const receives: laying
     // them down changes no const object.
-    const_cast<ImageCanvas*>(this)->Settle();
+    auto* self = const_cast<ImageCanvas*>(this);
+    self->Pixels();
+    self->Settle();
     reported_.Clear();
     return image_;
 }
@@ -98,7 +145,8 @@ void ImageCanvas::SetFrameCache(bool on)
 
 void ImageCanvas::Settle()
 {
-    frame_->Settle(image_, Reporter(), Painter());
+    if (pending_ == Pending::None)
+        frame_->Settle(image_, ChangeReporter(), Painter());
 }
 
 void ImageCanvas::SetChangeListener(std::function<void(const QRect&)> listener)
@@ -116,13 +164,18 @@ void ImageCanvas::Draw(const DrawCall& call)
         break;
     case DrawCall::Op::Clear:
         made_.Clear();
-        frame_->Clear(image_, Reporter());
+        if (pending_ == Pending::Repainted)
+            pending_ = Pending::Made; // nothing drawn before the clear shows
+        frame_->Clear(Pixels(), Reporter(), Painter());
         break;
-    default:
-        made_.Add(call, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom });
-        if (!frame_->Defer(call, image_, Reporter(), Painter()))
-            Perform(call);
+    default: {
+        QImage& image = Pixels();
+        const DrawCall used = WithSettingsUsed(call);
+        made_.Add(used, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom });
+        if (!frame_->Defer(used, image, ChangeReporter(), Painter()))
+            Perform(used);
         break;
+    }
     }
 }
 
@@ -168,8 +221,12 @@ void ImageCanvas::Perform(const DrawCall& call)
     case DrawCall::Op::Point:
         PaintPoint(a[0], a[1], call.Colour);
         break;
-    case DrawCall::Op::Scale: // not painted: Draw takes them itself
-    case DrawCall::Op::Clear:
+    case DrawCall::Op::Clear: // from the frame cache: the picture white
+        if (!white_)
+            Pixels().fill(Qt::white);
+        white_ = true;
+        break;
+    case DrawCall::Op::Scale: // not painted: Draw takes it itself
         break;
     }
 }
@@ -182,6 +239,15 @@ std::function<void(const DrawCall&)> ImageCanvas::Painter()
 std::function<void(const QRect&)> ImageCanvas::Reporter() const
 {
     return [this](const QRect& area) { Report(area); };
+}
+
+// For the frame cache where it reports a part that it wrote.
+std::function<void(const QRect&)> ImageCanvas::ChangeReporter()
+{
+    return [this](const QRect& area) {
+        white_ = false;
+        Report(area);
+    };
 }
 
 void ImageCanvas::Report(const QRect& area) const

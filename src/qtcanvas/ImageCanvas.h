@@ -12,6 +12,8 @@
 #include <QPen>
 #include <QRect>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 
@@ -38,7 +40,7 @@ public:
     const QImage& Image() const;
     const UserScale& Scale() const { return scale_; }
     QSize LogicalSize() const { return { widthPx_, heightPx_ }; }
-    qreal DevicePixelRatio() const { return image_.devicePixelRatio(); }
+    qreal DevicePixelRatio() const { return ratio_; }
     // Starts a new picture at this ratio, with everything drawn since the last clear drawn
     // again. False when that was more than the canvas keeps: the picture is then white, and
     // the caller redraws it.
@@ -63,8 +65,10 @@ private:
     void Settle();
     std::function<void(const DrawCall&)> Painter();
     std::function<void(const QRect&)> Reporter() const;
+    std::function<void(const QRect&)> ChangeReporter();
     void Report(const QRect& area) const;
     bool NewPicture(qreal devicePixelRatio);
+    QImage& Pixels();
     void Repaint();
 
     // Painting them, in the settings of the call being performed (ImagePrimitives.cpp).
@@ -89,7 +93,18 @@ private:
 
     int widthPx_, heightPx_;
     int designWidthPx_, designHeightPx_;
+    // The picture is made, white, when first painted or read, at the size it has then: a window
+    // that is laid out several times before it is shown makes and fills it once.
     QImage image_;
+    qreal ratio_ = 1;
+    enum class Pending : std::uint8_t {
+        None, // image_ is the picture
+        Made, // image_ is still to be made, white
+        Repainted, // image_ is still to be made, with the calls in made_ painted on it
+    };
+    Pending pending_ = Pending::Made;
+    // Nothing painted since the picture was made or last filled white: a clear needs no fill.
+    bool white_ = false;
     UserScale scale_;
     CanvasSettings active_;
     std::unique_ptr<FrameCache> frame_;

@@ -6,6 +6,7 @@
 
 #include "qtcanvas/FrameCache.h"
 #include "qtcanvas/PixelClip.h"
+#include "qtcanvas/RowRuns.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -144,7 +145,7 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
         return;
     // A square of n by n device pixels around the pixel of the design that holds the point,
     // on the grid of the design's pixels zoomed, so that the picture is the designed one,
-    // larger or smaller. It is written directly into the RGB32 picture, the value a painter
+    // larger or smaller. It is written directly into the picture, the value a painter
     // would write: a flight's trail is dozens of dots per step, and a painter for each would
     // cost more than the dots.
     const qreal ratio = DevicePixelRatio();
@@ -155,14 +156,13 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
     };
     const int n = StrokeDevicePixels();
     const QRect square(corner(p.x()), corner(p.y()), n, n);
-    const QRect pixels = square & image_.rect();
+    QImage& image = Pixels();
+    const QRect pixels = square & image.rect();
     if (pixels.isEmpty())
         return;
     const QRgb value = ToQColor(colour).rgb();
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(line + pixels.left(), line + pixels.right() + 1, value);
-    }
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        FillPixels(image, y, pixels.left(), pixels.right() + 1, value);
     Changed(QRectF(square.x() / ratio, square.y() / ratio, n / ratio, n / ratio));
 }
 
@@ -263,7 +263,7 @@ QRect ImageCanvas::ChangedArea(const QRectF& touched) const
 void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw)
 {
     {
-        QPainter painter(&image_);
+        QPainter painter(&Pixels());
         painter.setRenderHint(QPainter::Antialiasing, false);
         draw(painter);
     }
@@ -273,6 +273,7 @@ void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter
 void ImageCanvas::Changed(const QRectF& touched)
 {
     const QRect area = ChangedArea(touched);
+    white_ = false;
     frame_->Painted(image_, area);
     Report(area);
 }

@@ -8,16 +8,18 @@
 #include <cstdint>
 #include <vector>
 
-// A picture of 32-bit pixels kept as runs of equal pixels along each row. A picture made of
-// boxes, such as the sky and the meadow, takes a few bytes per row instead of four per pixel,
-// and any rectangle of it is written back exactly, run by run.
+// A picture of RGB pixels (three or four bytes each) kept as runs of equal pixels along each
+// row. A picture made of boxes, such as the sky and the meadow, takes a few bytes per row
+// instead of three or four per pixel, and any rectangle of it is written back exactly, run by
+// run.
 class RowRuns {
 public:
     // Keeps the picture; false (and nothing kept) when it has more than maxRuns runs in all.
     bool Take(const QImage& image, std::size_t maxRuns);
     void Clear();
     bool Empty() const { return rows_.empty(); }
-    // Writes the kept pixels of the rectangle (device pixels) into an image of the same size.
+    // Writes the kept pixels of the rectangle (device pixels) into an image of the same size
+    // and format.
     void CopyInto(QImage& image, const QRect& pixels) const;
 
 private:
@@ -29,3 +31,7 @@ private:
     std::vector<Run> runs_;
     QSize size_;
 };
+
+// Sets the pixels [left, right) of row y to the colour (0xRRGGBB; its alpha is left out), in an
+// image of RGB32 or RGB888 pixels.
+void FillPixels(QImage& image, int y, int left, int right, QRgb colour);

@@ -9,6 +9,7 @@
 class CanvasWidget;
 class InputField;
 class QAction;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QMainWindow;
@@ -18,8 +19,8 @@ class QTimer;
 
 // The controls of the main window, named as in its layout. The window owns them.
 struct Form1Controls {
-    QGroupBox* Frame3 = nullptr; // holds everything else
-    QGroupBox* Frame1 = nullptr; // commands and inputs
+    QFrame* Frame3 = nullptr; // holds everything else
+    QFrame* Frame1 = nullptr; // commands and inputs
     QPushButton* Command1 = nullptr; // RESET
     QLabel* Label5 = nullptr;
     std::array<InputField*, 2> Text1 {}; // angle (degrees), speed (m/s)

@@ -4,6 +4,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/Form1Controls.h"
 #include "ui/InputField.h"
+#include "ui/LargeTextLabel.h"
 #include "ui/Toolkit.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -71,11 +73,13 @@ void PaintRed(QWidget* widget)
 
 QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
 {
-    auto* label = new QLabel(QString::fromStdString(CaptionOf(row)), parent);
+    // Only the message line runs over several lines, in the largest font of the canvas's labels;
+    // every other label is one line, as wide as its text needs.
+    const bool message = QLatin1String(row.Name) == QLatin1String("Label9");
+    QLabel* label = message ? new LargeTextLabel(parent) : new QLabel(parent);
+    label->setText(QString::fromStdString(CaptionOf(row)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Only the message line runs over several lines; every other label is one line, as wide
-    // as its text needs.
-    label->setWordWrap(QLatin1String(row.Name) == QLatin1String("Label9"));
+    label->setWordWrap(message);
     label->setTextFormat(Qt::PlainText);
     if (row.Kind == ControlKind::CanvasLabel) {
         // Hidden and transparent: the mouse goes through it to the canvas.
@@ -92,7 +96,15 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
     QWidget* widget = nullptr;
     switch (row.Kind) {
     case ControlKind::Frame:
-        widget = new QGroupBox(QString::fromStdString(CaptionOf(row)), parent);
+        if (!row.Caption.English.empty()) {
+            widget = new QGroupBox(QString::fromStdString(CaptionOf(row)), parent);
+        } else {
+            // A frame without a caption is a line around its controls: the style draws it with
+            // a few lines, where a group box stretches its frame picture over the whole area.
+            auto* frame = new QFrame(parent);
+            frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            widget = frame;
+        }
         break;
     case ControlKind::Button: {
         auto* button = new QPushButton(QString::fromStdString(CaptionOf(row)), parent);
@@ -243,8 +255,8 @@ void BuildWidgets(QWidget* client, Form1Controls& c)
         if (row.Id)
             c.Register(*row.Id, widget);
     }
-    c.Frame3 = Made<QGroupBox>(made, "Frame3");
-    c.Frame1 = Made<QGroupBox>(made, "Frame1");
+    c.Frame3 = Made<QFrame>(made, "Frame3");
+    c.Frame1 = Made<QFrame>(made, "Frame1");
     c.Command1 = Made<QPushButton>(made, "Command1");
     c.Label5 = Made<QLabel>(made, "Label5");
     c.Text1 = { Made<InputField>(made, "Text1(0)"), Made<InputField>(made, "Text1(1)") };
@@ -277,7 +289,7 @@ Form1Controls BuildForm1Controls(QMainWindow& form)
     BuildMenus(form, c);
 
     // Under the form, at its left edge and in its font; the window places it with the form.
-    c.StatusLine = new QLabel(client);
+    c.StatusLine = new LargeTextLabel(client);
     c.StatusLine->setObjectName(QStringLiteral("StatusLine"));
     c.StatusLine->setTextFormat(Qt::PlainText);
     c.StatusLine->setWordWrap(true);

@@ -72,6 +72,8 @@ private slots:
     void holdingBackTurnedOnAgain();
     void framesThatDifferInASetting();
     void scaleChangedWithinAFrame();
+    void firstMoveOfADragRepaintsLittle_data();
+    void firstMoveOfADragRepaintsLittle();
     void dotIsTheSquareAPainterFills_data();
     void dotIsTheSquareAPainterFills();
 };
@@ -405,6 +407,42 @@ void TestRedrawCache::dotIsTheSquareAPainterFills()
     }
     QVERIFY(CountColour(canvas.Image(), Magenta) > 0);
     QVERIFY(SameBytes(canvas.Image(), painted));
+}
+
+void TestRedrawCache::firstMoveOfADragRepaintsLittle_data()
+{
+    QTest::addColumn<bool>("shotFirst");
+    QTest::newRow("just after start-up") << false;
+    QTest::newRow("after a flight") << true;
+}
+
+// The background that every frame repeats stays kept whatever fill the last frame left the
+// canvas with: the first move of a dragged target repaints the target's surroundings, not the
+// whole picture.
+void TestRedrawCache::firstMoveOfADragRepaintsLittle()
+{
+    QFETCH(bool, shotFirst);
+    Twins t(1);
+    QVERIFY(StartUp(t));
+    FakeView view(t.canvas);
+    if (shotFirst) {
+        Aim(t, view, "45");
+        QVERIFY(Shoot(t, view, 50));
+    }
+    Picture1MouseDown(t.s, view, t.s.TargetX, t.s.TargetY);
+    QVERIFY(t.Same("the grab of the target"));
+    Picture1MouseMove(t.s, view, t.s.TargetX - 600, t.s.TargetY + 300);
+    const QRegion reported = t.reported;
+    QVERIFY(t.Same("the first move of the target"));
+    qint64 area = 0;
+    for (const QRect& r : reported)
+        area += qint64(r.width()) * r.height();
+    const QSize whole = t.fast.LogicalSize();
+    QVERIFY2(area * 10 < qint64(whole.width()) * whole.height(),
+        qPrintable(QStringLiteral("%1 of %2 x %3 pixels reported")
+                       .arg(area)
+                       .arg(whole.width())
+                       .arg(whole.height())));
 }
 
 QTEST_MAIN(TestRedrawCache)

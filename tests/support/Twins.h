@@ -53,14 +53,13 @@ inline bool SameBytes(const QImage& a, const QImage& b)
 inline QPoint ChangedOutside(const QImage& before, const QImage& after, const QRegion& reported)
 {
     const qreal ratio = after.devicePixelRatio();
-    const auto bytes = static_cast<std::size_t>(after.width()) * sizeof(QRgb);
+    const auto bytes = static_cast<std::size_t>(after.width()) * after.depth() / 8;
     for (int y = 0; y < after.height(); ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        if (std::memcmp(was, is, bytes) == 0)
+        if (std::memcmp(before.constScanLine(y), after.constScanLine(y), bytes) == 0)
             continue;
         for (int x = 0; x < after.width(); ++x) {
-            if (was[x] != is[x] && !reported.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))))
+            if (before.pixel(x, y) != after.pixel(x, y)
+                && !reported.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))))
                 return { x, y };
         }
     }

@@ -7,7 +7,7 @@
 #include "support/Form1Driver.h"
 #include "ui/Toolkit.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QScreen>
 
 #include <cmath>

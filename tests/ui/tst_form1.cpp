@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
@@ -27,6 +28,8 @@ QString CaptionOf(QObject* control)
         return label->text();
     if (auto* frame = qobject_cast<QGroupBox*>(control))
         return frame->title();
+    if (qobject_cast<QFrame*>(control))
+        return QString(); // a plain frame has no caption
     if (auto* input = qobject_cast<QLineEdit*>(control))
         return input->text();
     if (auto* item = qobject_cast<QAction*>(control))

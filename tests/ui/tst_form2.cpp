@@ -5,7 +5,6 @@
 #include "ui/Form2.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -217,7 +216,7 @@ void TestForm2::opensClearOfTargetAndControls()
     QVERIFY(!QRectF(window).intersects(pickUp));
     QVERIFY(!window.intersects(GlobalRect(driver.form.menuBar())));
     for (const char* frame : { "Frame1", "Frame2" })
-        QVERIFY2(!window.intersects(GlobalRect(Control<QGroupBox>(driver.form, frame))), frame);
+        QVERIFY2(!window.intersects(GlobalRect(Control<QWidget>(driver.form, frame))), frame);
     // Its whole text can be read: it fits, or it scrolls to its end.
     QTRY_VERIFY(TextReachable(form));
     // A click on the main window leaves it open, and the main window usable.

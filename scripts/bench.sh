@@ -24,7 +24,7 @@ fi
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBOWSHOT_BENCH=ON >/dev/null
-cmake --build build-bench -j2 --target bench_redraw bench_window bowshot bench_startup
+cmake --build build-bench -j2 --target bench_redraw bench_window bench_instrument bowshot bench_startup
 
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores;" \
     "Qt $(pkg-config --modversion Qt6Core); $(date -u '+%Y-%m-%d %H:%M UTC');" \
@@ -99,6 +99,8 @@ for size in 1920x1080 3840x2160; do
 done
 
 # Further benchmarks go here, each one run as `command || status=1`.
+heading "Kept trails, the dot read-out and the shot table"
+QT_QPA_PLATFORM=offscreen build-bench/bench/bench_instrument "$@" || status=1
 heading "The web page in headless Chromium"
 scripts/bench-web.sh || status=1
 

@@ -87,6 +87,7 @@ void ResetScene(SceneState& s, MainView& v)
     v.ShowMessage(false);
     s.TrailX.fill(0);
     s.TrailY.fill(0);
+    SetTrailAside(s.Measure);
     HideLabel7(v);
     s.Shot = false;
     s.GeometryOn = false;
@@ -104,6 +105,7 @@ void Command4Click(SceneState& s, MainView& v)
     EndFlight(s, v);
     s.Shot = false;
     HideLabel7(v);
+    SetTrailAside(s.Measure);
     ResetArrow(s);
     ComputeAim(s, v.AngleText(), v.SpeedText());
     RedrawScene(s, v);

@@ -5,6 +5,8 @@
 #include "commands/Redraw.h"
 #include "commands/StatusLine.h"
 #include "draw/Celebrate.h"
+#include "draw/InstrumentDrawing.h"
+#include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Flight.h"
 #include "scene/Readouts.h"
@@ -57,6 +59,17 @@ Task<std::optional<bool>> WaitWhilePaused(ActionStack& actions, FlightPace& pace
     co_return waited;
 }
 
+// The flight has ended: its row in the shot table, its apex and end marked where trails are
+// kept, and the outcome on the status line.
+void Landed(SceneState& s, MainView& v, const FlightProgress& progress)
+{
+    EndTrail(s.Measure, s, progress);
+    if (s.Measure.KeepTrails)
+        DrawTrailMarks(v.Picture(), s.Measure.Current, Black, true);
+    TellStatus(v, Moment::Landed, &s, &progress);
+    v.ShotsChanged();
+}
+
 // The shot to its end, or until it is ended: then the arrow goes back to its aim.
 Task<void> FlyShot(SceneState& s, MainView& v)
 {
@@ -64,6 +77,7 @@ Task<void> FlyShot(SceneState& s, MainView& v)
     FlightPace& pace = v.Pace();
     const Launch launch(s);
     FlightProgress progress;
+    BeginTrail(s.Measure, s);
     BeginFlight(s, progress);
     // A new flight starts at full pace, whatever the pause of the one before.
     pace.Paused = false;
@@ -74,6 +88,9 @@ Task<void> FlyShot(SceneState& s, MainView& v)
     do {
         const bool due = co_await actions.WaitUntil(next);
         std::optional<bool> paused;
+        // Paused, the status line tells where the head stands and how it moves.
+        if (due && pace.Paused && !pace.StepWanted)
+            TellStatus(v, Moment::Flight, &s);
         if (due)
             paused = co_await WaitWhilePaused(actions, pace);
         if (!paused) {
@@ -94,16 +111,17 @@ Task<void> FlyShot(SceneState& s, MainView& v)
         v.SetReadout(Readout::Label2, FlyingHeadReadout(s));
         RecordStep(s, progress);
         DrawTrail(v.Picture(), s, progress.TrailCount);
+        NoteStep(s.Measure, s, progress.TrailCount);
         if (HeadHitsTarget(s)) {
             s.Hit = true;
-            TellStatus(v, Moment::Landed, &s, &progress);
+            Landed(s, v, progress);
             pace.Celebrating = true;
             co_await Celebrate(v.Picture(), s, ShotBodyX, ShotBodyY, actions);
             pace.Celebrating = false;
             co_return;
         }
     } while (FlightGoesOn(s));
-    TellStatus(v, Moment::Landed, &s, &progress);
+    Landed(s, v, progress);
 }
 
 } // namespace

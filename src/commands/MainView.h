@@ -18,6 +18,7 @@ enum class Readout : std::uint8_t {
     Label4, // the target
     Label8, // beside the dragged target, on the canvas
     Label10, // above the pointer, on the canvas
+    DotReadout, // beside a dot of a trail, on the canvas: its time, place and velocity
 };
 
 // What the commands need of the main window, beyond what the worked solutions need of it. The
@@ -40,11 +41,14 @@ public:
     virtual std::string Status() const = 0;
 
     virtual void SetReadout(Readout label, const std::string& caption) = 0;
-    // Only the labels on the canvas (Label8, Label10) are ever hidden or moved.
+    // Only the labels on the canvas (Label8, Label10, DotReadout) are ever hidden or moved.
     virtual void ShowReadout(Readout label, bool visible) = 0;
     virtual void MoveReadout(Readout label, float left, float top) = 0;
     virtual float ReadoutWidth(Readout label) const = 0;
     virtual float ReadoutHeight(Readout label) const = 0;
+
+    // A flight has ended and added its row to the shot table: a table on show takes it in.
+    virtual void ShotsChanged() { }
 
     // How flights are paced now; the window keeps it for the whole run.
     virtual FlightPace& Pace() = 0;

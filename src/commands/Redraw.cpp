@@ -2,11 +2,35 @@
 // Copyright (C) 2026 The bowshot developers
 #include "commands/Redraw.h"
 
+#include "draw/InstrumentDrawing.h"
+#include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
+
+#include <optional>
 
 void RedrawScene(SceneState& s, MainView& v)
 {
     DrawScene(v.Picture(), s, s.TailX, s.TailY, s.HeadX, s.HeadY);
+    // The trails that the instrument keeps come back with every picture; without keeping,
+    // a redraw wipes the latest flight's dots as it always has.
+    Instrument& in = s.Measure;
+    in.CurrentOnCanvas = in.KeepTrails && in.Current.Ended && !in.Current.Dots.empty();
+    if (!in.CurrentOnCanvas && in.Cursor && in.Cursor->Current)
+        in.Cursor.reset();
+    DrawInstrument(v.Picture(), in);
+}
+
+void RedrawKeepingTrail(SceneState& s, MainView& v)
+{
+    const bool shown = s.Measure.CurrentOnCanvas;
+    const std::optional<DotRef> cursor = s.Measure.Cursor;
+    RedrawScene(s, v);
+    if (shown && !s.Measure.CurrentOnCanvas) {
+        s.Measure.CurrentOnCanvas = true;
+        s.Measure.Cursor = cursor;
+        DrawTrailDots(v.Picture(), s.Measure.Current, Black);
+        DrawCursor(v.Picture(), s.Measure);
+    }
 }
 
 void HideLabel7(MainView& v)

@@ -7,5 +7,8 @@
 
 // The one full redraw of the scene on the window's canvas.
 void RedrawScene(SceneState& s, MainView& v);
+// The same for a change of what the instrument shows (the grid, keeping, the cursor): the
+// latest flight's dots stay if they were on the picture.
+void RedrawKeepingTrail(SceneState& s, MainView& v);
 // Hides Label7(0) .. Label7(7), the labels of the construction and the velocity diagram.
 void HideLabel7(MainView& v);

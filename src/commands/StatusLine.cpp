@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "commands/StatusLine.h"
 
+#include "scene/InstrumentText.h"
 #include "scene/SolutionMath.h"
 #include "scene/StatusText.h"
 
@@ -19,9 +20,11 @@ bool Flying(MainView& v)
     return Running(v.Actions(), LongAction::Flight) && !v.Pace().Celebrating;
 }
 
-std::string FlightSentence(MainView& v)
+std::string FlightSentence(MainView& v, const SceneState* s)
 {
     const FlightPace& pace = v.Pace();
+    if (pace.Paused && s)
+        return PausedHeadText(ReadHead(*s), pace.Slow);
     return pace.Paused ? StatusPaused(pace.Slow) : StatusInFlight(pace.Slow);
 }
 
@@ -44,7 +47,7 @@ std::string StatusOf(Moment moment, MainView& v, const SceneState* s, const Flig
     case Moment::Drop:
         return StatusAfterDrop(e.Command4);
     case Moment::Flight:
-        return FlightSentence(v);
+        return FlightSentence(v, s);
     case Moment::Landed:
         // The flight's end withdraws SHOOT, whatever was done meanwhile.
         if (s && flight)
@@ -52,7 +55,7 @@ std::string StatusOf(Moment moment, MainView& v, const SceneState* s, const Flig
         break;
     case Moment::PaceChanged:
         if (Flying(v))
-            return FlightSentence(v);
+            return FlightSentence(v, s);
         return StatusPace(v.Pace().Slow, NextStepOf(e));
     case Moment::Geometry:
         if (s)

@@ -28,7 +28,8 @@ enum class Moment : std::uint8_t {
 
 // The sentence for a moment, worked out from the state, the inputs, the pace and the enabled
 // states as the event has left them; so it names only what can be used now. The scene is
-// needed by Adjust, Landed, Geometry and VelocityDiagram, the flight's bookkeeping by Landed.
+// needed by Adjust, Landed, Geometry and VelocityDiagram, the flight's bookkeeping by Landed;
+// given to Flight while paused, the sentence tells the head's time, place and velocity.
 std::string StatusOf(Moment moment, MainView& v, const SceneState* s = nullptr,
     const FlightProgress* flight = nullptr);
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "draw/SceneRenderer.h"
 
+#include "draw/InstrumentDrawing.h"
 #include "draw/Palette.h"
 
 #include <cmath>
@@ -142,6 +143,11 @@ void DrawScene(
     Canvas& canvas, const SceneState& s, float& tailX, float& tailY, float& headX, float& headY)
 {
     DrawBackground(canvas, s);
+    if (s.Measure.Grid)
+        DrawGrid(canvas, s);
+    // Kept trails lie under the archer, the target and the arrow: a flight's redraw repeats
+    // them from one step to the next, and the canvas lays such a repeat down cheaply.
+    DrawKeptTrails(canvas, s.Measure);
     canvas.FillMode = Fill::Solid;
     PullTail(s, tailX, tailY, headX, headY);
     // The marker sits four fifths of the way from tail to head.

@@ -10,11 +10,12 @@
 // Clears the canvas and paints the sky (156 stripes, darkest at the top) and the meadow.
 void DrawBackground(Canvas& canvas, const SceneState& s);
 
-// The one full redraw: background, the archer in the aiming or after-shot pose, the target on
-// its pole, the arrow and its marker disc. Pulls the tail to ArrowLength behind the head
-// along the old direction and writes it back through tailX and tailY. Callers pass
-// s.TailX, s.TailY, s.HeadX, s.HeadY. Leaves PenWidth 1, FillMode solid, FillColor magenta.
-// An arrow of no length is laid level, pointing right, ArrowLength behind its head; an
+// The one full redraw: background, the metre grid and the kept trails when they are on, the
+// archer in the aiming or
+// after-shot pose, the target on its pole, the arrow and its marker disc. Pulls the tail to
+// ArrowLength behind the head along the old direction and writes it back through tailX and tailY.
+// Callers pass s.TailX, s.TailY, s.HeadX, s.HeadY. Leaves PenWidth 1, FillMode solid, FillColor
+// magenta. An arrow of no length is laid level, pointing right, ArrowLength behind its head; an
 // upright arrow draws its bow as for an angle of plus or minus pi / 2, the way it points.
 void DrawScene(
     Canvas& canvas, const SceneState& s, float& tailX, float& tailY, float& headX, float& headY);

@@ -251,6 +251,68 @@
     X(KeyF1Does, "keys.f1.does", "Opens the guide.")                                               \
     X(KeyEscape, "keys.escape.key", "Escape in the Problems window")                               \
     X(KeyEscapeDoes, "keys.escape.does", "Closes it.")                                             \
+    /* the measuring instrument: kept trails, the grid, the shot table, saved pictures */          \
+    X(InstrumentView, "instrument.menu.view", "View")                                              \
+    X(InstrumentKeepTrails, "instrument.menu.keep-trails", "Keep Earlier Trails")                  \
+    X(InstrumentClearTrails, "instrument.menu.clear-trails", "Clear Trails")                       \
+    X(InstrumentShots, "instrument.menu.shots", "Shots")                                           \
+    X(InstrumentGrid, "instrument.menu.grid", "Grid")                                              \
+    X(InstrumentSavePicture, "instrument.menu.save-picture", "Save Picture…")                      \
+    X(InstrumentCopyPicture, "instrument.menu.copy-picture", "Copy Picture")                       \
+    X(InstrumentShotsTitle, "instrument.shots.title", "Shots")                                     \
+    X(InstrumentSaveCsv, "instrument.shots.save-csv", "Save as CSV…")                              \
+    X(InstrumentCopyRows, "instrument.shots.copy", "Copy")                                         \
+    X(InstrumentNoShots, "instrument.shots.none",                                                  \
+        "No shots yet: every shot of the session is listed here.")                                 \
+    X(InstrumentDot, "instrument.dot", "t = {1} s   x = {2} m   y = {3} m   v = {4} m/s at {5}°")  \
+    X(InstrumentDotOfShot, "instrument.dot-of-shot", "Shot {1}:   {2}")                            \
+    X(InstrumentPaused, "instrument.paused",                                                       \
+        "Paused at t = {1} s, x = {2} m, y = {3} m, v = {4} m/s at {5}°: P resumes, . steps.")     \
+    X(InstrumentPausedSlow, "instrument.paused-slow",                                              \
+        "Paused in slow motion at t = {1} s, x = {2} m, y = {3} m, v = {4} m/s at {5}°: P "       \
+        "resumes, . steps.")                                                                       \
+    X(InstrumentCursor, "instrument.cursor",                                                       \
+        "Dot {1} of {2}: t = {3} s, x = {4} m, y = {5} m, v = {6} m/s at {7}°.")                   \
+    X(InstrumentCursorOfShot, "instrument.cursor-of-shot",                                         \
+        "Shot {1}, dot {2} of {3}: t = {4} s, x = {5} m, y = {6} m, v = {7} m/s at {8}°.")         \
+    X(InstrumentMarkerMetres, "instrument.marker-metres", "{1} m")                                 \
+    X(OutcomeHit, "instrument.outcome.hit", "hit")                                                 \
+    X(OutcomePassedLevel, "instrument.outcome.passed-level", "passed at the target's height")      \
+    X(OutcomePassedAbove, "instrument.outcome.passed-above", "passed {1} m above the target")      \
+    X(OutcomePassedBelow, "instrument.outcome.passed-below", "passed {1} m below the target")      \
+    X(OutcomeShort, "instrument.outcome.short", "short by {1} m")                                  \
+    X(OutcomeFlewAway, "instrument.outcome.flew-away", "flew away from the target")                \
+    X(OutcomeLeftField, "instrument.outcome.left-field", "left the field")                         \
+    X(ColumnShot, "instrument.column.shot", "Shot")                                                \
+    X(ColumnAngle, "instrument.column.angle", "Angle (°)")                                         \
+    X(ColumnSpeed, "instrument.column.speed", "Speed (m/s)")                                       \
+    X(ColumnTargetX, "instrument.column.target-x", "Target x (m)")                                 \
+    X(ColumnTargetY, "instrument.column.target-y", "Target y (m)")                                 \
+    X(ColumnTime, "instrument.column.time", "Time of flight (s)")                                  \
+    X(ColumnHighest, "instrument.column.highest", "Highest point (m)")                             \
+    X(ColumnOutcome, "instrument.column.outcome", "Outcome")                                       \
+    X(ColumnEndX, "instrument.column.end-x", "End x (m)")                                          \
+    X(ColumnEndY, "instrument.column.end-y", "End y (m)")                                          \
+    X(SaveFailedNoRoom, "instrument.save-failed.no-room", "{1} was not saved: the disk is full.")  \
+    X(SaveFailedNoPermission, "instrument.save-failed.no-permission",                              \
+        "{1} was not saved: you may not write in that folder.")                                    \
+    X(SaveFailedNoFolder, "instrument.save-failed.no-folder",                                      \
+        "{1} was not saved: its folder no longer exists.")                                         \
+    X(SaveFailedOther, "instrument.save-failed.other",                                             \
+        "{1} was not saved: it could not be written.")                                             \
+    X(NameDotReadout, "access.dot-readout", "Time, place and velocity at a dot of a trail")        \
+    X(KeyCursor, "keys.cursor.key", "Home, End, comma, period on the picture")                     \
+    X(KeyCursorDoes, "keys.cursor.does",                                                           \
+        "Walk a cursor along the dots of a paused or finished flight and read out each dot's "     \
+        "time, place and velocity; a period on the last dot of a paused flight steps it.")         \
+    X(KeySave, "keys.save.key", "Ctrl+S, Ctrl+Shift+C")                                            \
+    X(KeySaveDoes, "keys.save.does",                                                               \
+        "Saves the picture as a PNG file; copies it to the clipboard.")                            \
+    X(KeyCopyShots, "keys.copy-shots.key", "Ctrl+C in the Shots window")                           \
+    X(KeyCopyShotsDoes, "keys.copy-shots.does",                                                    \
+        "Copies the selected shots, or all of them, as tab-separated text.")                       \
+    X(InstrumentFilePng, "instrument.file-png", "PNG (*.png)")                                     \
+    X(InstrumentFileCsv, "instrument.file-csv", "CSV (*.csv)")                                     \
     /* the browser page's own texts */                                                             \
     X(PageTitle, "page.title", "bowshot")                                                          \
     X(PageMenuBar, "page.menu-bar", "Menu bar")                                                    \

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "scene/Instrument.h"
+
 #include <array>
 #include <cstdint>
 
@@ -28,6 +30,9 @@ struct SceneState {
     bool Dragging = false; // the target hangs on the mouse
     std::array<float, 5> Sides {}; // construction lengths, see ShowGeometry
     bool Hit = false; // the last flight hit the target
+    // The trails, the kept ones and the shot table that make the flight a measuring
+    // instrument; nothing of it is drawn or read until the pupil asks for it.
+    Instrument Measure;
 };
 
 // Constants that several parts of the program share.

@@ -177,6 +177,10 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event)
         dy = -step;
         break;
     default:
+        if (OtherKey && OtherKey(event->key())) {
+            event->accept();
+            return;
+        }
         QWidget::keyPressEvent(event);
         return;
     }
@@ -188,6 +192,8 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event)
 void CanvasWidget::mousePressEvent(QMouseEvent* event)
 {
     held_ = true;
+    if (HoverEnd)
+        HoverEnd();
     Report(MouseDown, event);
 }
 
@@ -196,6 +202,15 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
     if (held_ && event->buttons() == Qt::NoButton)
         LoseButton();
     Report(MouseMove, event);
+    if (!held_)
+        Report(Hover, event);
+}
+
+void CanvasWidget::leaveEvent(QEvent* event)
+{
+    if (HoverEnd)
+        HoverEnd();
+    QWidget::leaveEvent(event);
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)

@@ -47,6 +47,13 @@ public:
     // An arrow key while the canvas has the focus: the step in user coordinates (0.5 m, with
     // Shift 0.05 m, in the direction of the arrow).
     std::function<void(float dx, float dy)> KeyMove;
+    // The pointer moves with no button held, in user coordinates; and it left the canvas or a
+    // button went down.
+    std::function<void(float x, float y)> Hover;
+    std::function<void()> HoverEnd;
+    // Any other key while the canvas has the focus: true when it was taken, else it goes on to
+    // the window.
+    std::function<bool(int key)> OtherKey;
     // At a new size or pixel ratio the picture is drawn again by itself, all that was drawn
     // since the last clear. Where that was more than the canvas keeps, the new picture is
     // white and this is called: the scene must be drawn again. Either way the labels on the
@@ -66,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void Report(const std::function<void(float, float)>& handler, QMouseEvent* event) const;

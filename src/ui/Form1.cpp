@@ -16,6 +16,7 @@
 #include "ui/InputField.h"
 #include "ui/KeyGuard.h"
 #include "ui/Settings.h"
+#include "ui/ShotsWindow.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
@@ -94,6 +95,7 @@ Form1::Form1(std::optional<double> zoom)
     WireCommands();
     WireMenus();
     WireDesktopMenus();
+    Tools = AddInstrumentItems(*this);
     FormLoad();
     MakeAccessible(*this);
     GuardKeys(*this);
@@ -421,7 +423,12 @@ std::string Form1::Status() const
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    // Keys that no control took: those that pace a flight.
+    // Keys that no control took: those that pace a flight, pressed alone (Ctrl+S saves the
+    // picture, it does not slow the flight).
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_P:
         PauseKey(*this);
@@ -450,6 +457,8 @@ QLabel* Form1::LabelOf(Readout label) const
         return Ui.Label8;
     case Readout::Label10:
         return Ui.Label10;
+    case Readout::DotReadout:
+        return Tools.DotReadout;
     }
     return Ui.Label2;
 }
@@ -484,6 +493,12 @@ float Form1::ReadoutHeight(Readout label) const
 FlightPace& Form1::Pace()
 {
     return pace_;
+}
+
+void Form1::ShotsChanged()
+{
+    if (Tools.ShotsTable)
+        Tools.ShotsTable->Refresh();
 }
 
 ActionStack& Form1::Actions()

@@ -6,6 +6,7 @@
 #include "scene/SceneState.h"
 #include "ui/DesktopMenus.h"
 #include "ui/Form1Controls.h"
+#include "ui/InstrumentUi.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -48,6 +49,7 @@ public:
 
     SceneState S;
     Form1Controls Ui;
+    InstrumentControls Tools; // the View menu's instrument and what it opens
     DesktopMenus Menus;
 
     // Runs the long actions on an accelerated clock (tests, benchmarks): each wait ends at the
@@ -68,6 +70,7 @@ public:
     float ReadoutWidth(Readout label) const override;
     float ReadoutHeight(Readout label) const override;
     FlightPace& Pace() override;
+    void ShotsChanged() override;
     void EndProgram() override;
 
     // The view of the worked solutions.

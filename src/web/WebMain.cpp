@@ -6,7 +6,9 @@
 #include "commands/Commands.h"
 #include "commands/ControlTable.h"
 #include "commands/FlightLoop.h"
+#include "commands/InstrumentCommands.h"
 #include "commands/TargetDrag.h"
+#include "scene/InstrumentText.h"
 #include "scene/Messages.h"
 #include "scene/ProblemText.h"
 #include "scene/SceneDescription.h"
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -294,6 +297,93 @@ EMSCRIPTEN_KEEPALIVE void bowshot_pace_key(int key)
         StepKey(*view);
     else if (key == 'S')
         SlowMotionKey(*view);
+}
+
+// The instrument's items of the View menu: 0 Keep Earlier Trails (on or off), 1 Clear Trails,
+// 2 Grid (on or off).
+EMSCRIPTEN_KEEPALIVE void bowshot_view_item(int item, int on)
+{
+    const SettleOnReturn settle;
+    if (!Live())
+        return;
+    WebView& v = *view;
+    if (item == 0)
+        KeepTrailsClick(v.S, v, on != 0);
+    else if (item == 1)
+        ClearTrailsClick(v.S, v);
+    else if (item == 2)
+        GridClick(v.S, v, on != 0);
+}
+
+// The instrument's texts as JSON, for the page's View menu and Shots window.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_instrument_texts()
+{
+    static std::string json;
+    if (json.empty()) {
+        namespace T = InstrumentTexts;
+        const std::pair<const char*, const Message&> texts[] { { "view", T::ViewMenu },
+            { "keepTrails", T::KeepTrails }, { "clearTrails", T::ClearTrails }, { "grid", T::Grid },
+            { "shots", T::Shots }, { "savePicture", T::SavePicture },
+            { "copyPicture", T::CopyPicture }, { "shotsTitle", T::ShotsTitle },
+            { "saveCsv", T::SaveCsv }, { "copyRows", T::CopyRows }, { "noShots", T::NoShots } };
+        for (const auto& [key, text] : texts) {
+            json += json.empty() ? "{" : ",";
+            json += std::string("\"") + key + "\":" + Quoted(Say(text).c_str());
+        }
+        json += "}";
+    }
+    return json.c_str();
+}
+
+// The pointer rests over the canvas with no button held (CSS pixels from its upper-left
+// corner), or it left: the read-out of the dot under it.
+EMSCRIPTEN_KEEPALIVE void bowshot_hover(double x, double y)
+{
+    const SettleOnReturn settle;
+    if (!Live())
+        return;
+    WebView& v = *view;
+    const UserScale& scale = v.Surface().Scale();
+    constexpr double ReachPx = 8;
+    Picture1Hover(v.S, v, static_cast<float>(scale.FromPixelX(x)),
+        static_cast<float>(scale.FromPixelY(y)), static_cast<float>(scale.FromPixelsW(ReachPx)));
+}
+
+EMSCRIPTEN_KEEPALIVE void bowshot_hover_end()
+{
+    if (Live())
+        Picture1HoverEnd(*view);
+}
+
+// Home (0), End (1), comma (2) and period (3) on the canvas: 1 when the cursor took the key.
+EMSCRIPTEN_KEEPALIVE int bowshot_cursor_key(int step)
+{
+    const SettleOnReturn settle;
+    if (!Live() || step < 0 || step > 3)
+        return 0;
+    return Picture1CursorKey(view->S, *view, static_cast<CursorStep>(step)) ? 1 : 0;
+}
+
+// The shot table as text: 0 tab-separated with a header row, 1 CSV; first and count choose
+// rows (count < 0: all of them from first).
+EMSCRIPTEN_KEEPALIVE const char* bowshot_shots(int format, int first, int count)
+{
+    static std::string text;
+    if (!view)
+        return "";
+    const std::vector<ShotRow>& all = view->S.Measure.Shots;
+    const auto from = static_cast<std::size_t>(std::clamp(first, 0, static_cast<int>(all.size())));
+    const std::size_t to
+        = count < 0 ? all.size() : std::min(all.size(), from + static_cast<std::size_t>(count));
+    const std::vector<ShotRow> rows(all.begin() + static_cast<std::ptrdiff_t>(from),
+        all.begin() + static_cast<std::ptrdiff_t>(to));
+    text = ShotTableText(rows, format == 1 ? TableFormat::Csv : TableFormat::Tabs);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int bowshot_shot_count()
+{
+    return view ? static_cast<int>(view->S.Measure.Shots.size()) : 0;
 }
 
 // What a screen reader reads for the canvas now; the message line is the page's.

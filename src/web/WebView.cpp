@@ -57,6 +57,9 @@ EM_JS(void, web_stop_timer, (), {
 EM_JS(void, web_end, (), {
     Module.page.end();
 });
+EM_JS(void, web_shots_changed, (), {
+    Module.page.shotsChanged();
+});
 // clang-format on
 
 namespace {
@@ -78,6 +81,8 @@ const char* ReadoutId(Readout label)
         return "Label8";
     case Readout::Label10:
         return "Label10";
+    case Readout::DotReadout:
+        return "DotReadout";
     }
     return "Label2";
 }
@@ -194,6 +199,11 @@ float WebView::ReadoutWidth(Readout label) const
 float WebView::ReadoutHeight(Readout label) const
 {
     return LabelHeight(ReadoutId(label));
+}
+
+void WebView::ShotsChanged()
+{
+    web_shots_changed();
 }
 
 FlightPace& WebView::Pace()

@@ -49,6 +49,7 @@ public:
     float ReadoutWidth(Readout label) const override;
     float ReadoutHeight(Readout label) const override;
     FlightPace& Pace() override;
+    void ShotsChanged() override;
     void EndProgram() override;
 
     // The view of the worked solutions.

@@ -198,7 +198,7 @@ TEST(StatusLine, hintsCanBeFollowed)
             "press ADJUST" },
         { "Problem 2 leaves a sentence that holds", aimed + Script { "Geometry", "Problem 2" },
             "Construction:" },
-        { "P pauses", pausedFlight, "Paused: P resumes, . steps." },
+        { "P pauses: the head's time, place and velocity", pausedFlight, "Paused at t = " },
         { "P again resumes", pausedFlight + Script { "P" }, "in flight" },
         { "RESET during a pause", pausedFlight + Script { "RESET" }, "Type an angle and a speed" },
         { "RESET ended the paused flight: P pauses nothing", pausedFlight + Script { "RESET", "P" },

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 #include "scene/Catalogue.h"
+#include "scene/InstrumentText.h"
 #include "scene/Messages.h"
 #include "scene/Readouts.h"
 #include "scene/StatusText.h"
@@ -128,4 +129,31 @@ TEST(Catalogue, GermanSentencesAndReadoutsUseTheComma)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.shown, row.expected);
     }
+}
+
+TEST(Catalogue, GermanShotTableCommasOnScreenAndClipboardPeriodsInTheFile)
+{
+    const InLanguage german("de");
+    ShotRow row;
+    row.Number = 1;
+    row.Angle = 45;
+    row.Speed = 20;
+    row.TargetX = 60;
+    row.TargetY = 22;
+    row.Time = 3.54;
+    row.Highest = 21.45;
+    row.How = Outcome::Below;
+    row.By = 20.5;
+    row.EndX = 61.11;
+    row.EndY = -0.09;
+    const std::vector<std::string> cells = ShotCells(row);
+    ASSERT_EQ(cells.size(), 10U);
+    EXPECT_EQ(cells[5], "3,54");
+    EXPECT_EQ(cells[7], "20,50 m unter dem Ziel vorbei");
+    const std::string clipboard = ShotTableText({ row }, TableFormat::Tabs);
+    EXPECT_EQ(clipboard.substr(0, clipboard.find('\t')), "Schuss");
+    EXPECT_NE(clipboard.find("\t61,11\t-0,09\n"), std::string::npos) << clipboard;
+    const std::string csv = ShotTableText({ row }, TableFormat::Csv);
+    EXPECT_NE(csv.find(",61.11,-0.09\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"20,50 m unter dem Ziel vorbei\""), std::string::npos) << csv;
 }

@@ -36,7 +36,7 @@ public:
     std::optional<Control> focus; // where the focus is now
     std::string status; // the status line
     std::vector<std::string> statuses; // every sentence it showed, in order
-    std::array<Label, 4> readouts; // Label2, Label4, Label8, Label10
+    std::array<Label, 5> readouts; // Label2, Label4, Label8, Label10, DotReadout
     std::vector<std::string> readoutCaptions; // every caption of any read-out, in order
     float readoutWidth = 1335, readoutHeight = 210; // Label8 and Label10, scene units
     int flightSteps = 0;
@@ -134,6 +134,8 @@ private:
             return "8";
         case Readout::Label10:
             return "10";
+        case Readout::DotReadout:
+            return "dot";
         }
         return "?";
     }

@@ -539,3 +539,101 @@ describe('languages', () => {
     }
   });
 });
+
+describe('the flight as an instrument', () => {
+  const kept = async (page) => page.$eval('#Picture1', (c) => {
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let i = 0; i < data.length; i += 4) n += data[i] === 120 && data[i + 1] === 120 && data[i + 2] === 120;
+    return n;
+  });
+  const shoot = async (page, angle, speed, sentence) => {
+    await aim(page, angle, speed);
+    await press(page, 'Command2');
+    await waitText(page, 'StatusLine', sentence);
+  };
+
+  test('kept trails stay through RESET, and the table copies back to the same numbers', async () => {
+    const page = await openPage(browser, file);
+    await shoot(page, '45', '20', /^Missed/);
+    await press(page, 'Command1');
+    assert.equal(await kept(page), 0, 'without keeping, RESET leaves a trail');
+    await press(page, 'View');
+    await press(page, 'KeepTrails');
+    assert.equal(await page.$eval('#KeepTrails', (e) => e.getAttribute('aria-checked')), 'true');
+    await shoot(page, '45', '20', /^Missed/);
+    await shoot(page, '51.19', '24.43', /^Hit after/);
+    await new Promise((r) => setTimeout(r, 800)); // the celebration ends
+    await press(page, 'Command1');
+    const grey = await kept(page);
+    assert.ok(grey > 80, `only ${grey} pixels of kept trails after RESET`);
+
+    await press(page, 'View');
+    await press(page, 'Shots');
+    assert.ok(await shown(page, 'ShotsWindow'), 'the Shots window opens');
+    assert.equal(await page.$$eval('#ShotTable tbody tr', (rows) => rows.length), 3);
+    await page.evaluate(() => document.addEventListener('copy', (e) => {
+      window.lastCopy = e.clipboardData.getData('text/plain');
+    }));
+    await press(page, 'CopyShots');
+    await page.waitForFunction(() => window.lastCopy !== undefined, { timeout: 2000 });
+    const copied = await page.evaluate(() => window.lastCopy);
+    const lines = copied.trim().split('\n').map((l) => l.split('\t'));
+    assert.equal(lines.length, 4);
+    assert.equal(lines[0][0], 'Shot');
+    assert.deepEqual(lines[2].slice(0, 3).map(Number), [2, 45, 20]);
+    assert.equal(lines[3][7], 'hit');
+    const cells = await page.$$eval('#ShotTable tbody tr:nth-child(2) td', (tds) => tds.map((t) => t.textContent));
+    assert.deepEqual(lines[2], cells, 'the copy is the table as shown');
+
+    // The CSV download: the same table, quoted nowhere, CR LF line ends.
+    const csv = await page.evaluate(() => new Promise((resolve) => {
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function () {
+        HTMLAnchorElement.prototype.click = click;
+        resolve({ name: this.download, href: this.href });
+      };
+      document.getElementById('SaveShotsCsv').click();
+    }));
+    assert.equal(csv.name, 'shots.csv');
+    const body = decodeURIComponent(csv.href.replace(/^data:text\/csv;charset=utf-8,/, ''));
+    assert.ok(body.startsWith('Shot,Angle (°),Speed (m/s),'), body.slice(0, 60));
+    assert.equal(body.split('\r\n').filter((l) => l).length, 4);
+    assert.ok(!body.includes('"'));
+    await page.close();
+  });
+
+  test('pointing at a dot reads it, and Ctrl+S saves the canvas as it is', async () => {
+    const page = await openPage(browser, file);
+    await shoot(page, '45', '20', /^Missed/);
+    // The eleventh dot, after 51 steps of 0.015 s.
+    const t = 51 * 0.015, vx = 20 * Math.cos(3.14159 / 4), vy = 20 * Math.sin(3.14159 / 4);
+    const at = await pagePoint(page, 11.05 + vx * t, 11.25 + vy * t - 4.9 * t * t);
+    await page.mouse.move(at.x + 2, at.y - 2);
+    await page.waitForFunction(() => !document.getElementById('DotReadout').hidden, { timeout: 2000 });
+    assert.match(await text(page, 'DotReadout'), /^Shot 1: {3}t = 0\.77 s {3}x = 21\.87 m {3}y = /);
+    const box = await page.$eval('#Picture1Box', (b) => b.getBoundingClientRect().toJSON());
+    const label = await page.$eval('#DotReadout', (b) => b.getBoundingClientRect().toJSON());
+    assert.ok(label.left >= box.left && label.right <= box.right + 1, 'the read-out leaves the canvas');
+    await page.mouse.move(at.x + 200, at.y - 200);
+    await page.waitForFunction(() => document.getElementById('DotReadout').hidden, { timeout: 2000 });
+
+    await page.evaluate(() => {
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function () {
+        HTMLAnchorElement.prototype.click = click;
+        window.saved = { name: this.download, href: this.href,
+          canvas: document.getElementById('Picture1').toDataURL('image/png') };
+      };
+    });
+    await page.focus('#Command1');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => window.saved !== undefined, { timeout: 2000 });
+    const saved = await page.evaluate(() => window.saved);
+    assert.equal(saved.name, 'bowshot.png');
+    assert.ok(saved.href === saved.canvas, 'the PNG is not the canvas');
+    await page.close();
+  });
+});

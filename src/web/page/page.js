@@ -41,6 +41,7 @@
   let layout = null; // the control table and the form's font
   const rows = new Map(); // layout name -> row of the table
   const controlIds = new Map(); // Control value -> layout name
+  let texts = null; // the instrument's texts, from the core
   let zoom = 1;
   let timer = null;
   let described = null;
@@ -192,6 +193,13 @@
     };
     for (const [id, message] of Object.entries(descriptions)) $(id).title = text(message);
     $('Label9').setAttribute('aria-live', 'polite');
+    // The read-out of a dot of a trail, beside it on the canvas.
+    const dot = document.createElement('div');
+    dot.id = 'DotReadout';
+    dot.className = 'canvas-label dot-readout';
+    dot.title = text('access.dot-readout');
+    dot.hidden = true;
+    $('Picture1Box').append(dot);
   }
 
   function buildMenus() {
@@ -230,7 +238,7 @@
         menu.setAttribute('role', 'menu');
         menu.hidden = true;
         item.setAttribute('aria-controls', menu.id);
-        item.addEventListener('click', () => (menu.hidden ? openMenu(true) : closeMenu(true)));
+        item.addEventListener('click', () => (openId !== item.id ? openMenu(true, item) : closeMenu(true)));
         wrap.append(item, menu);
         bar.append(wrap);
       } else {
@@ -238,6 +246,7 @@
         bar.append(item);
       }
     }
+    buildViewMenu(bar);
     bar.addEventListener('keydown', menuKeys);
     document.addEventListener('pointerdown', (event) => {
       if (!event.target.closest('.menu-wrap')) closeMenu(false);
@@ -251,9 +260,12 @@
     return [...document.querySelectorAll('#MenuBar .menu-item')].filter((e) => !e.disabled);
   }
 
-  function menuEntries() {
-    return [...document.querySelectorAll('#SolutionMenu .menu-entry')].filter((e) => !e.disabled);
+  // The entries of the menu under a menu bar item that can be chosen now.
+  function menuEntries(item) {
+    const menu = item ? $(item.id + 'Menu') : null;
+    return menu ? [...menu.querySelectorAll('.menu-entry')].filter((e) => !e.disabled) : [];
   }
+  let openId = null; // the menu bar item whose menu is open
 
   let focusBeforeMenu = null;
 
@@ -269,28 +281,28 @@
     back.focus();
   }
 
-  function openMenu(focusFirst) {
-    const menu = $('SolutionMenu');
-    menu.hidden = false;
-    $('Solution').setAttribute('aria-expanded', 'true');
-    if (focusFirst) {
-      const entries = menuEntries();
-      (entries[0] || $('Solution')).focus();
-    }
+  function openMenu(focusFirst, item = $('Solution')) {
+    closeMenu(false);
+    $(item.id + 'Menu').hidden = false;
+    item.setAttribute('aria-expanded', 'true');
+    openId = item.id;
+    if (focusFirst) (menuEntries(item)[0] || item).focus();
   }
 
   function closeMenu(refocus) {
-    const menu = $('SolutionMenu');
-    if (!menu || menu.hidden) return;
-    menu.hidden = true;
-    $('Solution').setAttribute('aria-expanded', 'false');
-    if (refocus) $('Solution').focus();
+    if (openId === null) return;
+    const item = $(openId);
+    openId = null;
+    $(item.id + 'Menu').hidden = true;
+    item.setAttribute('aria-expanded', 'false');
+    if (refocus) item.focus();
   }
 
   function menuKeys(event) {
     const items = barItems();
     const inMenu = event.target.classList.contains('menu-entry');
-    const at = items.indexOf(inMenu ? $('Solution') : event.target);
+    const owner = inMenu ? $(event.target.closest('.menu').id.replace(/Menu$/, '')) : event.target;
+    const at = items.indexOf(owner);
     const walk = (step) => {
       closeMenu(false);
       items[(at + step + items.length) % items.length].focus();
@@ -305,10 +317,10 @@
       case 'ArrowDown':
       case 'ArrowUp': {
         if (!inMenu) {
-          if (event.target.id === 'Solution') openMenu(true);
+          if (owner.getAttribute('aria-haspopup')) openMenu(true, owner);
           break;
         }
-        const entries = menuEntries();
+        const entries = menuEntries(owner);
         const i = entries.indexOf(event.target);
         const step = event.key === 'ArrowDown' ? 1 : -1;
         entries[(i + step + entries.length) % entries.length].focus();
@@ -441,6 +453,7 @@
       field.dataset.fullSize = parseFloat(field.style.fontSize);
       fitField(field);
     }
+    applyFont($('DotReadout'), fontOf(rows.get('Label10')));
     fitCaptions();
     const picture = $('Picture1');
     picture.style.width = $('Picture1Box').style.width;
@@ -515,6 +528,10 @@
       call('bowshot_pointer', 0, ...at(event));
     });
     canvas.addEventListener('pointermove', (event) => {
+      // A mouse at rest over a dot, or a finger held on one, reads it.
+      if ((held === null && event.pointerType === 'mouse') || (held === event.pointerId && event.pointerType === 'touch')) {
+        call('bowshot_hover', ...at(event));
+      }
       if (held !== null && event.pointerId !== held) return;
       if (held !== null && event.buttons === 0 && event.pointerType === 'mouse') {
         // The release went elsewhere: the drag ends as a drop.
@@ -529,6 +546,7 @@
       call('bowshot_pointer', 2, ...at(event));
     };
     canvas.addEventListener('pointerup', release);
+    canvas.addEventListener('pointerleave', () => call('bowshot_hover_end'));
     canvas.addEventListener('pointercancel', (event) => {
       if (event.pointerId !== held) return;
       held = null;
@@ -540,6 +558,18 @@
       call('bowshot_pointer', 3, 0, 0);
     });
     canvas.addEventListener('keydown', (event) => {
+      // Home, End, comma and period walk a cursor along the dots of a paused or ended flight;
+      // a period the cursor does not take goes on to step a paused flight.
+      const cursor = { Home: 0, End: 1, ',': 2, '.': 3 }[event.key];
+      if (cursor !== undefined && core && !ended && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        const taken = core._bowshot_cursor_key(cursor);
+        describeSoon();
+        if (taken) {
+          event.preventDefault();
+          event.stopPropagation();
+          return;
+        }
+      }
       const step = event.shiftKey ? FineKeyStep : KeyStep;
       const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, step], ArrowDown: [0, -step] };
       const move = moves[event.key];
@@ -565,7 +595,7 @@
           event.preventDefault();
           if (!$('MenuBar').contains(document.activeElement)) focusBeforeMenu = document.activeElement;
           item.focus();
-          if (item.id === 'Solution') openMenu(true);
+          if (item.getAttribute('aria-haspopup')) openMenu(true, item);
           else item.click();
           return;
         }
@@ -587,10 +617,21 @@
         }
         return;
       }
+      // The picture saved and copied, wherever the focus is in the form.
+      if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 's' && !event.shiftKey) {
+        event.preventDefault();
+        savePicture();
+        return;
+      }
+      if ((event.ctrlKey || event.metaKey) && event.shiftKey && !event.altKey && event.key.toLowerCase() === 'c') {
+        event.preventDefault();
+        copyPicture();
+        return;
+      }
       // Keys that no control takes: those that pace a flight.
       const target = event.target;
       if (event.altKey || event.ctrlKey || event.metaKey) return;
-      if (target instanceof HTMLInputElement || $('MenuBar').contains(target) || $('Form2').contains(target)) return;
+      if (target instanceof HTMLInputElement || $('MenuBar').contains(target) || $('Form2').contains(target) || $('ShotsWindow').contains(target)) return;
       const pace = { p: 'P', P: 'P', '.': '.', s: 'S', S: 'S' }[event.key];
       if (pace) {
         event.preventDefault();
@@ -682,6 +723,9 @@
       if (timer !== null) clearTimeout(timer);
       timer = null;
     },
+    shotsChanged() {
+      if ($('ShotsWindow').open) fillShots();
+    },
     end() {
       ended = true;
       document.body.classList.add('ended');
@@ -766,6 +810,164 @@
     form2.style.height = Math.min(wanted[1], best.bottom - best.top) + 'px';
   }
 
+  // ---- the flight as an instrument ---------------------------------------------------------
+
+  // The View menu after the layout's menus: keeping and clearing trails, the grid, the shot
+  // table, the picture saved and copied.
+  function buildViewMenu(bar) {
+    const item = document.createElement('button');
+    item.type = 'button';
+    item.id = 'View';
+    item.className = 'menu-item';
+    item.setAttribute('role', 'menuitem');
+    item.setAttribute('aria-haspopup', 'menu');
+    item.setAttribute('aria-expanded', 'false');
+    item.tabIndex = -1;
+    item.textContent = texts.view;
+    const wrap = document.createElement('div');
+    wrap.className = 'menu-wrap';
+    wrap.setAttribute('role', 'none');
+    const menu = document.createElement('div');
+    menu.className = 'menu';
+    menu.id = 'ViewMenu';
+    menu.setAttribute('role', 'menu');
+    menu.hidden = true;
+    item.setAttribute('aria-controls', menu.id);
+    item.addEventListener('click', () => (openId !== item.id ? openMenu(true, item) : closeMenu(true)));
+    const entry = (id, caption, act, checkable) => {
+      const e = document.createElement('button');
+      e.type = 'button';
+      e.id = id;
+      e.className = 'menu-entry';
+      e.tabIndex = -1;
+      e.textContent = caption;
+      e.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
+      if (checkable) e.setAttribute('aria-checked', 'false');
+      e.addEventListener('click', () => {
+        closeMenu(false);
+        if (checkable) {
+          const on = e.getAttribute('aria-checked') !== 'true';
+          e.setAttribute('aria-checked', String(on));
+          act(on);
+        } else {
+          act();
+        }
+      });
+      menu.append(e);
+    };
+    entry('KeepTrails', texts.keepTrails, (on) => call('bowshot_view_item', 0, on ? 1 : 0), true);
+    entry('ClearTrails', texts.clearTrails, () => call('bowshot_view_item', 1, 0));
+    entry('Grid', texts.grid, (on) => call('bowshot_view_item', 2, on ? 1 : 0), true);
+    entry('Shots', texts.shots, showShots);
+    entry('SavePicture', texts.savePicture, savePicture);
+    entry('CopyPicture', texts.copyPicture, copyPicture);
+    wrap.append(item, menu);
+    bar.append(wrap);
+  }
+
+  // A file handed to the browser's downloads, from a data: address (the page asks for nothing
+  // beyond itself).
+  function download(name, address) {
+    const a = document.createElement('a');
+    a.download = name;
+    a.href = address;
+    a.click();
+  }
+
+  // The picture as PNG at the canvas's own pixels: its size and the screen's pixel ratio.
+  function savePicture() {
+    download('bowshot.png', $('Picture1').toDataURL('image/png'));
+  }
+
+  function copyPicture() {
+    $('Picture1').toBlob((blob) => {
+      if (!blob || !navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+      navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).catch(() => {});
+    }, 'image/png');
+  }
+
+  // Text put on the clipboard by the page's own copy event.
+  let copying = null;
+  function copyText(text) {
+    copying = text;
+    document.execCommand('copy');
+    copying = null;
+  }
+
+  function shotLines() {
+    return core.ccall('bowshot_shots', 'string', ['number', 'number', 'number'], [0, 0, -1])
+      .split('\n').filter((line) => line.length > 0);
+  }
+
+  const escapeHtml = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+
+  // The table of every shot, the rows built as one piece of markup.
+  function fillShots() {
+    const lines = shotLines();
+    const head = lines[0].split('\t').map((c) => `<th scope="col">${escapeHtml(c)}</th>`).join('');
+    const body = lines.slice(1).map((line, i) => `<tr data-row="${i}" aria-selected="false">`
+      + line.split('\t').map((c, k) => `<td${k === 7 ? ' class="text"' : ''}>${escapeHtml(c)}</td>`).join('')
+      + '</tr>').join('');
+    $('ShotTable').innerHTML = `<thead><tr>${head}</tr></thead><tbody>${body}</tbody>`;
+    $('NoShotsHint').hidden = lines.length > 1;
+  }
+
+  function showShots() {
+    fillShots();
+    const dialog = $('ShotsWindow');
+    if (!dialog.open) dialog.show();
+    $('ShotTable').focus();
+  }
+
+  // Ctrl+C and Copy: the selected rows, or all of them, with the header row.
+  function copyShots() {
+    const lines = shotLines();
+    const chosen = [...document.querySelectorAll('#ShotTable tr[aria-selected="true"]')]
+      .map((tr) => Number(tr.dataset.row) + 1);
+    const rows = chosen.length ? chosen.map((i) => lines[i]) : lines.slice(1);
+    copyText([lines[0], ...rows].join('\n') + '\n');
+  }
+
+  function saveShotsCsv() {
+    const csv = core.ccall('bowshot_shots', 'string', ['number', 'number', 'number'], [1, 0, -1]);
+    download('shots.csv', 'data:text/csv;charset=utf-8,' + encodeURIComponent(csv));
+  }
+
+  function wireInstrument() {
+    document.addEventListener('copy', (event) => {
+      if (copying === null) return;
+      event.clipboardData.setData('text/plain', copying);
+      event.preventDefault();
+    });
+    $('ShotsTitle').textContent = texts.shotsTitle;
+    $('CopyShots').textContent = texts.copyRows;
+    $('SaveShotsCsv').textContent = texts.saveCsv;
+    $('NoShotsHint').textContent = texts.noShots;
+    $('ShotsClose').addEventListener('click', () => $('ShotsWindow').close());
+    $('CopyShots').addEventListener('click', copyShots);
+    $('SaveShotsCsv').addEventListener('click', saveShotsCsv);
+    $('ShotTable').addEventListener('click', (event) => {
+      const tr = event.target.closest('tbody tr');
+      if (!tr) return;
+      if (!event.ctrlKey && !event.metaKey) {
+        for (const other of $('ShotTable').querySelectorAll('tr[aria-selected="true"]')) {
+          if (other !== tr) other.setAttribute('aria-selected', 'false');
+        }
+      }
+      tr.setAttribute('aria-selected', String(tr.getAttribute('aria-selected') !== 'true'));
+    });
+    $('ShotsWindow').addEventListener('keydown', (event) => {
+      if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c') {
+        event.preventDefault();
+        event.stopPropagation();
+        copyShots();
+      } else if (event.key === 'Escape') {
+        event.preventDefault();
+        $('ShotsWindow').close();
+      }
+    });
+  }
+
   // ---- start-up -----------------------------------------------------------------------------
 
   // A text of the core's catalogue by its identifier, in the page's language.
@@ -780,6 +982,7 @@
     $('MenuBar').setAttribute('aria-label', text('page.menu-bar'));
     $('Form2Title').textContent = text('problems.window-title');
     $('Form2Close').setAttribute('aria-label', text('page.close'));
+    $('ShotsClose').setAttribute('aria-label', text('page.close'));
     $('MessageOk').textContent = text('page.ok');
     $('EndedText').textContent = text('page.ended');
     $('StartAgain').textContent = text('page.start-again');
@@ -799,6 +1002,7 @@
     speak();
     layout = JSON.parse(core.UTF8ToString(core._bowshot_layout()));
     for (const row of layout.controls) rows.set(row.name, row);
+    texts = JSON.parse(core.UTF8ToString(core._bowshot_instrument_texts()));
     buildMenus();
     buildForm();
     core.picture = $('Picture1').getContext('2d', { alpha: false });
@@ -810,6 +1014,7 @@
     core._bowshot_start(box.offsetWidth, box.offsetHeight, window.devicePixelRatio || 1);
     wirePicture();
     wireKeys();
+    wireInstrument();
     $('MessageOk').addEventListener('click', () => $('MessageBox').close());
     $('MessageBox').addEventListener('close', () => setTimeout(nextError, 0));
     $('Form2Close').addEventListener('click', () => $('Form2').close());

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+// What the measuring instrument costs, each next to what it may cost:
+// - a flight step (full redraw and trail) with five kept trails on the canvas, next to the same
+//   step with none (budget: a quarter more), at the pixel ratio of a 4K screen;
+// - reading the dot under the pointer, next to a drag move of the target (budget: no more);
+// - opening the Shots window on 10,000 shots (budget: 100 ms of CPU).
+// Runs on the offscreen platform: QT_QPA_PLATFORM=offscreen build-bench/bench/bench_instrument
+
+#include "commands/Commands.h"
+#include "commands/InstrumentCommands.h"
+#include "commands/Redraw.h"
+#include "commands/TargetDrag.h"
+#include "draw/SceneRenderer.h"
+#include "qtcanvas/ImageCanvas.h"
+#include "scene/Aim.h"
+#include "support/FakeView.h"
+#include "support/StartState.h"
+#include "ui/ShotsWindow.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int CanvasWidthPx = 641, CanvasHeightPx = 545;
+// A 3840 x 2160 screen holds the designed form about three times over.
+constexpr qreal Ratio4K = 3;
+
+// A window's worth of state on an image canvas, with trails kept from earlier shots.
+struct Scene {
+    ImageCanvas canvas { CanvasWidthPx, CanvasHeightPx, Ratio4K };
+    FakeView view { canvas };
+    SceneState s;
+
+    explicit Scene(int kept)
+    {
+        StartScene(s, view, 9615, 8175);
+        Command1Click(s, view);
+        KeepTrailsClick(s, view, kept > 0);
+        const char* speeds[] = { "18", "20", "22", "24", "26" };
+        for (int i = 0; i < kept; ++i) {
+            view.speedText = speeds[i % 5];
+            Command4Click(s, view);
+            Command2Click(s, view);
+        }
+        view.speedText = "20";
+        Command4Click(s, view);
+        ResetArrow(s);
+        s.Shot = true;
+        s.TimeStep = 0.15f;
+    }
+};
+
+// One step of a flight in the air: the arrow moved, the scene redrawn with what the
+// instrument keeps, the flight's own dots, the picture read as the window reads it.
+void FlightStep(benchmark::State& state)
+{
+    Scene scene(static_cast<int>(state.range(0)));
+    SceneState& s = scene.s;
+    const SceneState launch = s;
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps > 150) {
+            state.PauseTiming();
+            s.HeadX = launch.HeadX;
+            s.HeadY = launch.HeadY;
+            s.Vy = launch.Vy;
+            s.StepCount = 0;
+            steps = 0;
+            state.ResumeTiming();
+        }
+        s.HeadX += static_cast<float>(s.TimeStep * s.Vx);
+        s.HeadY += static_cast<float>(s.TimeStep * s.Vy);
+        s.Vy -= 9.8 * s.TimeStep;
+        RedrawScene(s, scene.view);
+        DrawTrail(scene.canvas, s, static_cast<std::int16_t>(steps / 5));
+        benchmark::DoNotOptimize(scene.canvas.Image().constBits());
+    }
+}
+BENCHMARK(FlightStep)->Arg(0)->Arg(5)->ArgName("kept")->Unit(benchmark::kMicrosecond);
+
+// The pointer over the kept trails: the nearest dot found and its read-out placed.
+void Hover(benchmark::State& state)
+{
+    Scene scene(5);
+    const FlightTrail& trail = scene.s.Measure.Kept.back();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const TrailDot& dot = trail.Dots[i++ % trail.Dots.size()];
+        Picture1Hover(scene.s, scene.view, dot.X + 10, dot.Y - 10, 120);
+        benchmark::DoNotOptimize(scene.view.Of(Readout::DotReadout).caption.data());
+    }
+}
+BENCHMARK(Hover)->Unit(benchmark::kMicrosecond);
+
+// Its measure: a move of the dragged target, a full redraw.
+void DragMove(benchmark::State& state)
+{
+    Scene scene(0);
+    Picture1MouseDown(scene.s, scene.view, scene.s.TargetX, scene.s.TargetY);
+    float x = scene.s.TargetX;
+    for (auto _ : state) {
+        x = x > 8000 ? 3000 : x + 15;
+        Picture1MouseMove(scene.s, scene.view, x, 2200);
+        benchmark::DoNotOptimize(scene.canvas.Image().constBits());
+    }
+}
+BENCHMARK(DragMove)->Unit(benchmark::kMicrosecond);
+
+// The Shots window made and shown on 10,000 shots, until its first paint.
+void OpenTenThousandShots(benchmark::State& state)
+{
+    std::vector<ShotRow> rows(10000);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].Number = static_cast<int>(i + 1);
+        rows[i].Angle = 45;
+        rows[i].Speed = 20;
+        rows[i].How = Outcome::Below;
+        rows[i].By = 20.5;
+    }
+    for (auto _ : state) {
+        ShotsWindow window(rows, {}, nullptr);
+        window.show();
+        window.grab();
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK(OpenTenThousandShots)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

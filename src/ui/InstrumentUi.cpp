@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#include "ui/InstrumentUi.h"
+#include "ui/Toolkit.h"
+
+#include "commands/InstrumentCommands.h"
+#include "scene/InstrumentText.h"
+#include "ui/CanvasWidget.h"
+#include "ui/Form1.h"
+#include "ui/SaveFile.h"
+#include "ui/ShotsWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr double HoverReachPx = 8; // logical pixels from a dot that still read it
+
+QString Text(const Message& text)
+{
+    return Said(text);
+}
+
+// The window's View menu: the one there is, or a new one after the layout's menus.
+QMenu* ViewMenuOf(Form1& form)
+{
+    if (auto* view = form.menuBar()->findChild<QMenu*>(QStringLiteral("View")))
+        return view;
+    QMenu* view = form.menuBar()->addMenu(Text(InstrumentTexts::ViewMenu));
+    view->setObjectName(QStringLiteral("View"));
+    return view;
+}
+
+QAction* AddItem(QMenu* menu, const Message& caption, const char* name, bool checkable = false)
+{
+    QAction* item = menu->addAction(Text(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(checkable);
+    return item;
+}
+
+QLabel* MakeDotReadout(Form1& form)
+{
+    auto* label = new QLabel(form.Ui.Picture1);
+    label->setObjectName(QStringLiteral("DotReadout"));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(form.Ui.Label10->font());
+    // On a pale ground of its own: it stands over trails, sky and meadow alike.
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 225));
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setAccessibleDescription(Said(Msg::NameDotReadout));
+    label->hide();
+    return label;
+}
+
+void WireCanvas(Form1& form)
+{
+    CanvasWidget* canvas = form.Ui.Picture1;
+    canvas->Hover = [&form, canvas](float x, float y) {
+        const auto reach = static_cast<float>(canvas->Scale().FromPixelsW(HoverReachPx));
+        Picture1Hover(form.S, form, x, y, reach);
+    };
+    canvas->HoverEnd = [&form] { Picture1HoverEnd(form); };
+    canvas->OtherKey = [&form](int key) {
+        switch (key) {
+        case Qt::Key_Home:
+            return Picture1CursorKey(form.S, form, CursorStep::First);
+        case Qt::Key_End:
+            return Picture1CursorKey(form.S, form, CursorStep::Last);
+        case Qt::Key_Comma:
+            return Picture1CursorKey(form.S, form, CursorStep::Back);
+        case Qt::Key_Period:
+            return Picture1CursorKey(form.S, form, CursorStep::Forward);
+        default:
+            return false;
+        }
+    };
+}
+
+} // namespace
+
+InstrumentControls AddInstrumentItems(Form1& form)
+{
+    InstrumentControls c;
+    c.View = ViewMenuOf(form);
+    if (!c.View->isEmpty())
+        c.View->addSeparator();
+    c.KeepTrails = AddItem(c.View, InstrumentTexts::KeepTrails, "KeepTrails", true);
+    c.ClearTrails = AddItem(c.View, InstrumentTexts::ClearTrails, "ClearTrails");
+    c.Grid = AddItem(c.View, InstrumentTexts::Grid, "Grid", true);
+    c.View->addSeparator();
+    c.Shots = AddItem(c.View, InstrumentTexts::Shots, "Shots");
+    c.View->addSeparator();
+    c.SavePicture = AddItem(c.View, InstrumentTexts::SavePicture, "SavePicture");
+    c.SavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    c.CopyPicture = AddItem(c.View, InstrumentTexts::CopyPicture, "CopyPicture");
+    c.CopyPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // The shortcuts work while the menu is closed: the window holds them too.
+    form.addAction(c.SavePicture);
+    form.addAction(c.CopyPicture);
+    c.DotReadout = MakeDotReadout(form);
+
+    QObject::connect(c.KeepTrails, &QAction::toggled, &form,
+        [&form](bool on) { KeepTrailsClick(form.S, form, on); });
+    QObject::connect(
+        c.ClearTrails, &QAction::triggered, &form, [&form] { ClearTrailsClick(form.S, form); });
+    QObject::connect(
+        c.Grid, &QAction::toggled, &form, [&form](bool on) { GridClick(form.S, form, on); });
+    QObject::connect(c.Shots, &QAction::triggered, &form, [&form] { ShowShots(form); });
+    QObject::connect(c.SavePicture, &QAction::triggered, &form, [&form] {
+        AskWhereToSave(&form, Text(InstrumentTexts::SavePicture), QStringLiteral("bowshot.png"),
+            Text(InstrumentTexts::PngFiles), QStringLiteral("png"),
+            [&form](const QString& path) { SavePictureAs(form, path); });
+    });
+    QObject::connect(
+        c.CopyPicture, &QAction::triggered, &form, [&form] { CopyPictureToClipboard(form); });
+    WireCanvas(form);
+    return c;
+}
+
+void ShowShots(Form1& form)
+{
+    ShotsWindow*& window = form.Tools.ShotsTable;
+    if (!window) {
+        window = new ShotsWindow(
+            form.S.Measure.Shots, [&form](const std::string& why) { form.ShowError(why); }, &form);
+    }
+    window->Refresh();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void SavePictureAs(Form1& form, const QString& path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    form.Ui.Picture1->Image().save(&buffer, "PNG");
+    const std::string error = WriteWhole(path, png);
+    if (!error.empty())
+        form.ShowError(error);
+}
+
+void CopyPictureToClipboard(Form1& form)
+{
+    QApplication::clipboard()->setImage(form.Ui.Picture1->Image());
+}

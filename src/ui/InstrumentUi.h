@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class Form1;
+class QAction;
+class QLabel;
+class QMenu;
+class ShotsWindow;
+
+// The measuring instrument on the main window: its items in the View menu, the read-out of a
+// dot on the canvas, the Shots window, and saving and copying the picture.
+struct InstrumentControls {
+    QMenu* View = nullptr;
+    QAction* KeepTrails = nullptr; // checkable, off
+    QAction* ClearTrails = nullptr;
+    QAction* Grid = nullptr; // checkable, off
+    QAction* Shots = nullptr;
+    QAction* SavePicture = nullptr; // Ctrl+S
+    QAction* CopyPicture = nullptr; // Ctrl+Shift+C
+    QLabel* DotReadout = nullptr; // beside a dot on the canvas
+    ShotsWindow* ShotsTable = nullptr; // made when first opened
+};
+
+// Adds the instrument's items to the window's View menu (made after the layout's menus when
+// the window has none yet), makes the dot read-out and wires both to their commands. Called
+// once the layout's controls are built, before the form is first fitted to its screen.
+InstrumentControls AddInstrumentItems(Form1& form);
+
+// Opens the Shots window (made on the first call) and brings it forward.
+void ShowShots(Form1& form);
+// The picture as a PNG, at the canvas's zoom and pixel ratio.
+void SavePictureAs(Form1& form, const QString& path);
+void CopyPictureToClipboard(Form1& form);

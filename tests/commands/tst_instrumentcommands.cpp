@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+//
+// The instrument's commands on a fake view: kept trails through RESET and ADJUST, the grid
+// under the scene, reading a dot under the pointer, the keyboard's cursor, and the status line
+// of a paused flight.
+#include "commands/FlightLoop.h"
+#include "commands/InstrumentCommands.h"
+#include "commands/TargetDrag.h"
+#include "draw/InstrumentDrawing.h"
+#include "draw/Palette.h"
+#include "scene/InstrumentText.h"
+#include "support/StartState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Window {
+    RecordingCanvas canvas;
+    FakeView view { canvas };
+    SceneState s;
+
+    Window()
+    {
+        const TwipRect c = DesignedCanvas();
+        StartScene(
+            s, view, static_cast<std::int16_t>(c.Width), static_cast<std::int16_t>(c.Height));
+        Command1Click(s, view);
+    }
+    void Shoot(const char* angle, const char* speed)
+    {
+        view.angleText = angle;
+        view.speedText = speed;
+        Command4Click(s, view);
+        Command2Click(s, view);
+    }
+    // The calls of the last picture: from its last clear on.
+    std::vector<DrawCall> Picture() const
+    {
+        const auto clear = std::find_if(canvas.calls.rbegin(), canvas.calls.rend(),
+            [](const DrawCall& c) { return c.What == DrawCall::Op::Clear; });
+        return { clear.base() - 1, canvas.calls.end() };
+    }
+    std::size_t Dots(Rgb colour) const
+    {
+        const std::vector<DrawCall> picture = Picture();
+        return static_cast<std::size_t>(
+            std::count_if(picture.begin(), picture.end(), [colour](const DrawCall& c) {
+                return c.What == DrawCall::Op::Point && c.Colour == colour;
+            }));
+    }
+    std::size_t Lines(Rgb colour) const
+    {
+        const std::vector<DrawCall> picture = Picture();
+        return static_cast<std::size_t>(
+            std::count_if(picture.begin(), picture.end(), [colour](const DrawCall& c) {
+                return c.What == DrawCall::Op::Line && c.Colour == colour;
+            }));
+    }
+    const FakeView::Label& DotLabel() { return view.Of(Readout::DotReadout); }
+};
+
+// Without keeping, RESET clears the trail as it always has, and nothing is left to read.
+TEST(InstrumentCommands, keepingOffClearsAsBefore)
+{
+    Window w;
+    w.Shoot("45", "20");
+    const std::size_t dots = w.s.Measure.Current.Dots.size();
+    ASSERT_GT(dots, 0U);
+    EXPECT_EQ(w.Dots(Black), dots); // the last step drew the whole trail
+    Command1Click(w.s, w.view);
+    EXPECT_EQ(w.Dots(Black), 0U);
+    EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
+    EXPECT_FALSE(NearestDot(w.s.Measure, 2000, 2000, 1e9f));
+    // The table lists the shot all the same.
+    EXPECT_EQ(w.s.Measure.Shots.size(), 1U);
+}
+
+// With keeping on, two shots stay through RESET and ADJUST, fainter, each with its apex ring;
+// past five the oldest leaves, and the numbers are those of the table.
+TEST(InstrumentCommands, keptTrailsStayThroughResetAndAdjust)
+{
+    Window w;
+    KeepTrailsClick(w.s, w.view, true);
+    w.Shoot("45", "20");
+    const std::size_t first = w.s.Measure.Current.Dots.size();
+    w.Shoot("60", "25");
+    const std::size_t second = w.s.Measure.Current.Dots.size();
+    Command1Click(w.s, w.view);
+    EXPECT_EQ(w.Dots(KeptTrailColour), first + second);
+    Command4Click(w.s, w.view);
+    EXPECT_EQ(w.Dots(KeptTrailColour), first + second);
+    ASSERT_EQ(w.s.Measure.Kept.size(), 2U);
+    EXPECT_EQ(w.s.Measure.Kept[0].Shot, 1);
+    EXPECT_EQ(w.s.Measure.Kept[1].Shot, 2);
+    // Two rings at the apexes, drawn transparent in the kept colour.
+    const std::vector<DrawCall> picture = w.Picture();
+    const auto rings = std::count_if(picture.begin(), picture.end(), [](const DrawCall& c) {
+        return c.What == DrawCall::Op::Ellipse && c.Colour == KeptTrailColour
+            && c.Settings.FillMode == Fill::Transparent;
+    });
+    EXPECT_EQ(rings, 2);
+
+    for (int i = 0; i < 5; ++i)
+        w.Shoot("45", "15");
+    Command1Click(w.s, w.view);
+    ASSERT_EQ(w.s.Measure.Kept.size(), Instrument::MostKept);
+    EXPECT_EQ(w.s.Measure.Kept.front().Shot, 3);
+    EXPECT_EQ(w.s.Measure.Kept.back().Shot, 7);
+    EXPECT_EQ(w.s.Measure.Shots.size(), 7U);
+
+    ClearTrailsClick(w.s, w.view);
+    EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
+    EXPECT_EQ(w.s.Measure.Shots.size(), 7U);
+    // Keeping switched off lets the kept trails go.
+    w.Shoot("45", "20");
+    Command1Click(w.s, w.view);
+    EXPECT_EQ(w.s.Measure.Kept.size(), 1U);
+    KeepTrailsClick(w.s, w.view, false);
+    EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
+}
+
+// Clear Trails during a flight: the kept trails go, the flight keeps its own, whole and
+// readable, one dot every fifth step.
+TEST(InstrumentCommands, clearTrailsDuringAFlight)
+{
+    Window w;
+    KeepTrailsClick(w.s, w.view, true);
+    w.Shoot("45", "20");
+    Command1Click(w.s, w.view);
+    ASSERT_GT(w.Dots(KeptTrailColour), 0U);
+    const int before = w.view.flightSteps;
+    w.view.onFlightStep = [&w, before] {
+        if (w.view.flightSteps == before + 40)
+            ClearTrailsClick(w.s, w.view);
+    };
+    w.Shoot("50", "20");
+    const FlightTrail& trail = w.s.Measure.Current;
+    ASSERT_GT(trail.Dots.size(), 10U);
+    EXPECT_EQ(trail.Dots.front().Step, 1);
+    for (std::size_t i = 1; i < trail.Dots.size(); ++i)
+        EXPECT_EQ(trail.Dots[i].Step - trail.Dots[i - 1].Step, 5);
+    EXPECT_EQ(w.Dots(Black), trail.Dots.size());
+    EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
+    EXPECT_TRUE(w.s.Measure.Kept.empty());
+}
+
+// The grid lies under the scene: after the meadow, before the archer; off, none of its lines.
+TEST(InstrumentCommands, gridUnderTheScene)
+{
+    Window w;
+    EXPECT_EQ(w.Lines(GridColour), 0U);
+    GridClick(w.s, w.view, true);
+    const std::vector<DrawCall> picture = w.Picture();
+    const auto meadow = std::find_if(picture.begin(), picture.end(), [](const DrawCall& c) {
+        return c.What == DrawCall::Op::FillBox && c.Colour == MeadowColour;
+    });
+    const auto firstGrid = std::find_if(picture.begin(), picture.end(),
+        [](const DrawCall& c) { return c.What == DrawCall::Op::Line && c.Colour == GridColour; });
+    const auto archer = std::find_if(picture.begin(), picture.end(),
+        [](const DrawCall& c) { return c.What == DrawCall::Op::Ellipse; });
+    ASSERT_NE(firstGrid, picture.end());
+    EXPECT_LT(meadow, firstGrid);
+    EXPECT_LT(firstGrid, archer);
+    // Nine lines across (10 m to 90 m of 96.15 m) and eight up (to 80 m of 81.75 m).
+    EXPECT_EQ(w.Lines(GridColour), 17U);
+    EXPECT_EQ(picture.back().Settings.PenWidth, 1);
+    GridClick(w.s, w.view, false);
+    EXPECT_EQ(w.Lines(GridColour), 0U);
+}
+
+// Pointing near a dot shows its reading, whole on the canvas; pointing away hides it.
+TEST(InstrumentCommands, hoverReadsTheNearestDot)
+{
+    Window w;
+    w.Shoot("45", "20");
+    const FlightTrail& trail = w.s.Measure.Current;
+    const TrailDot& dot = trail.Dots.at(10);
+    Picture1Hover(w.s, w.view, dot.X + 20, dot.Y - 20, 100);
+    EXPECT_TRUE(w.DotLabel().visible);
+    EXPECT_EQ(w.DotLabel().caption, DotText(ReadDot(trail, dot), trail.Shot));
+    EXPECT_TRUE(w.DotLabel().caption.starts_with("Shot 1:   t = 0.77 s")) << w.DotLabel().caption;
+    Picture1Hover(w.s, w.view, dot.X + 500, dot.Y + 500, 100);
+    EXPECT_FALSE(w.DotLabel().visible);
+
+    // The last dot lies near the right edge: the label turns to stay whole.
+    w.view.readoutWidth = 4000;
+    const TrailDot& last = trail.Dots.back();
+    Picture1Hover(w.s, w.view, last.X, last.Y, 100);
+    EXPECT_TRUE(w.DotLabel().visible);
+    EXPECT_LE(w.DotLabel().place.left + w.view.readoutWidth, w.s.CanvasWidth);
+    EXPECT_GE(w.DotLabel().place.left, 0);
+
+    // A drag reads nothing; after the drop's redraw, without keeping, no dot is left.
+    Picture1MouseDown(w.s, w.view, w.s.TargetX, w.s.TargetY);
+    Picture1MouseUp(w.s, w.view, w.s.TargetX + 100, w.s.TargetY);
+    Picture1HoverEnd(w.view);
+    Picture1Hover(w.s, w.view, dot.X, dot.Y, 100);
+    EXPECT_FALSE(w.DotLabel().visible);
+}
+
+// Home, End, comma and period walk the dots of an ended flight, and say each on the status
+// line; before any flight they are not taken.
+TEST(InstrumentCommands, cursorWalksTheDots)
+{
+    Window w;
+    EXPECT_FALSE(Picture1CursorKey(w.s, w.view, CursorStep::First));
+    w.Shoot("45", "20");
+    const FlightTrail& trail = w.s.Measure.Current;
+    const std::size_t n = trail.Dots.size();
+    struct Step {
+        const char* name;
+        CursorStep key;
+        std::size_t at;
+    };
+    const std::vector<Step> steps {
+        { "Home: the first dot", CursorStep::First, 0 },
+        { "comma at the first stays", CursorStep::Back, 0 },
+        { "period: the second", CursorStep::Forward, 1 },
+        { "End: the last", CursorStep::Last, n - 1 },
+        { "period at the last stays", CursorStep::Forward, n - 1 },
+        { "comma: one back", CursorStep::Back, n - 2 },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_TRUE(Picture1CursorKey(w.s, w.view, step.key));
+        ASSERT_TRUE(w.s.Measure.Cursor);
+        EXPECT_EQ(w.s.Measure.Cursor->Dot, step.at);
+        EXPECT_EQ(w.view.status, CursorText(ReadDot(trail, trail.Dots[step.at]), 1, step.at, n));
+        EXPECT_TRUE(w.DotLabel().visible);
+    }
+    // The picture keeps the trail and rings the cursor's dot.
+    EXPECT_EQ(w.Dots(Black), n);
+    const std::vector<DrawCall> picture = w.Picture();
+    EXPECT_EQ(picture.back().What, DrawCall::Op::Ellipse);
+    EXPECT_EQ(picture.back().Args[0], trail.Dots[n - 2].X);
+    Command1Click(w.s, w.view);
+    EXPECT_FALSE(w.s.Measure.Cursor);
+    EXPECT_FALSE(Picture1CursorKey(w.s, w.view, CursorStep::Last));
+}
+
+// Paused, the status line gives the head's time, place and velocity; the cursor walks the
+// dots laid so far, and a period on the last of them is the window's step.
+TEST(InstrumentCommands, pausedFlight)
+{
+    Window w;
+    w.view.angleText = "45";
+    w.view.speedText = "20";
+    Command4Click(w.s, w.view);
+    w.view.autoRun = false;
+    Command2Click(w.s, w.view);
+    EXPECT_FALSE(Picture1CursorKey(w.s, w.view, CursorStep::First)); // flying
+    w.view.RunFor(std::chrono::milliseconds(600));
+    PauseKey(w.view);
+    w.view.RunFor(std::chrono::milliseconds(100));
+    const std::int16_t steps = w.s.StepCount;
+    ASSERT_GT(steps, 5);
+    EXPECT_EQ(w.view.status, PausedHeadText(ReadHead(w.s), false));
+    EXPECT_TRUE(w.view.status.starts_with("Paused at t = ")) << w.view.status;
+
+    EXPECT_TRUE(Picture1CursorKey(w.s, w.view, CursorStep::Last));
+    EXPECT_FALSE(Picture1CursorKey(w.s, w.view, CursorStep::Forward));
+    StepKey(w.view);
+    w.view.RunFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(w.s.StepCount, steps + 1);
+    EXPECT_EQ(w.view.status, PausedHeadText(ReadHead(w.s), false));
+}
+
+} // namespace

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
 """The program in the pupil's language: under a German session the buttons, menus, status
-sentences, problem statements and keys window are German, with no English word, and every
+sentences, shot table, problem statements and keys window are German, with no English word, and every
 number has a decimal comma (the default shot reads 3,54 s and 61,11 m); --lang fr gives French
 whatever the session says; a session in a language without a catalogue gets English without a
 word of complaint. In the pseudo-language of the tests (every letter accented, every text 40 %
 longer) no plain word and no number with a period is left anywhere, through shots and worked
 solutions, and no caption is cut at the edge of its box."""
 
+import importlib.util
 import os
 import re
 
@@ -21,10 +22,16 @@ PLAIN_WORD = re.compile(r"[A-Za-z]{2}")
 PERIOD_NUMBER = re.compile(r"\d\.\d")
 POT = os.path.join(os.path.dirname(__file__), "..", "..", "po", "bowshot.pot")
 PO_DE = os.path.join(os.path.dirname(__file__), "..", "..", "po", "de.po")
-# The pseudo-language's captions, as scripts/pseudo-po.py writes them.
-PSEUDO = {"RESET": "[ŔÉŠÉŤ]", "ADJUST": "[ÁĐĴÚŠŤ~]", "SHOOT": "[ŠĤÓÓŤ]",
-          "Solutions": "[Šóĺúťíóñš~~~~]   ", "Geometry": "[Ĝéóḿéťŕý~~]",
-          "Velocity Diagram": "[Ṽéĺóçíťý Đíáĝŕáḿ~~~~~~]   "}
+# The pseudo-language's texts, as the script that writes its catalogue makes them.
+_spec = importlib.util.spec_from_file_location(
+    "pseudo_po", os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "pseudo-po.py"))
+pseudo_po = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(pseudo_po)
+
+
+def in_pseudo(caption):
+    """A caption as the pseudo-language writes it, without its key mark, as it is named."""
+    return pseudo_po.pseudo(caption).replace("&", "")
 
 
 def status(session):
@@ -70,6 +77,11 @@ def german(session):
     session.control(role_name="table", only_showing=True)
     english = english_words(session)
     expect(not english, f"English words with the keys: {english}")
+    session.menu("Ansicht", "Schüsse")
+    session.wait_until("the shot table", lambda: any(
+        "Ergebnis" in (n.name or "") for n in atspi.walk(atspi.fresh(session.app))))
+    english = english_words(session)
+    expect(not english, f"English words with the shot table: {english}")
     session.save_screen("german")
 
 
@@ -155,18 +167,23 @@ def check_pseudo(session, when):
 
 def pseudo(session):
     check_pseudo(session, "at start-up")
-    session.press_button(PSEUDO["RESET"])
-    session.press_button(PSEUDO["ADJUST"])
+    session.press_button(in_pseudo("RESET"))
+    session.press_button(in_pseudo("ADJUST"))
     check_pseudo(session, "after aiming")
-    session.press_button(PSEUDO["SHOOT"])
+    session.press_button(in_pseudo("SHOOT"))
     session.wait_until("the shot to end", lambda: "3,54" in status(session), timeout=20)
     check_pseudo(session, "after the shot")
-    session.press_button(PSEUDO["RESET"])
-    session.press_button(PSEUDO["ADJUST"])
-    session.menu(PSEUDO["Solutions"], PSEUDO["Geometry"])
+    session.press_button(in_pseudo("RESET"))
+    session.press_button(in_pseudo("ADJUST"))
+    session.menu(in_pseudo("&Solutions   "), in_pseudo("Geometry"))
     check_pseudo(session, "after the construction")
-    session.menu(PSEUDO["Velocity Diagram"])
+    session.menu(in_pseudo("&Velocity Diagram   "))
     check_pseudo(session, "with the velocity diagram")
+    session.menu(in_pseudo("Vie&w"), in_pseudo("Shots"))
+    session.wait_until("the shot table", lambda: any(
+        in_pseudo("Outcome") in (n.name or "") for n in atspi.walk(atspi.fresh(session.app))))
+    words = plain_words(session)
+    expect(not words, f"with the shot table: texts that are not in the pseudo-language: {words}")
     session.save_screen("pseudo")
 
 

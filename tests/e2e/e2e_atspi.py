@@ -18,7 +18,8 @@ def connect():
 
 
 def wait_for(what, probe, timeout=10.0):
-    """Calls probe until it returns something other than None or False; fails after timeout."""
+    """Calls probe until it returns something other than None, False or an empty list (of
+    windows, say); returns that; fails after timeout."""
     end = time.monotonic() + timeout
     while True:
         try:
@@ -27,7 +28,8 @@ def wait_for(what, probe, timeout=10.0):
             raise
         except Exception:  # an object can vanish while it is read
             result = None
-        if result not in (None, False):
+        if result not in (None, False) and not (isinstance(result, (list, tuple, set, dict))
+                                                and not result):
             return result
         if time.monotonic() > end:
             raise NotFound(f"timed out waiting for {what}")

@@ -155,7 +155,7 @@ class Session:
         return list(atspi.walk(atspi.fresh(node)))
 
     def wait_until(self, what, probe, timeout=10.0):
-        atspi.wait_for(what, probe, timeout)
+        return atspi.wait_for(what, probe, timeout)
 
     # --- using the program
 

@@ -124,8 +124,7 @@ def remembered_full_screen(session):
 def remembered_window_and_guide(session):
     wid = wait_mode(session, full=False)
     press(session, "F1")
-    session.wait_until("the guide", lambda: session.input.window_ids(GUIDE_TITLE))
-    guide = session.input.window_ids(GUIDE_TITLE)[0]
+    guide = session.wait_until("the guide", lambda: session.input.window_ids(GUIDE_TITLE))[0]
     session.wait_until("the guide framed", lambda: title_bar(session, guide) > 0)
     left, top, width, height = geometry(session, guide)
 

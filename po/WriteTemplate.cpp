@@ -27,7 +27,10 @@ std::string Quoted(std::string_view text)
 
 int main()
 {
-    std::cout << "msgid \"\"\nmsgstr \"\"\n"
+    std::cout << "# SPDX-License-Identifier: GPL-3.0-or-later\n"
+                 "# Copyright (C) 2026 The bowshot developers\n"
+                 "# The texts of bowshot, the template of every translation in po/.\n"
+                 "msgid \"\"\nmsgstr \"\"\n"
                  "\"Project-Id-Version: bowshot\\n\"\n"
                  "\"MIME-Version: 1.0\\n\"\n"
                  "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"

@@ -6,6 +6,7 @@
 #include "scene/Aim.h"
 #include "scene/Flight.h"
 #include "scene/InstrumentText.h"
+#include "scene/Number.h"
 #include "support/StartState.h"
 
 #include <gtest/gtest.h>
@@ -134,8 +135,8 @@ TEST(Instrument, outcomesOfShots)
         const ShotRow& r = shot.s.Measure.Shots.front();
         EXPECT_EQ(r.How, row.how);
         EXPECT_TRUE(OutcomeText(r).starts_with(row.says)) << OutcomeText(r);
-        EXPECT_NEAR(r.Angle, std::stod(row.angle), 1e-9);
-        EXPECT_NEAR(r.Speed, std::stod(row.speed), 1e-6);
+        EXPECT_NEAR(r.Angle, ToNumber(row.angle), 1e-9);
+        EXPECT_NEAR(r.Speed, ToNumber(row.speed), 1e-6);
         EXPECT_NEAR(r.TargetX, 60.0, 1e-5);
     }
 }

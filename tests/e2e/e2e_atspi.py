@@ -128,7 +128,9 @@ def focus_owner(root):
 
 class Events:
     """Collects the AT-SPI events of one kind that the program sends, as a screen reader hears
-    them: (role of the source, name of the source, the new value)."""
+    them: (role of the source, name of the source, the new value). For a change of a
+    description the new value is the source's description as it reads after the event (the
+    event itself carries the source, not the text)."""
 
     def __init__(self, kind):
         from gi.repository import GLib
@@ -138,7 +140,10 @@ class Events:
 
     def _hear(self, event):
         try:
-            self.heard.append((role(event.source), event.source.name, event.any_data))
+            value = event.any_data
+            if self.kind.endswith("accessible-description"):
+                value = event.source.description
+            self.heard.append((role(event.source), event.source.name, value))
         except Exception:  # the source can vanish before it is read
             pass
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
+#include "scene/Catalogue.h"
 #include "ui/AppIdentity.h"
 #include "ui/CommandLine.h"
 #include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
 #include "ui/Settings.h"
+#include "ui/ToolkitTranslation.h"
 
 #include <QApplication>
 
@@ -29,6 +31,7 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    SetLanguage(ProgramLanguage(arguments));
     const CommandLine line = ParseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run)
         return AnswerCommandLine(line);
@@ -78,6 +81,7 @@ int main(int argc, char* argv[])
     QApplication app(toolkitArgc, toolkitArgv.data());
     guard.reset();
     ApplyDesktopIdentity();
+    InstallToolkitTranslation(app);
     Form1 form(preferences.values.zoom);
     form.ApplyPreferences(preferences.values);
     form.RememberChanges();

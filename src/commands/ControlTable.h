@@ -3,9 +3,11 @@
 #pragma once
 
 #include "commands/EnabledStates.h"
+#include "scene/Catalogue.h"
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The controls of the main window as data: what each is, where it stands and how it reads. The
@@ -39,7 +41,9 @@ struct LayoutFontSpec {
 
 struct ControlSpec {
     const char* Name; // the layout name, the object's name in the window
-    const char* Caption; // the caption (or, for an input, its text) at start-up; '&' marks a key
+    // The caption (or, for an input, its text) at start-up, in English; '&' marks a key.
+    // CaptionOf gives it in the language in force.
+    Message Caption;
     ControlKind Kind;
     TwipRect Place;
     LayoutFontSpec Font;
@@ -62,5 +66,7 @@ inline constexpr LayoutFontSpec FormFont { BookmanFamily, 14.25, true };
 std::span<const ControlSpec> ControlTable();
 // The row of a button or menu item.
 const ControlSpec& SpecOf(Control control);
+// A row's caption in the language in force (a number with its decimal sign).
+std::string CaptionOf(const ControlSpec& row);
 // The row of a control by its layout name; nullptr if there is none.
 const ControlSpec* SpecNamed(std::string_view name);

@@ -3,35 +3,33 @@
 #pragma once
 
 #include "scene/Instrument.h"
+#include "scene/Messages.h"
 
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-// Every text of the measuring instrument, each a whole English sentence or caption with named
-// placeholders ("{t}") in one place, filled by the functions below. Numbers are written with a
-// period as decimal mark whatever the locale.
+// Every text of the measuring instrument, each a whole sentence or caption of the catalogue
+// (Messages.h), filled by the functions below in the language in force. Numbers shown take the
+// language's decimal sign; the CSV file keeps the period, as a data file that programs read.
 
-// The source texts, for the front ends' menus, windows and messages.
+// The texts of the catalogue that the front ends' menus, windows and messages show.
 namespace InstrumentTexts {
-inline constexpr std::string_view ViewMenu = "View";
-inline constexpr std::string_view KeepTrails = "Keep Earlier Trails";
-inline constexpr std::string_view ClearTrails = "Clear Trails";
-inline constexpr std::string_view Shots = "Shots";
-inline constexpr std::string_view Grid = "Grid";
-inline constexpr std::string_view SavePicture = "Save Picture…";
-inline constexpr std::string_view CopyPicture = "Copy Picture";
-inline constexpr std::string_view ShotsTitle = "Shots";
-inline constexpr std::string_view SaveCsv = "Save as CSV…";
-inline constexpr std::string_view CopyRows = "Copy";
-inline constexpr std::string_view NoShots
-    = "No shots yet: every shot of the session is listed here.";
+inline constexpr const Message& ViewMenu = Msg::InstrumentView;
+inline constexpr const Message& KeepTrails = Msg::InstrumentKeepTrails;
+inline constexpr const Message& ClearTrails = Msg::InstrumentClearTrails;
+inline constexpr const Message& Shots = Msg::InstrumentShots;
+inline constexpr const Message& Grid = Msg::InstrumentGrid;
+inline constexpr const Message& SavePicture = Msg::InstrumentSavePicture;
+inline constexpr const Message& CopyPicture = Msg::InstrumentCopyPicture;
+inline constexpr const Message& ShotsTitle = Msg::InstrumentShotsTitle;
+inline constexpr const Message& SaveCsv = Msg::InstrumentSaveCsv;
+inline constexpr const Message& CopyRows = Msg::InstrumentCopyRows;
+inline constexpr const Message& NoShots = Msg::InstrumentNoShots;
+inline constexpr const Message& PngFiles = Msg::InstrumentFilePng;
+inline constexpr const Message& CsvFiles = Msg::InstrumentFileCsv;
 } // namespace InstrumentTexts
-
-// Fills the placeholders of a template: each "{name}" by its value.
-std::string FillIn(
-    std::string_view pattern, const std::vector<std::pair<std::string_view, std::string>>& values);
 
 // The read-out beside a dot: "t = 1.20 s   x = 27.02 m   y = 27.41 m   v = 15.3 m/s at 27.6°",
 // after "Shot 2:   " for a dot of a numbered trail (shot > 0).
@@ -53,9 +51,12 @@ std::string OutcomeText(const ShotRow& row);
 
 // The shot table as text: a header row, then one line per row. Tab-separated for the
 // clipboard (lines end in a line feed), or RFC 4180 CSV (fields with a comma, a quote or a
-// line break quoted, quotes doubled, lines ending in CR LF). UTF-8, period decimals.
+// line break quoted, quotes doubled, lines ending in CR LF). UTF-8; the clipboard's numbers
+// take the language's decimal sign, as a spreadsheet of that language reads them, the CSV
+// file's a period. The headings and outcomes are in the language in force.
 enum class TableFormat { Tabs, Csv };
 std::vector<std::string> ShotColumns();
+// A row's cells as the Shots window shows them.
 std::vector<std::string> ShotCells(const ShotRow& row);
 std::string ShotTableText(const std::vector<ShotRow>& rows, TableFormat format);
 

@@ -2,26 +2,24 @@
 // Copyright (C) 2026 The bowshot developers
 #include "scene/ProblemText.h"
 
+#include "scene/Messages.h"
+
 #include <array>
 
 std::string ProblemStatements()
 {
     const std::array<std::string, 11> lines = {
-        "Problem 1 (general problem)",
-        std::string("The tobrin has to adjust the initial velocity (angle and speed v)")
-            + " of his arrow in order to hit the target.",
+        Say(Msg::Problem1Title),
+        Say(Msg::Problem1Text),
         "",
-        "Problem2",
-        "The tobrin has to optimize his bowshot, that means, he has to find the angle for which "
-        "the initial speed v is minimal.",
+        Say(Msg::Problem2Title),
+        Say(Msg::Problem2Text),
         "",
-        "Problem3",
-        std::string("The tobrin draws the bow to its maximum, so that")
-            + " the initial speed v is fixed. Adjust the angle! ",
+        Say(Msg::Problem3Title),
+        Say(Msg::Problem3Text),
         "",
-        "Info : ",
-        std::string("It is possible to move the target with the mouse and to")
-            + " look up the coordinates.",
+        Say(Msg::InfoTitle),
+        Say(Msg::InfoText),
     };
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {

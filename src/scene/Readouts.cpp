@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "scene/Readouts.h"
 
+#include "scene/Messages.h"
 #include "scene/Number.h"
 
 #include <cmath>
@@ -10,15 +11,15 @@ namespace {
 
 std::string Metres(const SceneState& s, float value, int decimals)
 {
-    return FormatFixed(value * s.MetresPerUnit, decimals);
+    return Decimal(FormatFixed(value * s.MetresPerUnit, decimals));
 }
 
 } // namespace
 
 std::string HeadReadout(const SceneState& s)
 {
-    return FormatGeneral(s.HeadX * s.MetresPerUnit) + "  "
-        + FormatGeneral(s.HeadY * s.MetresPerUnit);
+    return Decimal(FormatGeneral(s.HeadX * s.MetresPerUnit)) + "  "
+        + Decimal(FormatGeneral(s.HeadY * s.MetresPerUnit));
 }
 
 std::string FlyingHeadReadout(const SceneState& s)
@@ -27,7 +28,7 @@ std::string FlyingHeadReadout(const SceneState& s)
     const double y = static_cast<double>(s.HeadY) * s.MetresPerUnit;
     if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > ReachMetres
         || std::abs(y) > ReachMetres)
-        return "out of reach";
+        return Say(Msg::ReadoutOutOfReach);
     return Metres(s, s.HeadX, 2) + "  " + Metres(s, s.HeadY, 2);
 }
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "scene/SceneDescription.h"
 
+#include "scene/Messages.h"
 #include "scene/Number.h"
 #include "scene/SolutionMath.h"
 
@@ -11,12 +12,7 @@ namespace {
 
 std::string Metres(const SceneState& s, float value)
 {
-    return FormatFixed(value * s.MetresPerUnit, 2) + " m";
-}
-
-std::string Place(const SceneState& s, float x, float y)
-{
-    return Metres(s, x) + ", " + Metres(s, y);
+    return Decimal(FormatFixed(value * s.MetresPerUnit, 2));
 }
 
 // Where the arrow rests when it lies on the bow (its tip after RESET and ADJUST).
@@ -25,11 +21,10 @@ constexpr float HomeX = 1105, HomeY = 1125;
 std::string ShotState(const SceneState& s, bool flying)
 {
     if (flying)
-        return "The arrow is in flight.";
+        return Say(Msg::DescribeInFlight);
     if (s.HeadX == HomeX && s.HeadY == HomeY)
-        return s.Hit ? "The arrow is on the bow. The last shot hit the target."
-                     : "The arrow is on the bow.";
-    return s.Hit ? "The last shot hit the target." : "The shot has not hit the target.";
+        return Say(s.Hit ? Msg::DescribeOnBowHit : Msg::DescribeOnBow);
+    return Say(s.Hit ? Msg::DescribeHit : Msg::DescribeNotHit);
 }
 
 // A place that can be read out: both coordinates numbers, neither beyond ReachMetres.
@@ -57,13 +52,13 @@ std::string DescribeScene(const SceneState& s, const std::string& message, bool 
 {
     std::string text;
     if (InReach(s, s.HeadX, s.HeadY))
-        text += "Arrow head at " + Place(s, s.HeadX, s.HeadY) + ". ";
+        text += Say(Msg::DescribeHead, { Metres(s, s.HeadX), Metres(s, s.HeadY) }) + " ";
     if (InReach(s, s.TargetX, s.TargetY))
-        text += "Target at " + Place(s, s.TargetX, s.TargetY) + ". ";
+        text += Say(Msg::DescribeTarget, { Metres(s, s.TargetX), Metres(s, s.TargetY) }) + " ";
     if (!InReach(s, s.HeadX, s.HeadY) || !InReach(s, s.TargetX, s.TargetY))
-        text += std::string(NoAnswerOutOfReach) + " ";
+        text += Say(Msg::NoAnswerOutOfReach) + " ";
     text += ShotState(s, flying);
     if (!message.empty())
-        text += " Message: " + OneLine(message);
+        text += " " + Say(Msg::DescribeMessage, { OneLine(message) });
     return text;
 }

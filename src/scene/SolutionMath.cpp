@@ -44,9 +44,9 @@ double ShownMetres(const SceneState& s, float length)
 }
 
 // Why a number of the shot came out undefined: an angle beyond every float, else a position.
-std::string_view TooLarge(const SceneState& s)
+std::string TooLarge(const SceneState& s)
 {
-    return std::isfinite(s.AngleRad) ? NoAnswerOutOfReach : NoAnswerAngleTooLarge;
+    return std::isfinite(s.AngleRad) ? Say(NoAnswerOutOfReach) : Say(NoAnswerAngleTooLarge);
 }
 
 bool DistancesFinite(const SceneState& s)
@@ -82,7 +82,7 @@ void ComputeSides(SceneState& s)
 
 std::string SideCaption(const SceneState& s, int i)
 {
-    return Metres2(s, s.Sides.at(i));
+    return Decimal(Metres2(s, s.Sides.at(i)));
 }
 
 LabelPlace SideLabelPlace(const SceneState& s, int i)
@@ -107,12 +107,12 @@ bool SideShowable(const SceneState& s, int i)
     return AllFinite({ Metres(s, s.Sides.at(i)), place.Left, place.Top });
 }
 
-std::string_view GeometryNoAnswer(const SceneState& s)
+std::string GeometryNoAnswer(const SceneState& s)
 {
     bool finite = AllFinite({ s.HeadX, s.HeadY, s.TargetX, s.TargetY, s.AimX, s.AimY });
     for (int i = 0; i < 5; ++i)
         finite = finite && SideShowable(s, i);
-    return finite ? std::string_view {} : TooLarge(s);
+    return finite ? std::string() : TooLarge(s);
 }
 
 // ---- Problem 1: the launch speed ----
@@ -136,11 +136,11 @@ MotionAnswer WorkOutMotion(const SceneState& s)
         return answer;
     }
     if (drop < 0) {
-        answer.NoAnswer = NoAnswerAimBelowTarget;
+        answer.NoAnswer = Say(NoAnswerAimBelowTarget);
         return answer;
     }
     if (drop == 0) {
-        answer.NoAnswer = NoAnswerAimThroughTarget;
+        answer.NoAnswer = Say(NoAnswerAimThroughTarget);
         return answer;
     }
     answer.Time = ToSingle(std::sqrt(2.0 * drop * s.MetresPerUnit / FreeFallGravity));
@@ -151,17 +151,17 @@ MotionAnswer WorkOutMotion(const SceneState& s)
     const std::string time = FormatFixed(std::sqrt(2 * ToNumber(fall) / FreeFallGravity), 2);
     answer.ShownTime = ToSingle(ToNumber(time));
     if (answer.ShownTime == 0) {
-        answer.NoAnswer = NoAnswerAimThroughTarget;
+        answer.NoAnswer = Say(NoAnswerAimThroughTarget);
         return answer;
     }
     answer.Speed = ToNumber(aimLine) / static_cast<double>(answer.ShownTime);
     if (!AllFinite({ answer.Time, answer.ShownTime, answer.Speed })) {
-        answer.NoAnswer = NoAnswerOutOfReach;
+        answer.NoAnswer = Say(NoAnswerOutOfReach);
         return answer;
     }
-    answer.FallMessage = "Free fall time :  t = (2 * " + fall + " / 9.81) ^ 0.5 = " + time + " s";
-    answer.SpeedMessage = "With the free fall time of t = " + time + " s, compute V = ( " + aimLine
-        + " / t ) = " + FormatFixed(answer.Speed, 2) + " m/s";
+    answer.FallMessage = Say(Msg::MotionFallTime, { Decimal(fall), Decimal(time) });
+    answer.SpeedMessage = Say(Msg::MotionSpeed,
+        { Decimal(time), Decimal(aimLine), Decimal(FormatFixed(answer.Speed, 2)) });
     return answer;
 }
 
@@ -170,18 +170,18 @@ MotionAnswer WorkOutMotion(const SceneState& s)
 std::string BestAngleMessage(const SceneState& s)
 {
     if (!DistancesFinite(s))
-        return std::string(NoAnswerOutOfReach);
+        return Say(NoAnswerOutOfReach);
     // Worked from the lengths as the construction shows them, as a pupil checks it.
     const double direct = ShownMetres(s, s.Sides[4]);
     const double height = ShownMetres(s, s.Sides[1]);
     const double across = ShownMetres(s, s.Sides[0]);
     if (across == 0)
-        return std::string(NoAnswerTargetAboveHead);
+        return Say(NoAnswerTargetAboveHead);
     const double alpha = 180 * std::atan((direct + height) / across) / ProgramPi;
-    return "Best angle: alpha = arctan (  (" + Metres2(s, s.Sides[4]) + " + "
-        + Metres2(s, s.Sides[1]) + " ) / " + Metres2(s, s.Sides[0])
-        + " ) = " + FormatFixed(alpha, 2) + std::string(BestAngleBlanks, ' ')
-        + "  Compute the corresponding velocity!";
+    return Say(Msg::BestAngle,
+        { Decimal(Metres2(s, s.Sides[4])), Decimal(Metres2(s, s.Sides[1])),
+            Decimal(Metres2(s, s.Sides[0])), Decimal(FormatFixed(alpha, 2)),
+            std::string(BestAngleBlanks, ' ') });
 }
 
 namespace {
@@ -214,7 +214,7 @@ AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
     AnglesAnswer answer;
     const double leastSpeed = LeastSpeed(s);
     if (!DistancesFinite(s) || !std::isfinite(leastSpeed)) {
-        answer.Text = NoAnswerOutOfReach;
+        answer.Text = Say(NoAnswerOutOfReach);
         return answer;
     }
     const double v = ToNumber(speedText);
@@ -222,12 +222,12 @@ AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
     // The least speed as the box names it is accepted.
     if (v < ToNumber(leastText)) {
         answer.TooSlow = true;
-        answer.Text = "The initial velocity must be larger or equal to " + leastText;
+        answer.Text = Say(Msg::SpeedTooLow, { Decimal(leastText) });
         return answer;
     }
     const ShownDistances d = Shown(s);
     if (d.Across == 0) {
-        answer.Text = NoAnswerTargetAboveHead;
+        answer.Text = Say(NoAnswerTargetAboveHead);
         return answer;
     }
     // The excess of v^2 over the least speed's square, as a height in metres; a speed between
@@ -240,11 +240,11 @@ AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
     const double alpha1 = degrees * std::atan((d.Height + k1) / d.Across);
     const double alpha2 = degrees * std::atan((d.Height + k2) / d.Across);
     if (!AllFinite({ excess, root, k1, k2, alpha1, alpha2 })) {
-        answer.Text = NoAnswerSpeedTooLarge;
+        answer.Text = Say(NoAnswerSpeedTooLarge);
         return answer;
     }
-    answer.Text = "Possible angles: " + FormatFixed(alpha1, 2) + "  and  " + FormatFixed(alpha2, 2)
-        + "  degrees";
+    answer.Text = Say(
+        Msg::PossibleAngles, { Decimal(FormatFixed(alpha1, 2)), Decimal(FormatFixed(alpha2, 2)) });
     return answer;
 }
 
@@ -253,22 +253,22 @@ AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
 namespace {
 
 // Why the diagram has no answer, or empty; fills in the time and the speed on the way.
-std::string_view DiagramNoAnswer(const SceneState& s, VelocityDiagram& d)
+std::string DiagramNoAnswer(const SceneState& s, VelocityDiagram& d)
 {
     if (!std::isfinite(s.AngleRad))
-        return NoAnswerAngleTooLarge;
+        return Say(NoAnswerAngleTooLarge);
     if (!AllFinite({ s.HeadX, s.HeadY, s.AimY, s.TargetY, s.MetresPerUnit }))
-        return NoAnswerOutOfReach;
+        return Say(NoAnswerOutOfReach);
     const double drop = static_cast<double>(s.AimY) - s.TargetY;
     if (drop < 0)
-        return NoAnswerAimBelowTarget;
+        return Say(NoAnswerAimBelowTarget);
     if (drop == 0)
-        return NoAnswerAimThroughTarget;
+        return Say(NoAnswerAimThroughTarget);
     d.Speed = std::sqrt(s.Vx * s.Vx + s.Vy * s.Vy);
     if (!AllFinite({ s.Vx, s.Vy, d.Speed }))
-        return NoAnswerSpeedTooLarge;
+        return Say(NoAnswerSpeedTooLarge);
     if (d.Speed == 0) // components too small to square give no length either
-        return s.Vx == 0 && s.Vy == 0 ? NoAnswerSpeedZero : NoAnswerSpeedTooSmall;
+        return s.Vx == 0 && s.Vy == 0 ? Say(NoAnswerSpeedZero) : Say(NoAnswerSpeedTooSmall);
     d.Time = ToSingle(std::sqrt(2 * drop / FreeFallGravity));
     return {};
 }
@@ -287,7 +287,7 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     // speed is tiny beside the velocity change of the fall.
     const double dvLength = d.Scale * (Gravity * t * t);
     if (!std::isfinite(ToSingle(dvLength))) {
-        d.NoAnswer = NoAnswerSpeedTooSmall;
+        d.NoAnswer = Say(NoAnswerSpeedTooSmall);
         return d;
     }
     d.Xv = ToSingle(s.HeadX + d.Scale * (t * s.Vx));
@@ -297,7 +297,7 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     const double root = std::sqrt(static_cast<double>(s.MetresPerUnit));
     const float vi = ToSingle(d.Speed * root);
     if (!AllFinite({ d.Scale, d.Xv, d.Yv, d.Yf, d.Ym, vi })) {
-        d.NoAnswer = NoAnswerOutOfReach;
+        d.NoAnswer = Say(NoAnswerOutOfReach);
         return d;
     }
     // The captions follow from the numbers shown: the fall's time as Problem 1 shows it (from
@@ -316,15 +316,16 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     const double up = shownVi * std::sin(heading) - ToNumber(dvText);
     const double vf = std::sqrt(across * across + up * up);
     if (!AllFinite({ ToNumber(dvText), ToNumber(direction), vf })) {
-        d.NoAnswer = NoAnswerOutOfReach;
+        d.NoAnswer = Say(NoAnswerOutOfReach);
         return d;
     }
     const std::string vfText = FormatFixed(vf, 1);
-    d.ViCaption = "Vi = " + viText + " m/s";
-    d.DvCaption = "dv = " + dvText + " m/s";
-    d.VfCaption = "Vf = " + vfText + " m/s";
-    d.Sentence = "Velocity diagram: Vi = " + viText + " m/s at " + direction
-        + " degrees, dv = 9.8 * " + timeText + " = " + dvText + " m/s, Vf = " + vfText + " m/s.";
+    d.ViCaption = Say(Msg::ViCaption, { Decimal(viText) });
+    d.DvCaption = Say(Msg::DvCaption, { Decimal(dvText) });
+    d.VfCaption = Say(Msg::VfCaption, { Decimal(vfText) });
+    d.Sentence = Say(Msg::DiagramSentence,
+        { Decimal(viText), Decimal(direction), Decimal(timeText), Decimal(dvText),
+            Decimal(vfText) });
     return d;
 }
 

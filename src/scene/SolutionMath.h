@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "scene/Messages.h"
 #include "scene/SceneState.h"
 
 #include <cstddef>
@@ -19,26 +20,16 @@ struct LabelPlace {
     float Left = 0, Top = 0;
 };
 
-// The sentences of the message line when a solution has no answer. Each names the reason and
-// what the user can do about it.
-inline constexpr std::string_view NoAnswerTargetAboveHead
-    = "The target stands straight above or below the arrow head, so there is no elevation "
-      "angle to work out: move the target to one side.";
-inline constexpr std::string_view NoAnswerAimBelowTarget
-    = "The aim line passes below the target: choose a steeper angle.";
-inline constexpr std::string_view NoAnswerAimThroughTarget
-    = "The aim line runs straight through the target, so the arrow has no height to fall: "
-      "choose a steeper angle.";
-inline constexpr std::string_view NoAnswerSpeedZero
-    = "An arrow with a speed of 0 has no velocity to draw: enter a speed above 0.";
-inline constexpr std::string_view NoAnswerAngleTooLarge
-    = "The angle is too large a number to aim with: enter an angle between -90 and 90 degrees.";
-inline constexpr std::string_view NoAnswerSpeedTooLarge
-    = "The speed is too large a number to work with: enter a smaller speed.";
-inline constexpr std::string_view NoAnswerSpeedTooSmall
-    = "The speed is too small a number to work with: enter a larger speed.";
-inline constexpr std::string_view NoAnswerOutOfReach
-    = "The arrow or the target lies too far out to work this out: press RESET and aim again.";
+// The sentences of the message line when a solution has no answer (Say writes them). Each
+// names the reason and what the user can do about it.
+inline constexpr const Message& NoAnswerTargetAboveHead = Msg::NoAnswerTargetAboveHead;
+inline constexpr const Message& NoAnswerAimBelowTarget = Msg::NoAnswerAimBelowTarget;
+inline constexpr const Message& NoAnswerAimThroughTarget = Msg::NoAnswerAimThroughTarget;
+inline constexpr const Message& NoAnswerSpeedZero = Msg::NoAnswerSpeedZero;
+inline constexpr const Message& NoAnswerAngleTooLarge = Msg::NoAnswerAngleTooLarge;
+inline constexpr const Message& NoAnswerSpeedTooLarge = Msg::NoAnswerSpeedTooLarge;
+inline constexpr const Message& NoAnswerSpeedTooSmall = Msg::NoAnswerSpeedTooSmall;
+inline constexpr const Message& NoAnswerOutOfReach = Msg::NoAnswerOutOfReach;
 
 // True when every value is a finite number.
 bool AllFinite(std::initializer_list<double> values);
@@ -51,21 +42,20 @@ bool AllFinite(std::initializer_list<double> values);
 // and 4 the direct distance.
 void ComputeSides(SceneState& s);
 
-// Label7(i), i = 0..4: Sides(i) in metres, "0.00".
+// Label7(i), i = 0..4: Sides(i) in metres, "0.00" (with the decimal sign of the language).
 std::string SideCaption(const SceneState& s, int i);
 // Label7(i), i = 0..4: hangs below and to the right of a point on its line.
 LabelPlace SideLabelPlace(const SceneState& s, int i);
 // Label7(i) can be shown: its length and its place are finite numbers.
 bool SideShowable(const SceneState& s, int i);
 // The message line after the construction: empty, or why part of it cannot be drawn.
-std::string_view GeometryNoAnswer(const SceneState& s);
+std::string GeometryNoAnswer(const SceneState& s);
 
 // ---- Problem 1: the launch speed ----
 
-inline constexpr std::string_view MotionGravityOff
-    = "Turn gravity off: uniform motion to the point over the target.";
-inline constexpr std::string_view MotionStopArrow = "Now, stop the arrow and turn gravity on.";
-inline constexpr std::string_view MotionFreeFall = "Free fall to the target.";
+inline constexpr const Message& MotionGravityOff = Msg::MotionGravityOff;
+inline constexpr const Message& MotionStopArrow = Msg::MotionStopArrow;
+inline constexpr const Message& MotionFreeFall = Msg::MotionFreeFall;
 inline constexpr std::int16_t MotionSteps = 100; // each phase shows MotionSteps + 1 dots
 
 // One hundredth of the way from one coordinate to another.
@@ -74,7 +64,7 @@ float MotionStep(float from, float to);
 float MotionDot(float start, std::int16_t i, float step);
 
 struct MotionAnswer {
-    std::string_view NoAnswer; // empty when the drop gives a free-fall time
+    std::string NoAnswer; // empty when the drop gives a free-fall time
     float Time = 0; // free-fall time over the drop, seconds, g = 9.81
     float ShownTime = 0; // the time as shown: from the shown drop, two decimals
     double Speed = 0; // the shown aim-line length over the shown time, m/s
@@ -106,7 +96,7 @@ AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText);
 // ---- Velocity diagram ----
 
 struct VelocityDiagram {
-    std::string_view NoAnswer; // empty when the diagram can be drawn
+    std::string NoAnswer; // empty when the diagram can be drawn
     float Time = 0; // free-fall time over the drop, simulation time units
     double Speed = 0; // launch speed, state units
     double Scale = 0; // drawing factor: Vi comes out 1500 units long

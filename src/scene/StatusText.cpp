@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "scene/StatusText.h"
 
+#include "scene/Messages.h"
 #include "scene/Number.h"
 #include "scene/SolutionMath.h"
 
@@ -21,26 +22,29 @@ std::string Metres(const SceneState& s, float value)
     return FormatFixed(metres, 2);
 }
 
+// The field's text as the sentence quotes it (the sentence has the quotation marks).
 std::string Quoted(std::string_view text)
 {
     if (text.size() <= LongestQuoted)
-        return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, LongestQuoted)) + "...\"";
+        return std::string(text);
+    return std::string(text.substr(0, LongestQuoted)) + "...";
 }
 
-// How a field's text was read, when it is not wholly a number.
-std::string Reading(const char* field, std::string_view text, const char* unit)
+// How a field's text was read, when it is not wholly a number; a sentence and a blank.
+std::string Reading(const Message& readAs, const Message& tooLarge, std::string_view text)
 {
     if (ReadsWhole(text))
         return {};
     const auto value = static_cast<float>(ToNumber(text));
-    const std::string as = std::isfinite(value) ? FormatGeneral(value) + " " + unit
-                                                : std::string("a number too large to use");
-    return std::string("The ") + field + " field reads " + Quoted(text) + " as " + as + ". ";
+    // The field shows the language's decimal sign; the core reads a period.
+    const std::string shown = Decimal(Quoted(text));
+    return (std::isfinite(value) ? Say(readAs, { shown, Decimal(FormatGeneral(value)) })
+                                 : Say(tooLarge, { shown }))
+        + " ";
 }
 
-// Where the arrow went past the target's distance, with "and" where the ending follows;
-// empty when the arrow did not pass it or the height cannot be written.
+// Where the arrow went past the target's distance, a clause ending in "and" before the
+// ending; empty when the arrow did not pass it or the height cannot be written.
 std::string PassedTarget(const SceneState& s, const FlightProgress& progress)
 {
     if (!progress.PassedTarget)
@@ -49,9 +53,9 @@ std::string PassedTarget(const SceneState& s, const FlightProgress& progress)
     if (by.empty())
         return {};
     if (by == "0.00")
-        return "passed at the target's height and ";
-    return "passed " + by + " m " + (progress.PassedAbove < 0 ? "below" : "above")
-        + " the target and ";
+        return Say(Msg::ClausePassedLevel);
+    return Say(progress.PassedAbove < 0 ? Msg::ClausePassedBelow : Msg::ClausePassedAbove,
+        { Decimal(by) });
 }
 
 } // namespace
@@ -59,10 +63,10 @@ std::string PassedTarget(const SceneState& s, const FlightProgress& progress)
 std::string NextStep(bool shootOn, bool adjustOn, bool begun)
 {
     if (shootOn)
-        return "Press SHOOT to fire.";
+        return Say(Msg::NextShoot);
     if (adjustOn)
-        return "Press ADJUST to aim.";
-    return begun ? "Press RESET to go on." : "Press RESET to begin.";
+        return Say(Msg::NextAdjust);
+    return Say(begun ? Msg::NextResetGoOn : Msg::NextResetBegin);
 }
 
 std::string StatusAtStart()
@@ -72,96 +76,93 @@ std::string StatusAtStart()
 
 std::string StatusAfterReset()
 {
-    return "Type an angle and a speed, then press ADJUST.";
+    return Say(Msg::AfterReset);
 }
 
 std::string StatusAfterAdjust(
     std::string_view angleText, std::string_view speedText, bool problemsOn)
 {
-    return Reading("angle", angleText, "degrees") + Reading("speed", speedText, "m/s")
-        + (problemsOn ? "Press SHOOT to fire, or open Solutions."
-                      : "Press SHOOT to fire, or open Solutions and choose Geometry first.");
+    return Reading(Msg::AngleReadAs, Msg::AngleReadTooLarge, angleText)
+        + Reading(Msg::SpeedReadAs, Msg::SpeedReadTooLarge, speedText)
+        + Say(problemsOn ? Msg::AfterAdjust : Msg::AfterAdjustGeometryFirst);
 }
 
 std::string StatusAfterEdit()
 {
-    return "Press ADJUST to aim with the new value.";
+    return Say(Msg::AfterEdit);
 }
 
 std::string StatusAfterDrop(bool adjustOn)
 {
-    return adjustOn ? "The target has moved: press ADJUST to aim again."
-                    : "The target has moved: press RESET to aim again.";
+    return Say(adjustOn ? Msg::DroppedAdjust : Msg::DroppedReset);
 }
 
 std::string StatusInFlight(bool slow)
 {
-    return slow ? "The arrow is in flight in slow motion: P pauses it, S brings back real time."
-                : "The arrow is in flight: P pauses it, S slows it down.";
+    return Say(slow ? Msg::InFlightSlow : Msg::InFlight);
 }
 
 std::string StatusPaused(bool slow)
 {
-    return slow ? "Paused in slow motion: P resumes, . steps." : "Paused: P resumes, . steps.";
+    return Say(slow ? Msg::PausedSlow : Msg::Paused);
 }
 
 std::string StatusPace(bool slow, const std::string& next)
 {
-    return (slow ? "Slow motion: flights run at a quarter of real time. "
-                 : "Real time: flights run at their own pace. ")
-        + next;
+    return Say(slow ? Msg::PaceSlow : Msg::PaceReal) + " " + next;
 }
 
 std::string StatusAfterFlight(
     const SceneState& s, const FlightProgress& progress, const std::string& next)
 {
-    const std::string time
-        = FormatFixed(s.StepCount * static_cast<double>(s.TimeStep) * SecondsPerTimeUnit, 2) + " s";
+    const std::string time = Decimal(
+        FormatFixed(s.StepCount * static_cast<double>(s.TimeStep) * SecondsPerTimeUnit, 2));
     const std::string highest = Metres(s, progress.HighestY);
-    const std::string highestPoint
-        = highest.empty() ? std::string() : ", highest point " + highest + " m";
-    if (s.Hit)
-        return "Hit after " + time + highestPoint + ". " + next;
+    if (s.Hit) {
+        return (highest.empty() ? Say(Msg::Hit, { time })
+                                : Say(Msg::HitHighest, { time, Decimal(highest) }))
+            + " " + next;
+    }
     const std::string x = Metres(s, s.HeadX);
     if (x.empty() || Metres(s, s.HeadY).empty())
-        return "Missed: the arrow flew out of reach after " + time + ". " + next;
+        return Say(Msg::MissOutOfReach, { time }) + " " + next;
+    const std::string highestPoint
+        = highest.empty() ? std::string() : Say(Msg::ClauseHighest, { Decimal(highest) });
     std::string how = PassedTarget(s, progress);
     if (how.empty() && !progress.PassedTarget && progress.AwayFromTarget)
-        how = "flew away from the target and ";
+        how = Say(Msg::ClauseFlewAway);
+    const Message* ending = &Msg::MissStillFlying;
     if (s.HeadY < 0) {
         const std::string shortBy = Metres(s, std::abs(s.TargetX - s.HeadX));
-        if (how.empty() && !progress.PassedTarget && !shortBy.empty())
-            how = "came down " + shortBy + " m short of the target, at ";
-        else
-            how += "came down at ";
+        if (how.empty() && !progress.PassedTarget && !shortBy.empty()) {
+            return Say(Msg::MissShort, { Decimal(shortBy), Decimal(x), time, highestPoint }) + " "
+                + next;
+        }
+        ending = &Msg::MissCameDown;
     } else if (s.HeadX >= 2.0f * s.CanvasWidth) {
-        how += "left the field at ";
-    } else {
-        how += "was still flying at ";
+        ending = &Msg::MissLeftField;
     }
-    return "Missed: the arrow " + how + x + " m after " + time + highestPoint + ". " + next;
+    return Say(*ending, { how, Decimal(x), time, highestPoint }) + " " + next;
 }
 
 std::string StatusGeometry(const SceneState& s)
 {
-    constexpr std::array<const char*, 5> names { "horizontal", "vertical", "drop", "aim line",
-        "direct" };
-    std::string sentence = "Construction:";
+    std::array<std::string, 5> lengths;
     for (int i = 0; i < 5; ++i) {
-        sentence += std::string(i == 0 ? " " : ", ") + names.at(i) + " ";
-        sentence += SideShowable(s, i) ? SideCaption(s, i) + " m" : std::string("out of reach");
+        lengths.at(i) = SideShowable(s, i) ? Say(Msg::LengthMetres, { SideCaption(s, i) })
+                                           : Say(Msg::OutOfReach);
     }
-    return sentence + ".";
+    return Say(Msg::Construction, { lengths[0], lengths[1], lengths[2], lengths[3], lengths[4] });
 }
 
 std::string StatusDemonstration()
 {
-    return "Problem 1 is worked out step by step at the top of the picture.";
+    return Say(Msg::Demonstration);
 }
 
 std::string StatusAfterDemonstration(bool adjustOn, const std::string& next)
 {
     if (adjustOn)
-        return "To try the speed V, type it in the speed field and press ADJUST.";
+        return Say(Msg::AfterDemonstration);
     return next;
 }

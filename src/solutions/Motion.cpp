@@ -55,15 +55,15 @@ Task<bool> FreeFall(Canvas& canvas, SceneState& s, SolutionWindow& w)
 // The animation and its messages, in the pen width 2; false as soon as a pause is cut short.
 Task<bool> Animate(Canvas& canvas, SceneState& s, SolutionWindow& w)
 {
-    w.SetMessage(std::string(MotionGravityOff));
+    w.SetMessage(Say(MotionGravityOff));
     const bool moved = co_await UniformMotion(canvas, s, w);
     if (!moved)
         co_return false;
-    w.SetMessage(std::string(MotionStopArrow));
+    w.SetMessage(Say(MotionStopArrow));
     const bool stopped = co_await w.Actions().WaitMs(StopPause);
     if (!stopped)
         co_return false;
-    w.SetMessage(std::string(MotionFreeFall));
+    w.SetMessage(Say(MotionFreeFall));
     const bool fallen = co_await FreeFall(canvas, s, w);
     if (!fallen)
         co_return false;

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/Accessibility.h"
 
+#include "scene/Messages.h"
 #include "scene/SceneDescription.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
@@ -110,38 +111,31 @@ private:
     QString heardStatus_, heardMessage_; // as last announced
 };
 
-void Describe(QWidget* widget, const char* description)
+void Describe(QWidget* widget, const Message& description)
 {
-    widget->setAccessibleDescription(QString::fromLatin1(description));
+    widget->setAccessibleDescription(Said(description));
 }
 
 void NameInputs(Form1Controls& c)
 {
-    c.Text1[0]->setAccessibleName(QStringLiteral("Angle in degrees"));
-    c.Text1[1]->setAccessibleName(QStringLiteral("Speed in metres per second"));
+    c.Text1[0]->setAccessibleName(Said(Msg::NameAngle));
+    c.Text1[1]->setAccessibleName(Said(Msg::NameSpeed));
     c.Label5->setBuddy(c.Text1[0]);
     c.Label6->setBuddy(c.Text1[1]);
 }
 
 void DescribeLabels(Form1Controls& c)
 {
-    Describe(c.Label2, "Arrow-head position in metres");
-    Describe(c.Label4, "Target position in metres");
-    Describe(c.Label9, "Message of the worked solution");
-    Describe(c.Label8, "Target position while dragged, in metres");
-    Describe(c.Label10, "Pointer position in metres");
-    constexpr std::array<const char*, 8> lengths {
-        "Horizontal distance from the arrow head to the target in metres",
-        "Vertical distance from the arrow head to the target in metres",
-        "Drop from the aim point to the target in metres",
-        "Length of the aim line in metres",
-        "Direct distance from the arrow head to the target in metres",
-        "Initial velocity",
-        "Change of velocity",
-        "Final velocity",
-    };
+    Describe(c.Label2, Msg::NameHeadReadout);
+    Describe(c.Label4, Msg::NameTargetReadout);
+    Describe(c.Label9, Msg::NameMessage);
+    Describe(c.Label8, Msg::NameDragReadout);
+    Describe(c.Label10, Msg::NamePointer);
+    const std::array<const Message*, 8> lengths { &Msg::NameHorizontal, &Msg::NameVertical,
+        &Msg::NameDrop, &Msg::NameAimLine, &Msg::NameDirect, &Msg::NameVi, &Msg::NameDv,
+        &Msg::NameVf };
     for (std::size_t i = 0; i < lengths.size(); ++i)
-        Describe(c.Label7[i], lengths[i]);
+        Describe(c.Label7[i], *lengths[i]);
 }
 
 void SetFocusOrder(Form1Controls& c)
@@ -156,7 +150,7 @@ void SetFocusOrder(Form1Controls& c)
 
 void NameEmptyReadout(QLabel* label)
 {
-    const QString name = label->text().isEmpty() ? QStringLiteral("not yet shown") : QString();
+    const QString name = label->text().isEmpty() ? Said(Msg::NameNotShown) : QString();
     if (label->accessibleName() != name)
         label->setAccessibleName(name);
 }
@@ -166,7 +160,7 @@ void MakeAccessible(Form1& f)
     QAccessible::installFactory(AccessibleByRole);
     Form1Controls& c = f.Ui;
     f.setAccessibleName(QStringLiteral("bowshot"));
-    c.Picture1->setAccessibleName(QStringLiteral("Scene"));
+    c.Picture1->setAccessibleName(Said(Msg::NameScene));
     NameInputs(c);
     DescribeLabels(c);
     NameEmptyReadout(c.Label4);

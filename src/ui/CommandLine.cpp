@@ -2,11 +2,17 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/CommandLine.h"
 
+#include "scene/Messages.h"
+#include "scene/Number.h"
+#include "ui/Toolkit.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -18,6 +24,33 @@ const QString ZoomName = QStringLiteral("zoom");
 const QString PlatformName = QStringLiteral("platform");
 const QString DisplayName = QStringLiteral("display");
 const QString PluginPathName = QStringLiteral("platformpluginpath");
+const QString LangName = QStringLiteral("lang");
+
+// The codes that have a catalogue, "de, en, fr" (the pseudo-language of the tests left out).
+std::string LanguageList()
+{
+    std::vector<std::string> codes = Languages();
+    std::sort(codes.begin(), codes.end());
+    std::string list;
+    for (const std::string& code : codes) {
+        if (code == "qps")
+            continue;
+        list += (list.empty() ? "" : ", ") + code;
+    }
+    return list;
+}
+
+// The parser's own complaint, in the language in force.
+QString ParseError(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return Said(Msg::UnknownOption, { unknown.first().toStdString() });
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    if (const auto match = missing.match(parser.errorText()); match.hasMatch())
+        return Said(Msg::MissingValue, { match.captured(1).toStdString() });
+    return parser.errorText();
+}
 
 // The options that QGuiApplication and QApplication take out of the arguments themselves.
 // The parser knows them, hidden from the help, so that they are not refused as unknown.
@@ -55,37 +88,33 @@ const char* const ToolkitFlags[] = {
 
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help { { QStringLiteral("h"), HelpName },
-        QStringLiteral("Displays this help and exits.") };
-    QCommandLineOption version { { QStringLiteral("v"), VersionName },
-        QStringLiteral("Displays the name and version and exits.") };
-    QCommandLineOption window { QStringLiteral("window"),
-        QStringLiteral("Starts in a window with a frame instead of on the whole screen\n"
-                       "(F11 switches between them; the choice is remembered).") };
+    QCommandLineOption help { { QStringLiteral("h"), HelpName }, Said(Msg::HelpHelp) };
+    QCommandLineOption version { { QStringLiteral("v"), VersionName }, Said(Msg::HelpVersion) };
+    QCommandLineOption window { QStringLiteral("window"), Said(Msg::HelpWindow) };
     QCommandLineOption resetSettings { QStringLiteral("reset-settings"),
-        QStringLiteral("Forgets the settings remembered from earlier runs, then starts.") };
+        Said(Msg::HelpResetSettings) };
     QCommandLineOption zoom { ZoomName,
-        QStringLiteral("Lays the window out at FACTOR (%1 to %2) instead of fitting the screen;\n"
-                       "a factor larger than the screen allows is lowered to the fitted one.")
-            .arg(CommandLine::MinZoom)
-            .arg(CommandLine::MaxZoom),
-        QStringLiteral("FACTOR") };
+        Said(Msg::HelpZoom,
+            { Decimal(FormatGeneral(CommandLine::MinZoom)),
+                Decimal(FormatGeneral(CommandLine::MaxZoom)) }),
+        Said(Msg::HelpZoomValue) };
+    QCommandLineOption lang { LangName, Said(Msg::HelpLang, { LanguageList() }),
+        Said(Msg::HelpLangValue) };
 
     Parser()
     {
         // -platform is one option, as the toolkit reads it, not the letters p, l, a, ...
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            QStringLiteral("Aim an arrow at a target and learn the physics of projectile motion.\n"
-                           "The toolkit's own options (-platform, -style, ...) are accepted."));
+        parser.setApplicationDescription(Said(Msg::HelpSummary));
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(window);
         parser.addOption(resetSettings);
         parser.addOption(zoom);
+        parser.addOption(lang);
         for (const char* name : ToolkitOptionsWithValue) {
             QCommandLineOption option(
-                QString::fromLatin1(name), QString(), QStringLiteral("value"));
+                QString::fromLatin1(name), QString(), Said(Msg::HelpToolkitValue));
             option.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(option);
         }
@@ -97,9 +126,12 @@ struct Parser {
     }
 };
 
-// A zoom factor written with a period, from MinZoom to MaxZoom.
-std::optional<double> ReadZoom(const QString& text)
+// A zoom factor from MinZoom to MaxZoom, written with a period, or with a comma where the
+// language writes one.
+std::optional<double> ReadZoom(QString text)
 {
+    if (Decimal(".") == ",")
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double factor = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(factor) || factor < CommandLine::MinZoom
@@ -188,7 +220,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 {
     Parser p;
     if (!p.parser.parse(arguments))
-        return Refusal(p.parser.errorText(), true);
+        return Refusal(ParseError(p.parser), true);
     if (p.parser.isSet(p.help)) {
         CommandLine line;
         line.action = CommandLine::Action::ShowHelp;
@@ -200,17 +232,17 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return line;
     }
     if (const QStringList extra = p.parser.positionalArguments(); !extra.isEmpty())
-        return Refusal(QStringLiteral("Unexpected argument '%1'.").arg(extra.first()), true);
+        return Refusal(Said(Msg::UnexpectedArgument, { extra.first().toStdString() }), true);
 
     CommandLine line;
     if (p.parser.isSet(p.zoom)) {
         const QString text = p.parser.value(p.zoom);
         line.zoom = ReadZoom(text);
         if (!line.zoom)
-            return Refusal(QStringLiteral("--zoom wants a number from %1 to %2, not '%3'.")
-                               .arg(CommandLine::MinZoom)
-                               .arg(CommandLine::MaxZoom)
-                               .arg(text),
+            return Refusal(
+                Said(Msg::ZoomWanted,
+                    { Decimal(FormatGeneral(CommandLine::MinZoom)),
+                        Decimal(FormatGeneral(CommandLine::MaxZoom)), text.toStdString() }),
                 false);
     }
     line.window = p.parser.isSet(p.window);
@@ -218,21 +250,51 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     line.platform = p.parser.value(PlatformName);
     // The toolkit would look for a plugin with no name, and abort.
     if (p.parser.isSet(PlatformName) && !NamesPlatform(line.platform))
-        return Refusal(
-            QStringLiteral("-platform wants the name of a platform, such as xcb or wayland."),
-            false);
+        return Refusal(Said(Msg::PlatformWanted), false);
     line.display = p.parser.value(DisplayName);
     line.platformPluginPath = p.parser.value(PluginPathName);
     line.toolkitArguments = ToolkitForm(arguments);
     return line;
 }
 
+QString LanguageOption(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        for (const QLatin1String dashes : { QLatin1String("--"), QLatin1String("-") }) {
+            const QString name = dashes + LangName;
+            if (argument == name && i + 1 < arguments.size())
+                return arguments.at(i + 1);
+            if (argument.startsWith(name + QLatin1Char('=')))
+                return argument.mid(name.size() + 1);
+        }
+    }
+    return {};
+}
+
+std::string ProgramLanguage(const QStringList& arguments)
+{
+    const std::string option = LanguageOption(arguments).toStdString();
+    const std::string language = qEnvironmentVariable("LANGUAGE").toStdString();
+    const std::string lcAll = qEnvironmentVariable("LC_ALL").toStdString();
+    const std::string lcMessages = qEnvironmentVariable("LC_MESSAGES").toStdString();
+    const std::string lang = qEnvironmentVariable("LANG").toStdString();
+    return ChooseLanguage({ option, language, lcAll, lcMessages, lang });
+}
+
 QString CommandLineHelp()
 {
     Parser p;
     QString text = p.parser.helpText();
-    // Without an application object the parser cannot know the program's name.
-    text.replace(QStringLiteral("<executable_name>"), ProgramName());
+    // Without an application object the parser cannot know the program's name, nor read the
+    // toolkit's translation of its two headings.
+    const QString usage = QStringLiteral("Usage: <executable_name> [options]");
+    if (text.startsWith(usage))
+        text.replace(0, usage.size(), Said(Msg::HelpUsage, { ProgramName().toStdString() }));
+    text.replace(QStringLiteral("\nOptions:\n"),
+        QLatin1Char('\n') + Said(Msg::HelpOptions) + QLatin1Char('\n'));
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 // What the command line asks for, read before any window or display is touched: the options
 // of the program itself, and the toolkit's own (-platform, -style, -reverse, ...), which pass.
@@ -43,7 +44,13 @@ struct CommandLine {
     bool showUsage = false;
 };
 
-// Reads the arguments, the program's path first, as main receives them.
+// The value of --lang in the arguments, empty when it is not given.
+QString LanguageOption(const QStringList& arguments);
+// The language of the program: --lang, else the session's locale (ChooseLanguage).
+std::string ProgramLanguage(const QStringList& arguments);
+
+// Reads the arguments, the program's path first, as main receives them. The texts are in the
+// language in force, so SetLanguage comes first.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The help text: the usage line, what the program is, its options.

@@ -2,6 +2,9 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/DisplayCheck.h"
 
+#include "scene/Messages.h"
+#include "ui/Toolkit.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -90,7 +93,7 @@ QString X11Problem(const QString& xDisplayOption)
     const bool fromOption = !xDisplayOption.isEmpty();
     const QString display = fromOption ? xDisplayOption : Environment("DISPLAY");
     if (display.isEmpty())
-        return QStringLiteral("DISPLAY is not set");
+        return Said(Msg::DisplayUnset);
     const QByteArray name = display.toLocal8Bit();
     xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
@@ -103,8 +106,8 @@ QString X11Problem(const QString& xDisplayOption)
         return {};
     }
     xcb_disconnect(connection);
-    return QStringLiteral("the X display '%1' named by %2 does not answer")
-        .arg(display, fromOption ? QStringLiteral("-display") : QStringLiteral("DISPLAY"));
+    return Said(
+        Msg::DisplayNoAnswer, { display.toStdString(), fromOption ? "-display" : "DISPLAY" });
 }
 
 // Empty when the compositor's socket is there.
@@ -112,14 +115,13 @@ QString WaylandProblem()
 {
     const QString name = Environment("WAYLAND_DISPLAY");
     if (name.isEmpty())
-        return QStringLiteral("WAYLAND_DISPLAY is not set");
+        return Said(Msg::WaylandUnset);
     const QString socket = QDir::isAbsolutePath(name)
         ? name
         : Environment("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
     if (QFileInfo::exists(socket))
         return {};
-    return QStringLiteral("the Wayland display '%1' named by WAYLAND_DISPLAY is not there")
-        .arg(name);
+    return Said(Msg::WaylandMissing, { name.toStdString() });
 }
 
 } // namespace
@@ -196,8 +198,8 @@ QString UnknownPlatform(const QString& platformOption, const QString& pluginPath
         if (installed.contains(platform.toLower()))
             return {};
     }
-    return QStringLiteral("-platform names no platform that is installed: '%1' (there are: %2).")
-        .arg(platformOption, installed.join(QStringLiteral(", ")));
+    return Said(Msg::PlatformNotInstalled,
+        { platformOption.toStdString(), installed.join(QStringLiteral(", ")).toStdString() });
 }
 
 QString DisplayProblem(
@@ -209,7 +211,7 @@ QString DisplayProblem(
     for (const QString& platform : Platforms(platformOption)) {
         QString problem;
         if (named && !installed.contains(platform.toLower()))
-            problem = QStringLiteral("there is no platform '%1'").arg(platform);
+            problem = Said(Msg::NoSuchPlatform, { platform.toStdString() });
         else if (platform == QLatin1String("xcb"))
             problem = X11Problem(xDisplayOption);
         else if (platform.startsWith(QLatin1String("wayland")))
@@ -224,7 +226,6 @@ QString DisplayProblem(
         = platformOption.isEmpty() && Environment("QT_QPA_PLATFORM").isEmpty();
     if (defaultPlatform && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && xDisplayOption.isEmpty()
         && Environment("DISPLAY").isEmpty())
-        return QStringLiteral(
-            "no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    return QStringLiteral("no display could be opened: ") + problems.join(QStringLiteral("; "));
+        return Said(Msg::NoDisplayNeither);
+    return Said(Msg::NoDisplay, { problems.join(Said(Msg::NoDisplaySeparator)).toStdString() });
 }

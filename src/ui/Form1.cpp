@@ -6,6 +6,7 @@
 #include "commands/FlightLoop.h"
 #include "commands/Redraw.h"
 #include "commands/TargetDrag.h"
+#include "scene/Messages.h"
 #include "ui/Accessibility.h"
 #include "ui/AppIdentity.h"
 #include "ui/CanvasWidget.h"
@@ -37,6 +38,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -61,6 +63,17 @@ constexpr int StatusLines = 2;
 int StatusHeight(const QLabel& line)
 {
     return StatusLines * QFontMetrics(line.font()).lineSpacing();
+}
+
+// A number as printf writes it, with the decimal sign of the language (whatever the C
+// library's numeric locale says).
+std::string Printed(const char* format, double value)
+{
+    std::array<char, 64> text {};
+    std::snprintf(text.data(), text.size(), format, value);
+    std::string printed(text.data());
+    std::replace(printed.begin(), printed.end(), ',', '.');
+    return Decimal(printed);
 }
 
 } // namespace
@@ -159,8 +172,10 @@ void Form1::FitToScreen()
         if (fixedZoom_ && fullScreen_ && zoom_ != loweredTo_) {
             // A fixed zoom never cuts the form: it is lowered to the fitted one, once said.
             loweredTo_ = zoom_;
-            std::fprintf(stderr, "%s: --zoom %g does not fit this %d x %d screen; using %.2f.\n",
-                ApplicationName, *fixedZoom_, area.width(), area.height(), zoom_);
+            const std::string said = Say(Msg::ZoomLowered,
+                { Printed("%g", *fixedZoom_), std::to_string(area.width()),
+                    std::to_string(area.height()), Printed("%.2f", zoom_) });
+            std::fprintf(stderr, "%s: %s\n", ApplicationName, said.c_str());
             std::fflush(stderr);
         }
     }
@@ -575,12 +590,12 @@ float Form1::Label7Height(int index) const
 
 std::string Form1::AngleText() const
 {
-    return Ui.Text1[0]->text().toStdString();
+    return Ui.Text1[0]->NumberText();
 }
 
 std::string Form1::SpeedText() const
 {
-    return Ui.Text1[1]->text().toStdString();
+    return Ui.Text1[1]->NumberText();
 }
 
 void Form1::ShowError(const std::string& text)

@@ -77,7 +77,7 @@ QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
     // every other label is one line, as wide as its text needs.
     const bool message = QLatin1String(row.Name) == QLatin1String("Label9");
     QLabel* label = message ? new LargeTextLabel(parent) : new QLabel(parent);
-    label->setText(QString::fromLatin1(row.Caption));
+    label->setText(QString::fromStdString(CaptionOf(row)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(message);
     label->setTextFormat(Qt::PlainText);
@@ -96,8 +96,8 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
     QWidget* widget = nullptr;
     switch (row.Kind) {
     case ControlKind::Frame:
-        if (*row.Caption) {
-            widget = new QGroupBox(QString::fromLatin1(row.Caption), parent);
+        if (!row.Caption.English.empty()) {
+            widget = new QGroupBox(QString::fromStdString(CaptionOf(row)), parent);
         } else {
             // A frame without a caption is a line around its controls: the style draws it with
             // a few lines, where a group box stretches its frame picture over the whole area.
@@ -107,7 +107,7 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
         }
         break;
     case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
+        auto* button = new QPushButton(QString::fromStdString(CaptionOf(row)), parent);
         // Enter presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
         widget = button;
@@ -115,7 +115,7 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
     }
     case ControlKind::Input: {
         auto* field = new InputField(parent);
-        field->setText(QString::fromLatin1(row.Caption));
+        field->setText(QString::fromStdString(CaptionOf(row)));
         widget = field;
         break;
     }
@@ -140,6 +140,11 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
         widget->move(PxRectOf(row.Place).topLeft());
     else
         widget->setGeometry(PxRectOf(row.Place));
+    // A caption of the catalogue keeps its box and fits its font to it; a read-out widens.
+    if (!row.Caption.Id.empty() && row.Kind != ControlKind::CanvasLabel) {
+        MarkCaptionFitted(widget);
+        FitCaption(widget);
+    }
     if (row.Kind == ControlKind::Label)
         KeepTextWhole(static_cast<QLabel*>(widget));
     if (row.Red)
@@ -184,7 +189,7 @@ void BuildMenus(QMainWindow& form, Form1Controls& c)
     bar->setFont(SystemFontAt(bar, 1));
     QMenu* menu = nullptr;
     for (const ControlSpec& row : ControlTable()) {
-        const QString caption = QString::fromLatin1(row.Caption);
+        const QString caption = QString::fromStdString(CaptionOf(row));
         QAction* action = nullptr;
         switch (row.Kind) {
         case ControlKind::MenuItem:

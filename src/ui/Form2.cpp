@@ -3,6 +3,7 @@
 #include "ui/Form2.h"
 
 #include "commands/ControlTable.h"
+#include "scene/Messages.h"
 #include "scene/ProblemText.h"
 #include "scene/SceneState.h"
 #include "ui/Toolkit.h"
@@ -67,7 +68,7 @@ QWidget* CreateForm2(QWidget* owner)
     auto* form = new ProblemsWindow(owner);
     form->setObjectName("Form2");
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setWindowTitle("The Tobrin's Problems");
+    form->setWindowTitle(Said(Msg::ProblemsTitle));
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, QColor(192, 255, 255));
     form->setPalette(palette);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/HelpWindows.h"
 
+#include "scene/Messages.h"
 #include "ui/AppIdentity.h"
 #include "ui/Toolkit.h"
 
@@ -25,22 +26,6 @@
 #endif
 
 namespace {
-
-const char* const KeysTitle = "bowshot: Keys";
-const char* const GuideTitle = "bowshot: Guide";
-const char* const AboutTitle = "About bowshot";
-const char* const KeyHeading = "Key";
-const char* const DoesHeading = "What it does";
-const char* const Description
-    = "A teaching program about projectile motion: aim an arrow at a target and learn the "
-      "physics of its flight.";
-const char* const Copyright = "Copyright (C) 2026 The bowshot developers";
-const char* const Licence
-    = "This program is free software: you can redistribute it and/or modify it under the terms "
-      "of the GNU General Public License as published by the Free Software Foundation, either "
-      "version 3 of the License, or (at your option) any later version "
-      "(GPL-3.0-or-later). It comes with ABSOLUTELY NO WARRANTY.";
-const char* const QtVersions = "Built with Qt %1, running on Qt %2.";
 
 // A window of the program that stays open beside the main window until closed.
 template <typename T> T* Existing(QWidget* parent, const char* name)
@@ -89,30 +74,21 @@ public:
 const std::vector<KeyHelp>& ProgramKeys()
 {
     static const std::vector<KeyHelp> keys {
-        { "Tab, Shift+Tab",
-            "Moves between the buttons and fields in the order of the layout, "
-            "then to the picture." },
-        { "Space, Enter",
-            "Presses the button that has the focus; Enter in a field presses "
-            "ADJUST." },
-        { "Alt, F10", "Reaches the menu bar; the arrow keys walk it." },
-        { "Alt+P, Alt+S, Alt+V", "Opens Problems, Solutions and Velocity Diagram." },
-        { "Alt+W, Alt+H", "Opens the View and Help menus." },
-        { "Arrow keys on the picture",
-            "Move the target by 0.5 m, with Shift by 0.05 m, as a "
-            "drag and a drop do." },
-        { "P", "Pauses a flight and resumes it." },
-        { ". (period)", "Lets a paused flight take one step." },
-        { "S", "Switches flights between real time and a quarter of it." },
-        { "Home, End, comma, period on the picture",
-            "Walk a cursor along the dots of a paused or finished flight and read out each dot's "
-            "time, place and velocity; a period on the last dot of a paused flight steps it." },
-        { "Ctrl+S, Ctrl+Shift+C", "Saves the picture as a PNG file; copies it to the clipboard." },
-        { "Ctrl+C in the Shots window",
-            "Copies the selected shots, or all of them, as tab-separated text." },
-        { "F11", "Switches between the whole screen and a window." },
-        { "F1", "Opens the guide." },
-        { "Escape in the Problems window", "Closes it." },
+        { Msg::KeyTab, Msg::KeyTabDoes },
+        { Msg::KeySpace, Msg::KeySpaceDoes },
+        { Msg::KeyAlt, Msg::KeyAltDoes },
+        { Msg::KeyMenus, Msg::KeyMenusDoes },
+        { Msg::KeyViewHelp, Msg::KeyViewHelpDoes },
+        { Msg::KeyArrows, Msg::KeyArrowsDoes },
+        { Msg::KeyP, Msg::KeyPDoes },
+        { Msg::KeyPeriod, Msg::KeyPeriodDoes },
+        { Msg::KeyS, Msg::KeySDoes },
+        { Msg::KeyCursor, Msg::KeyCursorDoes },
+        { Msg::KeySave, Msg::KeySaveDoes },
+        { Msg::KeyCopyShots, Msg::KeyCopyShotsDoes },
+        { Msg::KeyF11, Msg::KeyF11Does },
+        { Msg::KeyF1, Msg::KeyF1Does },
+        { Msg::KeyEscape, Msg::KeyEscapeDoes },
     };
     return keys;
 }
@@ -130,11 +106,10 @@ QString AboutText()
 {
     return QStringLiteral("<h3>%1 %2</h3><p>%3</p><p>%4</p><p>%5</p><p>%6</p>")
         .arg(QString::fromLatin1(ApplicationName), QCoreApplication::applicationVersion(),
-            QString::fromUtf8(Description).toHtmlEscaped(),
-            QString::fromUtf8(Copyright).toHtmlEscaped(),
-            QString::fromUtf8(Licence).toHtmlEscaped(),
-            QString::fromUtf8(QtVersions)
-                .arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion())));
+            Said(Msg::AboutDescription).toHtmlEscaped(),
+            QStringLiteral("Copyright (C) 2026 The bowshot developers").toHtmlEscaped(),
+            Said(Msg::AboutLicence).toHtmlEscaped(),
+            Said(Msg::AboutQtVersions, { QT_VERSION_STR, qVersion() }).toHtmlEscaped());
 }
 
 QWidget* ShowKeys(QWidget* parent, double zoom)
@@ -145,20 +120,19 @@ QWidget* ShowKeys(QWidget* parent, double zoom)
     }
     auto* window = new QDialog(parent);
     window->setObjectName(QStringLiteral("Keys"));
-    window->setWindowTitle(QString::fromUtf8(KeysTitle));
+    window->setWindowTitle(Said(Msg::KeysTitle));
     window->setFont(SystemFontAt(window, zoom));
     const std::vector<KeyHelp>& keys = ProgramKeys();
     auto* table = new QTableWidget(static_cast<int>(keys.size()), 2, window);
     table->setObjectName(QStringLiteral("KeysTable"));
-    table->setHorizontalHeaderLabels(
-        { QString::fromUtf8(KeyHeading), QString::fromUtf8(DoesHeading) });
+    table->setHorizontalHeaderLabels({ Said(Msg::KeyHeading), Said(Msg::DoesHeading) });
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(true);
     for (int row = 0; row < static_cast<int>(keys.size()); ++row) {
-        table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(keys[row].Key)));
-        table->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(keys[row].Does)));
+        table->setItem(row, 0, new QTableWidgetItem(Said(keys[row].Key)));
+        table->setItem(row, 1, new QTableWidgetItem(Said(keys[row].Does)));
     }
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -181,7 +155,7 @@ QWidget* ShowGuide(QWidget* parent, double zoom)
     }
     auto* window = new QDialog(parent);
     window->setObjectName(QStringLiteral("Guide"));
-    window->setWindowTitle(QString::fromUtf8(GuideTitle));
+    window->setWindowTitle(Said(Msg::GuideTitle));
     // A window of its own, beside the lesson, with the buttons of a window.
     window->setWindowFlag(Qt::WindowMinMaxButtonsHint);
     auto* text = new GuideBrowser(window);
@@ -208,8 +182,8 @@ QWidget* ShowAbout(QWidget* parent, double zoom)
         Present(open);
         return open;
     }
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(AboutTitle), AboutText(),
-        QMessageBox::Close, parent);
+    auto* box = new QMessageBox(
+        QMessageBox::NoIcon, Said(Msg::AboutTitle), AboutText(), QMessageBox::Close, parent);
     box->setObjectName(QStringLiteral("About"));
     box->setTextFormat(Qt::RichText);
     box->setIconPixmap(ProgramIcon().pixmap(64));

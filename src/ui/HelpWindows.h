@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "scene/Catalogue.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -11,8 +13,8 @@ class QWidget;
 
 // One key of the program and what it does, as the Keys window lists it.
 struct KeyHelp {
-    const char* Key;
-    const char* Does;
+    Message Key;
+    Message Does;
 };
 
 // Every key of the program, in the order the Keys window shows them.

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/InputField.h"
 
+#include "scene/Catalogue.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -14,15 +16,17 @@
 
 namespace {
 
-// Accepts every text, with its commas turned into periods. A line edit asks its validator
-// about every change, whatever its route (keys, the clipboard, a drop, an input method).
+// Accepts every text, with either decimal sign turned into the language's. A line edit asks
+// its validator about every change, whatever its route (keys, the clipboard, a drop, an input
+// method).
 class PeriodForComma : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override
     {
-        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        const QChar sign = QString::fromStdString(Decimal(".")).at(0);
+        input.replace(sign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'), sign);
         return Acceptable;
     }
 };
@@ -58,6 +62,13 @@ void InputField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     setCursorPosition(0);
+}
+
+std::string InputField::NumberText() const
+{
+    std::string number = text().toStdString();
+    std::replace(number.begin(), number.end(), ',', '.');
+    return number;
 }
 
 void InputField::changeEvent(QEvent* event)

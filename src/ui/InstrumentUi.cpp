@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 #include "ui/InstrumentUi.h"
+#include "ui/Toolkit.h"
 
 #include "commands/InstrumentCommands.h"
 #include "scene/InstrumentText.h"
@@ -21,9 +22,9 @@ namespace {
 
 constexpr double HoverReachPx = 8; // logical pixels from a dot that still read it
 
-QString Text(std::string_view text)
+QString Text(const Message& text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return Said(text);
 }
 
 // The window's View menu: the one there is, or a new one after the layout's menus.
@@ -36,7 +37,7 @@ QMenu* ViewMenuOf(Form1& form)
     return view;
 }
 
-QAction* AddItem(QMenu* menu, std::string_view caption, const char* name, bool checkable = false)
+QAction* AddItem(QMenu* menu, const Message& caption, const char* name, bool checkable = false)
 {
     QAction* item = menu->addAction(Text(caption));
     item->setObjectName(QString::fromLatin1(name));
@@ -57,7 +58,7 @@ QLabel* MakeDotReadout(Form1& form)
     palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
     label->setPalette(palette);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setAccessibleDescription(QStringLiteral("Time, place and velocity at a dot of a trail"));
+    label->setAccessibleDescription(Said(Msg::NameDotReadout));
     label->hide();
     return label;
 }
@@ -118,7 +119,7 @@ InstrumentControls AddInstrumentItems(Form1& form)
     QObject::connect(c.Shots, &QAction::triggered, &form, [&form] { ShowShots(form); });
     QObject::connect(c.SavePicture, &QAction::triggered, &form, [&form] {
         AskWhereToSave(&form, Text(InstrumentTexts::SavePicture), QStringLiteral("bowshot.png"),
-            QStringLiteral("PNG (*.png)"), QStringLiteral("png"),
+            Text(InstrumentTexts::PngFiles), QStringLiteral("png"),
             [&form](const QString& path) { SavePictureAs(form, path); });
     });
     QObject::connect(

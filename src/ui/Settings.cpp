@@ -2,6 +2,9 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/Settings.h"
 
+#include "scene/Messages.h"
+#include "ui/Toolkit.h"
+
 #include "ui/CommandLine.h"
 
 #include <QDataStream>
@@ -128,21 +131,21 @@ ReadPreferences LoadPreferences()
         case QSettings::NoError:
             break;
         case QSettings::AccessError:
-            problems.append(QStringLiteral("%1 cannot be read").arg(name));
+            problems.append(Said(Msg::SettingsUnreadable, { name.toStdString() }));
             continue;
         case QSettings::FormatError:
-            problems.append(QStringLiteral("%1 is malformed").arg(name));
+            problems.append(Said(Msg::SettingsMalformed, { name.toStdString() }));
             continue;
         }
         QStringList wrong;
         ReadFile(*file, read.values, wrong);
         if (!wrong.isEmpty())
-            problems.append(QStringLiteral("%1 has wrong values (%2)")
-                                .arg(name, wrong.join(QStringLiteral(", "))));
+            problems.append(Said(Msg::SettingsWrongValues,
+                { name.toStdString(), wrong.join(QStringLiteral(", ")).toStdString() }));
     }
     if (!problems.isEmpty())
-        read.problem = QStringLiteral("settings: %1; the defaults are used instead.")
-                           .arg(problems.join(QStringLiteral("; ")));
+        read.problem = Said(
+            Msg::SettingsDefaults, { problems.join(Said(Msg::NoDisplaySeparator)).toStdString() });
     return read;
 }
 
@@ -171,7 +174,7 @@ QString ForgetPreferences()
     const QString name = UserPreferencesFile();
     if (!QFileInfo::exists(name) || QFile::remove(name))
         return {};
-    return QStringLiteral("%1 could not be removed").arg(name);
+    return Said(Msg::SettingsNotRemoved, { name.toStdString() });
 }
 
 QString UserPreferencesFile()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 #include "ui/ShotsWindow.h"
+#include "ui/Toolkit.h"
 
 #include "scene/InstrumentText.h"
 #include "ui/SaveFile.h"
@@ -21,6 +22,11 @@
 #include <algorithm>
 
 namespace {
+
+QString Text(const Message& text)
+{
+    return Said(text);
+}
 
 QString Text(std::string_view text)
 {
@@ -146,7 +152,7 @@ ShotsWindow::ShotsWindow(const std::vector<ShotRow>& rows,
     connect(copy, &QPushButton::clicked, this, [this] { CopySelected(); });
     connect(save, &QPushButton::clicked, this, [this] {
         AskWhereToSave(this, Text(InstrumentTexts::SaveCsv), QStringLiteral("shots.csv"),
-            QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"),
+            Text(InstrumentTexts::CsvFiles), QStringLiteral("csv"),
             [this](const QString& path) { SaveCsv(path); });
     });
     // As wide as its columns, where the screen allows.

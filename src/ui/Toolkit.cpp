@@ -9,11 +9,15 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 #include <QtMath>
@@ -89,6 +93,11 @@ QFont LayoutFont(const char* family, double points, bool bold)
     return font;
 }
 
+QString Said(const Message& message, std::initializer_list<std::string_view> args)
+{
+    return QString::fromStdString(Say(message, args));
+}
+
 QFont SystemFontAt(const QWidget* widget, double zoom)
 {
     const QFont system = QApplication::font(widget);
@@ -137,6 +146,8 @@ namespace {
 
 constexpr const char* DesignGeometry = "bowshotDesignGeometry";
 constexpr const char* DesignPoints = "bowshotDesignPoints";
+constexpr const char* FittedCaption = "bowshotFittedCaption";
+constexpr const char* FittedZoom = "bowshotZoom";
 
 // The design of a widget, taken the first time it is zoomed.
 QRect DesignRectOf(QWidget* widget)
@@ -172,6 +183,7 @@ void ApplyZoom(QWidget* root, double zoom)
     widgets.prepend(root);
     // Fonts first: a label's least height follows its font.
     for (QWidget* widget : widgets) {
+        widget->setProperty(FittedZoom, zoom);
         if (const double points = DesignPointsOf(widget); points > 0) {
             QFont font = widget->font();
             font.setPointSizeF(points * zoom);
@@ -185,9 +197,77 @@ void ApplyZoom(QWidget* root, double zoom)
         if (widget->minimumSize() == widget->maximumSize())
             widget->setFixedSize(place.size());
         widget->setGeometry(place);
-        if (auto* label = qobject_cast<QLabel*>(widget))
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && !widget->property(FittedCaption).toBool())
             KeepTextWhole(label);
     }
+    // Captions last, once every control beside them has its place.
+    for (QWidget* widget : widgets) {
+        if (widget->property(FittedCaption).toBool()) {
+            FitCaption(widget);
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                KeepTextWhole(label);
+        }
+    }
+}
+
+void MarkCaptionFitted(QWidget* widget)
+{
+    widget->setProperty(FittedCaption, true);
+}
+
+void FitCaption(QWidget* widget)
+{
+    QString text;
+    int room = widget->width();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        text = button->text();
+        room -= 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + 2);
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        text = box->title();
+        room -= 2 * QFontMetrics(box->font()).averageCharWidth() + 4;
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        room = label->contentsRect().width() - 2 * label->margin();
+        // The layout lets a label's box run under the field beside it: the text stops short
+        // of any control that stands to its right on the same line, and of its frame's edge.
+        if (QWidget* parent = label->parentWidget()) {
+            room = std::min(room, parent->contentsRect().right() - label->x() - 2);
+            for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect o = other->geometry(), g = label->geometry();
+                if (other != label && o.left() > g.left() && o.top() < g.bottom()
+                    && o.bottom() > g.top())
+                    room = std::min(room, o.left() - g.left() - 2);
+            }
+        }
+    }
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    // The full size: the widget's own design, or its parent's font as it stands.
+    const double design = DesignPointsOf(widget);
+    QFont full
+        = widget->parentWidget() && design <= 0 ? widget->parentWidget()->font() : widget->font();
+    const QVariant zoom = widget->property(FittedZoom);
+    if (design > 0)
+        full.setPointSizeF(design * (zoom.isValid() ? zoom.toDouble() : 1.0));
+    const double fullPoints = full.pointSizeF();
+    double points = fullPoints;
+    const qreal width = QFontMetricsF(full).horizontalAdvance(text);
+    if (!text.isEmpty() && room > 0 && width > room) {
+        // Widths grow about in step with the size, hinting aside: from the estimate down in
+        // quarter points until the text fits.
+        points = std::floor(fullPoints * room / width * 4) / 4;
+        QFont trial = full;
+        for (; points > 1; points -= 0.25) {
+            trial.setPointSizeF(points);
+            if (QFontMetricsF(trial).horizontalAdvance(text) <= room)
+                break;
+        }
+    }
+    QFont drawn = full;
+    drawn.setPointSizeF(points);
+    if (drawn != widget->font())
+        widget->setFont(drawn);
 }
 
 double FitZoom(

@@ -2,7 +2,11 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "scene/Catalogue.h"
 #include "ui/AppIdentity.h"
+
+#include <initializer_list>
+#include <string_view>
 
 #include <string>
 
@@ -13,6 +17,9 @@ class QString;
 class QWidget;
 
 // Small pieces of the window toolkit that the windows share.
+
+// A text of the catalogue in the language in force (Say), as Qt holds it.
+QString Said(const Message& message, std::initializer_list<std::string_view> args = {});
 
 // The title of the program's message boxes.
 inline constexpr const char* ApplicationTitle = ApplicationName;
@@ -42,6 +49,12 @@ void SetCaption(QLabel* label, const std::string& caption);
 // text, and a label that wraps (the message line) never lower than its lines. Measuring a font
 // loads it.
 void KeepTextWhole(QLabel* label);
+
+// A caption that must show whole in its box (a button's, a frame's title, a one-line label's):
+// where it is longer than the box, it is drawn in a smaller size of its font, just small enough
+// to fit, as the input fields do. ApplyZoom fits the marked ones at each zoom.
+void MarkCaptionFitted(QWidget* widget);
+void FitCaption(QWidget* widget);
 
 // The form at one zoom. Every widget inside root keeps the place, size and font size it was
 // built with (the design at zoom 1, 15 twips to a logical pixel) and is laid out again at

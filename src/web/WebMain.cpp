@@ -9,6 +9,7 @@
 #include "commands/InstrumentCommands.h"
 #include "commands/TargetDrag.h"
 #include "scene/InstrumentText.h"
+#include "scene/Messages.h"
 #include "scene/ProblemText.h"
 #include "scene/SceneDescription.h"
 #include "web/WebView.h"
@@ -82,8 +83,11 @@ std::string TableJson()
         if (json.size() > 1)
             json += ",";
         const TwipRect& p = row.Place;
-        json += "{\"name\":" + Quoted(row.Name) + ",\"caption\":" + Quoted(row.Caption)
-            + ",\"kind\":\"" + KindName(row.Kind) + "\",\"place\":[" + std::to_string(p.Left) + ","
+        const std::string caption = CaptionOf(row);
+        const bool translated = !row.Caption.Id.empty();
+        json += "{\"name\":" + Quoted(row.Name) + ",\"caption\":" + Quoted(caption.c_str())
+            + ",\"translated\":" + (translated ? "true" : "false") + ",\"kind\":\""
+            + KindName(row.Kind) + "\",\"place\":[" + std::to_string(p.Left) + ","
             + std::to_string(p.Top) + "," + std::to_string(p.Width) + "," + std::to_string(p.Height)
             + "],\"font\":";
         if (row.Font.Name) {
@@ -124,6 +128,31 @@ struct SettleOnReturn {
 } // namespace
 
 extern "C" {
+
+// The language of the page: asked (?lang=) if it names one with a catalogue, else the first of
+// the browser's languages (a colon-separated list) that has one, else English. Returns the code
+// in force. Comes before every other text is asked for.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_language(const char* asked, const char* browser)
+{
+    static std::string code;
+    LanguageSources sources {};
+    sources.Option = asked ? asked : "";
+    sources.Language = browser ? browser : "";
+    code = SetLanguage(ChooseLanguage(sources));
+    return code.c_str();
+}
+
+// A text of the catalogue by its identifier, in the language in force; empty for none.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_text(const char* id)
+{
+    static std::string said;
+    said.clear();
+    for (const Message& message : AllMessages()) {
+        if (id && message.Id == id)
+            said = Say(message);
+    }
+    return said.c_str();
+}
 
 // The control table, the form's font and the problem statements as JSON, for building the page.
 EMSCRIPTEN_KEEPALIVE const char* bowshot_layout()
@@ -207,7 +236,10 @@ EMSCRIPTEN_KEEPALIVE void bowshot_edit(int index, const char* text)
     const SettleOnReturn settle;
     if (!Live())
         return;
-    view->SetInputText(index, text ? text : "");
+    // The field shows the language's decimal sign; the core reads a period.
+    std::string number = text ? text : "";
+    std::replace(number.begin(), number.end(), ',', '.');
+    view->SetInputText(index, number);
     Text1Change(*view);
 }
 
@@ -289,14 +321,14 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_instrument_texts()
     static std::string json;
     if (json.empty()) {
         namespace T = InstrumentTexts;
-        const std::pair<const char*, std::string_view> texts[] { { "view", T::ViewMenu },
+        const std::pair<const char*, const Message&> texts[] { { "view", T::ViewMenu },
             { "keepTrails", T::KeepTrails }, { "clearTrails", T::ClearTrails }, { "grid", T::Grid },
             { "shots", T::Shots }, { "savePicture", T::SavePicture },
             { "copyPicture", T::CopyPicture }, { "shotsTitle", T::ShotsTitle },
             { "saveCsv", T::SaveCsv }, { "copyRows", T::CopyRows }, { "noShots", T::NoShots } };
         for (const auto& [key, text] : texts) {
             json += json.empty() ? "{" : ",";
-            json += std::string("\"") + key + "\":" + Quoted(std::string(text).c_str());
+            json += std::string("\"") + key + "\":" + Quoted(Say(text).c_str());
         }
         json += "}";
     }

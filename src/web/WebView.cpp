@@ -98,7 +98,8 @@ WebView::WebView()
     : canvas_(
         DesignPx(SpecNamed("Picture1")->Place.Width), DesignPx(SpecNamed("Picture1")->Place.Height))
 {
-    inputs_ = { SpecNamed("Text1(0)")->Caption, SpecNamed("Text1(1)")->Caption };
+    inputs_ = { std::string(SpecNamed("Text1(0)")->Caption.English),
+        std::string(SpecNamed("Text1(1)")->Caption.English) };
     actions_.WakeChanged = [this] { ArmTimer(); };
 }
 

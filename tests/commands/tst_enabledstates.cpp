@@ -38,9 +38,9 @@ using Usable = std::set<std::string>;
 std::string Caption(Control control)
 {
     std::string caption;
-    for (const char* c = SpecOf(control).Caption; *c; ++c) {
-        if (*c != '&')
-            caption += *c;
+    for (const char c : SpecOf(control).Caption.English) {
+        if (c != '&')
+            caption += c;
     }
     while (!caption.empty() && caption.back() == ' ')
         caption.pop_back();

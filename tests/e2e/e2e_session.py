@@ -33,11 +33,15 @@ class Session:
     """Starts the display and the program; attach() then waits for the first picture."""
 
     def __init__(self, program, artifacts, name, screen=SCREEN, zoom="1", scale=None,
-                 arguments=(), environment=None, window_manager=False):
+                 arguments=(), environment=None, window_manager=False, language="en",
+                 locale=None, scene_name="Scene"):
         """zoom "1" lays the form out at its designed size, where scene units fall on whole
         pixels; None lets it fit the screen. scale sets QT_SCALE_FACTOR. arguments are added to
         the command line, environment to the program's environment; window_manager runs one on
-        the display."""
+        the display. language is put in LANGUAGE (English unless a scenario asks for another,
+        whatever the caller's locale); None leaves the choice to locale, which is put in LANG
+        and LC_ALL; scene_name is the canvas's name in that language."""
+        self.scene_name = scene_name
         self.name, self.artifacts = name, artifacts
         # The accessibility tree gives places in the program's logical pixels; the screen and
         # the pointer count device pixels.
@@ -62,6 +66,11 @@ class Session:
             # The caller's locale is kept (the numbers shown must not follow it); else C.UTF-8.
             if not env.get("LC_ALL") and not env.get("LANG"):
                 env["LC_ALL"] = "C.UTF-8"
+            env.pop("LANGUAGE", None)
+            if language is not None:
+                env["LANGUAGE"] = language
+            if locale is not None:
+                env["LANG"] = env["LC_ALL"] = locale
             command = [program] + (["--zoom", zoom] if zoom else []) + list(arguments)
             self.process = subprocess.Popen(command, env=env, stdout=self.log,
                                             stderr=subprocess.STDOUT)
@@ -71,7 +80,7 @@ class Session:
 
     def attach(self):
         self.app = atspi.application(self.desktop, self.program_name)
-        self.canvas = atspi.find(self.app, name="Scene")
+        self.canvas = atspi.find(self.app, name=self.scene_name)
         left, top, width, height = atspi.wait_for("the canvas on the screen", self._canvas_placed)
         self.scene = e2e_scene.Scene(left, top, width, height)
         atspi.wait_for("the first picture", self._picture_shown)

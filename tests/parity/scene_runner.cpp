@@ -10,6 +10,7 @@
 #include "commands/Commands.h"
 #include "commands/FlightLoop.h"
 #include "commands/TargetDrag.h"
+#include "scene/Catalogue.h"
 #include "scene/Number.h"
 #include "support/FakeView.h"
 #include "support/RecordingCanvas.h"
@@ -350,6 +351,27 @@ const std::vector<Scene> scenes {
         [](Window& w) {
             w.Aim("45", "20");
             w.Press(Control::VelocityDiagram);
+        } },
+    // The catalogue read by both cores: the same sentences and read-outs in another language.
+    { "in German: the default shot, the construction, Problem 1 and the diagram",
+        [](Window& w) {
+            SetLanguage("de");
+            w.Aim("45", "20");
+            w.Shoot();
+            w.Aim("45", "20.5x");
+            w.Press(Control::Geometry);
+            w.Press(Control::Motion);
+            w.Press(Control::VelocityDiagram);
+            SetLanguage("en");
+        } },
+    { "in Spanish: the best angle and a speed too small for Problem 3",
+        [](Window& w) {
+            SetLanguage("es");
+            w.Aim("45", "5");
+            w.Press(Control::Geometry);
+            w.Press(Control::BestAngle);
+            w.Press(Control::Angle);
+            SetLanguage("en");
         } },
     { "velocity diagram of the hit, then the hit",
         [](Window& w) {

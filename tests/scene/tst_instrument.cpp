@@ -108,8 +108,6 @@ TEST(Instrument, readOutTexts)
         "steps.");
     EXPECT_EQ(CursorText(down, 3, 4, 12),
         "Shot 3, dot 5 of 12: t = 2.50 s, x = 40.00 m, y = 3.25 m, v = 18.0 m/s at -41.3°.");
-    EXPECT_EQ(
-        FillIn("{a} and {b}, {unknown}", { { "a", "1" }, { "b", "{a}" } }), "1 and {a}, {unknown}");
 }
 
 // The outcome of real shots at the start-up target (60 m, 22 m).

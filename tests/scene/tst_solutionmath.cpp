@@ -122,7 +122,7 @@ TEST(SolutionMath, hugeAngleLeavesOutTheAimLine)
         EXPECT_TRUE(SideShowable(s, 0) && SideShowable(s, 1) && SideShowable(s, 4));
         EXPECT_TRUE(!SideShowable(s, 2));
         EXPECT_TRUE(!SideShowable(s, 3));
-        EXPECT_EQ(Text(GeometryNoAnswer(s)), Text(NoAnswerAngleTooLarge));
+        EXPECT_EQ(Text(GeometryNoAnswer(s)), Say(NoAnswerAngleTooLarge));
     }
 }
 
@@ -179,9 +179,9 @@ struct MotionNoAnswerRow {
 };
 
 const std::vector<MotionNoAnswerRow> motionNoAnswerRows {
-    { "flat angle: drop -6.47", "5", std::nanf(""), std::string(NoAnswerAimBelowTarget) },
-    { "aim line through the target", "45", 0.0f, std::string(NoAnswerAimThroughTarget) },
-    { "angle beyond every number", "1e999", std::nanf(""), std::string(NoAnswerAngleTooLarge) },
+    { "flat angle: drop -6.47", "5", std::nanf(""), Say(NoAnswerAimBelowTarget) },
+    { "aim line through the target", "45", 0.0f, Say(NoAnswerAimThroughTarget) },
+    { "angle beyond every number", "1e999", std::nanf(""), Say(NoAnswerAngleTooLarge) },
 };
 
 TEST(SolutionMath, motionNoAnswer)
@@ -229,9 +229,8 @@ const std::vector<BestAngleRow> bestAngleRows {
         std::string("Best angle: alpha = arctan (  (12.34 + 10.75 ) / -6.05 ) = "
                     "-75.32"
             + std::string(50, ' ') + "  Compute the corresponding velocity!") },
-    { "target straight above the head", 1105.0f, StartTargetY,
-        std::string(NoAnswerTargetAboveHead) },
-    { "target straight below the head", 1105.0f, 500.0f, std::string(NoAnswerTargetAboveHead) },
+    { "target straight above the head", 1105.0f, StartTargetY, Say(NoAnswerTargetAboveHead) },
+    { "target straight below the head", 1105.0f, 500.0f, Say(NoAnswerTargetAboveHead) },
 };
 
 TEST(SolutionMath, bestAngle)
@@ -271,8 +270,8 @@ const std::vector<PossibleAnglesRow> possibleAnglesRows {
     { "30", "30", false, "Possible angles: 29.85  and  72.54  degrees" },
     { "huge speed tends to the direct line and straight up", "1e76", false,
         "Possible angles: 12.39  and  90.00  degrees" },
-    { "speed whose square overflows", "1e200", false, std::string(NoAnswerSpeedTooLarge) },
-    { "infinite speed", "1e999", false, std::string(NoAnswerSpeedTooLarge) },
+    { "speed whose square overflows", "1e200", false, Say(NoAnswerSpeedTooLarge) },
+    { "infinite speed", "1e999", false, Say(NoAnswerSpeedTooLarge) },
 };
 
 TEST(SolutionMath, possibleAngles)
@@ -300,7 +299,7 @@ TEST(SolutionMath, possibleAnglesOfTargetAboveHead)
     EXPECT_EQ(slow.Text, std::string("The initial velocity must be larger or equal to 14.52"));
     const AnglesAnswer fast = PossibleAngles(s, "30");
     EXPECT_TRUE(!fast.TooSlow);
-    EXPECT_EQ(fast.Text, Text(NoAnswerTargetAboveHead));
+    EXPECT_EQ(fast.Text, Say(NoAnswerTargetAboveHead));
 }
 
 TEST(SolutionMath, velocityDiagramStartUp)
@@ -371,13 +370,13 @@ struct VelocityDiagramNoAnswerRow {
 };
 
 const std::vector<VelocityDiagramNoAnswerRow> velocityDiagramNoAnswerRows {
-    { "aim line below the target", "5", "20", false, std::string(NoAnswerAimBelowTarget) },
-    { "aim line through the target", "45", "20", true, std::string(NoAnswerAimThroughTarget) },
-    { "speed 0", "45", "0", false, std::string(NoAnswerSpeedZero) },
-    { "text that is no speed", "45", "fast", false, std::string(NoAnswerSpeedZero) },
-    { "angle of minus infinity", "-1e999", "20", false, std::string(NoAnswerAngleTooLarge) },
-    { "speed whose square overflows", "45", "1e200", false, std::string(NoAnswerSpeedTooLarge) },
-    { "infinite speed", "45", "1e999", false, std::string(NoAnswerSpeedTooLarge) },
+    { "aim line below the target", "5", "20", false, Say(NoAnswerAimBelowTarget) },
+    { "aim line through the target", "45", "20", true, Say(NoAnswerAimThroughTarget) },
+    { "speed 0", "45", "0", false, Say(NoAnswerSpeedZero) },
+    { "text that is no speed", "45", "fast", false, Say(NoAnswerSpeedZero) },
+    { "angle of minus infinity", "-1e999", "20", false, Say(NoAnswerAngleTooLarge) },
+    { "speed whose square overflows", "45", "1e200", false, Say(NoAnswerSpeedTooLarge) },
+    { "infinite speed", "45", "1e999", false, Say(NoAnswerSpeedTooLarge) },
 };
 
 TEST(SolutionMath, velocityDiagramNoAnswer)

@@ -36,7 +36,7 @@ const std::vector<BestAngleRow> BestAngleRows {
     { "start-up target", StartTargetX,
         "Best angle: alpha = arctan (  (50.12 + 10.75 ) / 48.95 ) = 51.19" + std::string(50, ' ')
             + "  Compute the corresponding velocity!" },
-    { "target straight above the head", 1105.0f, std::string(NoAnswerTargetAboveHead) },
+    { "target straight above the head", 1105.0f, Say(NoAnswerTargetAboveHead) },
 };
 
 struct PossibleAnglesRow {
@@ -55,8 +55,8 @@ const std::vector<PossibleAnglesRow> PossibleAnglesRows {
     { "the least speed as the box shows it", StartTargetX, "24.42", "",
         "Possible angles: 51.19  and  51.19  degrees" },
     { "30 m/s", StartTargetX, "30", "", "Possible angles: 29.85  and  72.54  degrees" },
-    { "target straight above the head", 1105.0f, "30", "", std::string(NoAnswerTargetAboveHead) },
-    { "infinite speed", StartTargetX, "1e999", "", std::string(NoAnswerSpeedTooLarge) },
+    { "target straight above the head", 1105.0f, "30", "", Say(NoAnswerTargetAboveHead) },
+    { "infinite speed", StartTargetX, "1e999", "", Say(NoAnswerSpeedTooLarge) },
 };
 
 void CheckPossibleAngles(const PossibleAnglesRow& row)

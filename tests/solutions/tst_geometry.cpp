@@ -175,7 +175,7 @@ void CheckAimLineLeftOut(const HugeAngleRow& row)
     EXPECT_TRUE(w.label7Visible[0] && w.label7Visible[1] && w.label7Visible[4]);
     EXPECT_TRUE(!w.label7Visible[2] && !w.label7Visible[3]);
     EXPECT_EQ(w.label7[4], std::string("50.12"));
-    EXPECT_EQ(w.message, std::string(NoAnswerAngleTooLarge));
+    EXPECT_EQ(w.message, Say(NoAnswerAngleTooLarge));
     EXPECT_TRUE(w.messageVisible);
     EXPECT_TRUE(CallsFinite(canvas));
     EXPECT_TRUE(WindowShowsOnlyNumbers(w));

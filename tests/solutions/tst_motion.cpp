@@ -35,8 +35,8 @@ struct NoAnswerRow {
 };
 
 const std::vector<NoAnswerRow> NoAnswerRows {
-    { "flat angle: aim line below the target", "5", std::string(NoAnswerAimBelowTarget) },
-    { "angle beyond every number", "1e999", std::string(NoAnswerAngleTooLarge) },
+    { "flat angle: aim line below the target", "5", Say(NoAnswerAimBelowTarget) },
+    { "angle beyond every number", "1e999", Say(NoAnswerAngleTooLarge) },
 };
 
 } // namespace
@@ -71,8 +71,8 @@ TEST(Motion, demonstration)
     waits.push_back(4000);
     EXPECT_EQ(w.waits, waits);
 
-    const std::vector<std::string> messages { std::string(MotionGravityOff),
-        std::string(MotionStopArrow), std::string(MotionFreeFall), FallMessage, SpeedMessage };
+    const std::vector<std::string> messages { Say(MotionGravityOff), Say(MotionStopArrow),
+        Say(MotionFreeFall), FallMessage, SpeedMessage };
     EXPECT_EQ(w.messages, messages);
     EXPECT_TRUE(w.messageVisible);
     ASSERT_GE(w.events.size(), std::size_t(2));
@@ -99,12 +99,12 @@ TEST(Motion, dotsAndPausesInterleave)
     for (std::size_t i = 0; i <= 100; ++i) {
         SCOPED_TRACE("step " + std::to_string(i));
         ASSERT_EQ(dotsAtWait[i], i + 1);
-        ASSERT_EQ(messageAtWait[i], std::string(MotionGravityOff));
+        ASSERT_EQ(messageAtWait[i], Say(MotionGravityOff));
         ASSERT_EQ(dotsAtWait[102 + i], 102 + i);
-        ASSERT_EQ(messageAtWait[102 + i], std::string(MotionFreeFall));
+        ASSERT_EQ(messageAtWait[102 + i], Say(MotionFreeFall));
     }
     EXPECT_EQ(dotsAtWait[101], std::size_t(101));
-    EXPECT_EQ(messageAtWait[101], std::string(MotionStopArrow));
+    EXPECT_EQ(messageAtWait[101], Say(MotionStopArrow));
     EXPECT_EQ(messageAtWait[203], FallMessage);
 }
 
@@ -171,7 +171,7 @@ TEST(Motion, dropLostDuringTheDemonstration)
     w.Finish(DemonstrateLaunchSpeed(canvas, s, w));
 
     EXPECT_EQ(canvas.Only(DrawCall::Op::Point).size(), std::size_t(202));
-    EXPECT_EQ(w.message, std::string(NoAnswerAimBelowTarget));
+    EXPECT_EQ(w.message, Say(NoAnswerAimBelowTarget));
     EXPECT_EQ(w.waits.size(), std::size_t(203)); // no pause for a formula that is not shown
     EXPECT_FALSE(w.busy);
     EXPECT_TRUE(WindowShowsOnlyNumbers(w));

@@ -48,15 +48,14 @@ struct NoAnswerRow {
 };
 
 const std::vector<NoAnswerRow> NoAnswerRows {
-    { "aim line below the target", "5", "20", std::string(NoAnswerAimBelowTarget) },
-    { "speed 0", "45", "0", std::string(NoAnswerSpeedZero) },
-    { "angle of minus infinity", "-1e999", "20", std::string(NoAnswerAngleTooLarge) },
-    { "speed 1e308", "45", "1e308", std::string(NoAnswerSpeedTooLarge) },
+    { "aim line below the target", "5", "20", Say(NoAnswerAimBelowTarget) },
+    { "speed 0", "45", "0", Say(NoAnswerSpeedZero) },
+    { "angle of minus infinity", "-1e999", "20", Say(NoAnswerAngleTooLarge) },
+    { "speed 1e308", "45", "1e308", Say(NoAnswerSpeedTooLarge) },
     // Vi is drawn 1500 units long; dv to that scale would reach beyond every float.
-    { "speed 1e-40", "45", "1e-40", std::string(NoAnswerSpeedTooSmall) },
-    { "speed -1e-40", "45", "-1e-40", std::string(NoAnswerSpeedTooSmall) },
-    { "speed 1e-320, below the normal doubles", "45", "1e-320",
-        std::string(NoAnswerSpeedTooSmall) },
+    { "speed 1e-40", "45", "1e-40", Say(NoAnswerSpeedTooSmall) },
+    { "speed -1e-40", "45", "-1e-40", Say(NoAnswerSpeedTooSmall) },
+    { "speed 1e-320, below the normal doubles", "45", "1e-320", Say(NoAnswerSpeedTooSmall) },
 };
 
 // 20.25 lies halfway between 20.2 and 20.3 and is rounded up. At 45 and 90 degrees the speed
@@ -85,11 +84,9 @@ struct EarlierNoAnswerRow {
 };
 
 const std::vector<EarlierNoAnswerRow> EarlierNoAnswerRows {
-    { "a diagram with too small a speed", "1e-40", "45", false,
-        std::string(NoAnswerSpeedTooSmall) },
-    { "a diagram with speed 0", "0", "45", false, std::string(NoAnswerSpeedZero) },
-    { "a demonstration under too flat an aim", "20", "5", true,
-        std::string(NoAnswerAimBelowTarget) },
+    { "a diagram with too small a speed", "1e-40", "45", false, Say(NoAnswerSpeedTooSmall) },
+    { "a diagram with speed 0", "0", "45", false, Say(NoAnswerSpeedZero) },
+    { "a demonstration under too flat an aim", "20", "5", true, Say(NoAnswerAimBelowTarget) },
 };
 
 } // namespace

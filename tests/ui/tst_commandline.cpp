@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/CommandLine.h"
 
+#include "scene/Catalogue.h"
+
 #include <QDir>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -23,6 +25,9 @@ private slots:
     void noDisplayIsOneLineAndStatus1();
     void argumentsThatRun_data();
     void argumentsThatRun();
+    void languageOfTheCommandLine_data();
+    void languageOfTheCommandLine();
+    void commaZoomInACommaLanguage();
     void toolkitOptionFormsEndCleanly_data();
     void toolkitOptionFormsEndCleanly();
     void toolkitGetsItsOwnForm_data();
@@ -40,7 +45,8 @@ struct Finished {
     QString err;
 };
 
-// Starts the program with no display at all: whatever it prints, it must not need one.
+// Starts the program with no display at all: whatever it prints, it must not need one. It
+// speaks English unless a test asks for another language, whatever the caller's locale.
 Finished Run(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess program;
@@ -64,6 +70,7 @@ QProcessEnvironment WithoutDisplay()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE" })
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     return environment;
 }
 
@@ -363,6 +370,50 @@ void TestCommandLine::argumentsThatRun()
     QCOMPARE(line.display, display);
     QCOMPARE(line.window, arguments.contains(QLatin1String("--window")));
     QCOMPARE(line.resetSettings, arguments.contains(QLatin1String("--reset-settings")));
+}
+
+void TestCommandLine::languageOfTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("--lang de, a zoom out of range")
+        << QStringList { "--lang", "de", "--zoom", "9" } << QString()
+        << QStringLiteral("bowshot: --zoom braucht eine Zahl von 0,5 bis 4, nicht „9“.");
+    QTest::newRow("a French session, an unknown option")
+        << QStringList { "--bogus" } << QStringLiteral("fr_FR.UTF-8")
+        << QStringLiteral("bowshot: Option inconnue « bogus ».");
+    QTest::newRow("--lang=es over a French session, a missing value")
+        << QStringList { "--lang=es", "--zoom" } << QStringLiteral("fr_FR.UTF-8")
+        << QStringLiteral("bowshot: Falta un valor tras «--zoom».");
+    QTest::newRow("a language without a catalogue: English")
+        << QStringList { "--lang", "xx", "--bogus" } << QStringLiteral("de_DE.UTF-8")
+        << QStringLiteral("bowshot: Unknown option 'bogus'.");
+}
+
+void TestCommandLine::languageOfTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QString, firstLine);
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        environment.remove(QString::fromLatin1(name));
+    if (!locale.isEmpty())
+        environment.insert(QStringLiteral("LANG"), locale);
+    const Finished done = Run(arguments, environment);
+    QCOMPARE(done.status, 2);
+    QCOMPARE(done.err.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+void TestCommandLine::commaZoomInACommaLanguage()
+{
+    SetLanguage("de");
+    const CommandLine line = ParseCommandLine({ "bowshot", "--zoom", "1,5" });
+    SetLanguage("en");
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    QCOMPARE(line.zoom.value_or(0), 1.5);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 // Headless Chromium for the page's tests and its benchmark: the system's browser, a fresh
-// profile, nothing of its own on the network.
+// profile, nothing of its own on the network, English as its language.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -18,7 +18,7 @@ export async function launch() {
     args: [
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--user-data-dir=${profile}`,
+      `--user-data-dir=${profile}`, '--lang=en-US',
     ],
   });
   const close = browser.close.bind(browser);
@@ -29,11 +29,15 @@ export async function launch() {
   return browser;
 }
 
-// The page opened from its file, at a size and device scale, ready when its scene stands.
-export async function openPage(browser, file, { width = 1024, height = 768, scale = 1, touch = false } = {}) {
+// The page opened from its file (with a query such as '?lang=de'), at a size and device scale,
+// in a browser whose language is language, ready when its scene stands.
+export async function openPage(browser, file, { width = 1024, height = 768, scale = 1, touch = false, query = '', language = 'en-US' } = {}) {
   const page = await browser.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride',
+    { userAgent: await browser.userAgent(), acceptLanguage: language });
   await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
-  await page.goto(pathToFileURL(path.resolve(file)).href);
+  await page.goto(pathToFileURL(path.resolve(file)).href + query);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
 }

@@ -500,6 +500,46 @@ describe('layout', () => {
   }
 });
 
+describe('languages', () => {
+  test('?lang=de: German captions, menus and sentences, every number with a comma', async () => {
+    const page = await openPage(browser, file, { query: '?lang=de' });
+    assert.equal(await page.$eval('html', (e) => e.lang), 'de');
+    assert.equal(await text(page, 'Command1'), 'NEU');
+    assert.equal(await text(page, 'Solution'), 'Lösungen   ');
+    assert.equal(await text(page, 'Label2'), '11,05   11,25');
+    assert.equal(await text(page, 'StatusLine'), 'Drücke NEU, um zu beginnen.');
+    assert.equal(await page.$eval('#Picture1', (c) => c.getAttribute('aria-label')), 'Szene');
+    await press(page, 'Command1');
+    await setField(page, 'Text1(0)', '45');
+    await setField(page, 'Text1(1)', '20.0');
+    assert.equal(await page.$eval('[id="Text1(1)"]', (e) => e.value), '20,0',
+      'a period typed in a German field becomes a comma');
+    await press(page, 'Command4');
+    await waitText(page, 'StatusLine', /^Drücke SCHIESSEN/, 2000);
+    await press(page, 'Command2');
+    await waitText(page, 'StatusLine', /^Daneben: .*61,11 m nach 3,54 s/);
+    await page.close();
+  });
+
+  test('the browser\'s language when no ?lang= names one; English for one without a catalogue', async () => {
+    const page = await openPage(browser, file, { language: 'fr-FR,fr' });
+    assert.equal(await text(page, 'Command1'), 'RÉINITIALISER');
+    assert.equal(await text(page, 'StatusLine'), 'Appuie sur RÉINITIALISER pour commencer.');
+    // Longer than its button, the caption is drawn smaller, whole.
+    assert.ok(await page.$eval('#Command1', (e) => e.scrollWidth <= e.clientWidth),
+      'RÉINITIALISER is cut');
+    await page.close();
+    const asked = await openPage(browser, file, { language: 'fr-FR', query: '?lang=es' });
+    assert.equal(await text(asked, 'Command1'), 'REINICIAR', '?lang= comes before the browser');
+    await asked.close();
+    for (const [language, query] of [['fr-FR', '?lang=xx'], ['ja-JP', '']]) {
+      const english = await openPage(browser, file, { language, query });
+      assert.equal(await text(english, 'Command1'), 'RESET', `${language} ${query}`);
+      await english.close();
+    }
+  });
+});
+
 describe('the flight as an instrument', () => {
   const kept = async (page) => page.$eval('#Picture1', (c) => {
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;

@@ -35,6 +35,9 @@
 
   const $ = (id) => document.getElementById(id);
   let core = null; // the WebAssembly module
+  let catalogue = null; // the same module, for the texts of the catalogue at any time
+  let language = 'en'; // the language the page speaks
+  let decimalSign = '.'; // the language's
   let layout = null; // the control table and the form's font
   const rows = new Map(); // layout name -> row of the table
   const controlIds = new Map(); // Control value -> layout name
@@ -109,10 +112,11 @@
         el.spellcheck = false;
         el.setAttribute('inputmode', 'decimal');
         el.addEventListener('input', () => {
-          // The decimal mark is always a period: a comma typed or pasted becomes one.
-          if (el.value.includes(',')) {
+          // One decimal sign, the language's: the other one, typed or pasted, becomes it.
+          const other = decimalSign === ',' ? '.' : ',';
+          if (el.value.includes(other)) {
             const at = el.selectionStart;
-            el.value = el.value.replace(/,/g, '.');
+            el.value = el.value.split(other).join(decimalSign);
             el.setSelectionRange(at, at);
           }
           fitField(el);
@@ -162,7 +166,7 @@
         canvas.id = 'Picture1';
         canvas.tabIndex = 0;
         canvas.setAttribute('role', 'img');
-        canvas.setAttribute('aria-label', 'Scene');
+        canvas.setAttribute('aria-label', text('access.scene'));
         canvas.setAttribute('aria-describedby', 'SceneDescription');
         el.id = 'Picture1Box';
         el.append(canvas);
@@ -170,30 +174,30 @@
       (row.kind === 'canvasLabel' ? $('Picture1Box') : parent).append(el);
     }
     // Named as the desktop names them for a screen reader.
-    $('Text1(0)').setAttribute('aria-label', 'Angle in degrees');
-    $('Text1(1)').setAttribute('aria-label', 'Speed in metres per second');
+    $('Text1(0)').setAttribute('aria-label', text('access.angle'));
+    $('Text1(1)').setAttribute('aria-label', text('access.speed'));
     const descriptions = {
-      'Label2': 'Arrow-head position in metres',
-      'Label4': 'Target position in metres',
-      'Label9': 'Message of the worked solution',
-      'Label8': 'Target position while dragged, in metres',
-      'Label10': 'Pointer position in metres',
-      'Label7(0)': 'Horizontal distance from the arrow head to the target in metres',
-      'Label7(1)': 'Vertical distance from the arrow head to the target in metres',
-      'Label7(2)': 'Drop from the aim point to the target in metres',
-      'Label7(3)': 'Length of the aim line in metres',
-      'Label7(4)': 'Direct distance from the arrow head to the target in metres',
-      'Label7(5)': 'Initial velocity',
-      'Label7(6)': 'Change of velocity',
-      'Label7(7)': 'Final velocity',
+      'Label2': 'access.head-readout',
+      'Label4': 'access.target-readout',
+      'Label9': 'access.message',
+      'Label8': 'access.drag-readout',
+      'Label10': 'access.pointer',
+      'Label7(0)': 'access.horizontal',
+      'Label7(1)': 'access.vertical',
+      'Label7(2)': 'access.drop',
+      'Label7(3)': 'access.aim-line',
+      'Label7(4)': 'access.direct',
+      'Label7(5)': 'access.initial-velocity',
+      'Label7(6)': 'access.velocity-change',
+      'Label7(7)': 'access.final-velocity',
     };
-    for (const [id, text] of Object.entries(descriptions)) $(id).title = text;
+    for (const [id, message] of Object.entries(descriptions)) $(id).title = text(message);
     $('Label9').setAttribute('aria-live', 'polite');
     // The read-out of a dot of a trail, beside it on the canvas.
     const dot = document.createElement('div');
     dot.id = 'DotReadout';
     dot.className = 'canvas-label dot-readout';
-    dot.title = 'Time, place and velocity at a dot of a trail';
+    dot.title = text('access.dot-readout');
     dot.hidden = true;
     $('Picture1Box').append(dot);
   }
@@ -353,6 +357,43 @@
     el.style.fontSize = size + 'px';
   }
 
+  // A caption longer than its box (a translation's) is drawn in a smaller size of its font,
+  // just small enough to show whole, as the fields do: a button's inside its border, a frame's
+  // title inside the frame, a label's up to the field beside it or its frame's edge.
+  function fitCaptions() {
+    const fields = [...document.querySelectorAll('#Form1 .field')];
+    for (const row of layout.controls) {
+      if (!row.translated) continue;
+      const el = row.kind === 'frame' ? $(row.name + 'Title') : $(row.name);
+      if (!el) continue;
+      const style = getComputedStyle(el);
+      const full = parseFloat(style.fontSize);
+      const [left, top, w, h] = row.place.map(px);
+      let room = row.kind === 'button' ? el.clientWidth - 2 * Math.ceil(px(60))
+        : row.kind === 'frame' ? px(row.place[2]) - 2 * Math.ceil(px(60)) : px(w);
+      if (row.kind === 'label') {
+        const frame = $(row.parent);
+        room = Math.min(room, frame.clientWidth - left - 2);
+        for (const field of fields) {
+          if (field.parentElement !== frame) continue;
+          const fl = field.offsetLeft, ft = field.offsetTop;
+          if (fl > left && ft < top + h && ft + field.offsetHeight > top) room = Math.min(room, fl - left - 2);
+        }
+      }
+      const caption = el.textContent.trim();
+      measuring.font = `${style.fontWeight} ${full}px ${style.fontFamily}`;
+      const width = measuring.measureText(caption).width;
+      if (caption && room > 0 && width > room) {
+        let size = Math.floor(full * room / width * 4) / 4;
+        for (; size > 1; size -= 0.25) {
+          measuring.font = `${style.fontWeight} ${size}px ${style.fontFamily}`;
+          if (measuring.measureText(caption).width <= room) break;
+        }
+        el.style.fontSize = size + 'px';
+      }
+    }
+  }
+
   function fit() {
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
@@ -413,6 +454,7 @@
       fitField(field);
     }
     applyFont($('DotReadout'), fontOf(rows.get('Label10')));
+    fitCaptions();
     const picture = $('Picture1');
     picture.style.width = $('Picture1Box').style.width;
     picture.style.height = $('Picture1Box').style.height;
@@ -928,9 +970,36 @@
 
   // ---- start-up -----------------------------------------------------------------------------
 
+  // A text of the core's catalogue by its identifier, in the page's language.
+  function text(id) {
+    return catalogue.ccall('bowshot_text', 'string', ['string'], [id]);
+  }
+
+  // The page's own texts, from the core's catalogue.
+  function speak() {
+    document.documentElement.lang = language;
+    document.title = text('page.title');
+    $('MenuBar').setAttribute('aria-label', text('page.menu-bar'));
+    $('Form2Title').textContent = text('problems.window-title');
+    $('Form2Close').setAttribute('aria-label', text('page.close'));
+    $('ShotsClose').setAttribute('aria-label', text('page.close'));
+    $('MessageOk').textContent = text('page.ok');
+    $('EndedText').textContent = text('page.ended');
+    $('StartAgain').textContent = text('page.start-again');
+  }
+
   async function start() {
     const picture = document.createElement('canvas').getContext('2d');
     core = await createBowshot({ picture, page, cssColour });
+    catalogue = core;
+    // The language: ?lang= names it, else the first of the browser's languages that the
+    // catalogue has; English for any other.
+    const asked = new URLSearchParams(location.search).get('lang') || '';
+    const browser = (navigator.languages && navigator.languages.length ? navigator.languages
+      : [navigator.language || '']).join(':');
+    language = core.ccall('bowshot_language', 'string', ['string', 'string'], [asked, browser]);
+    decimalSign = text('number.decimal-sign');
+    speak();
     layout = JSON.parse(core.UTF8ToString(core._bowshot_layout()));
     for (const row of layout.controls) rows.set(row.name, row);
     texts = JSON.parse(core.UTF8ToString(core._bowshot_instrument_texts()));

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#include "scene/Catalogue.h"
+#include "scene/InstrumentText.h"
+#include "scene/Messages.h"
+#include "scene/Readouts.h"
+#include "scene/StatusText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+// The catalogue: every language complete with the same placeholders, the language chosen from
+// the command line and the session, and the numbers written with the language's sign.
+
+namespace {
+
+// Puts a language in force for one test and English back after it.
+struct InLanguage {
+    explicit InLanguage(std::string_view code) { SetLanguage(code); }
+    ~InLanguage() { SetLanguage("en"); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+} // namespace
+
+TEST(Catalogue, EveryLanguageTranslatesEveryMessageWithItsPlaceholders)
+{
+    const std::vector<std::string> languages = Languages();
+    for (const char* code : { "de", "fr", "es" })
+        EXPECT_NE(std::find(languages.begin(), languages.end(), code), languages.end()) << code;
+    for (const std::string& language : languages) {
+        if (language == "en")
+            continue;
+        SCOPED_TRACE(language);
+        for (const Message& message : AllMessages()) {
+            SCOPED_TRACE(message.Id);
+            const std::string translation = TranslationOf(language, message);
+            EXPECT_FALSE(translation.empty());
+            EXPECT_EQ(PlaceholdersOf(translation), PlaceholdersOf(message.English));
+        }
+    }
+}
+
+TEST(Catalogue, IdentifiersAreUnique)
+{
+    std::vector<std::string_view> ids;
+    for (const Message& message : AllMessages())
+        ids.push_back(message.Id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+struct ChoiceRow {
+    const char* name;
+    LanguageSources sources;
+    std::string chosen;
+};
+
+const std::vector<ChoiceRow> choiceRows {
+    { "nothing set: English", { {}, {}, {}, {}, {} }, "en" },
+    { "LANG alone", { {}, {}, {}, {}, "de_DE.UTF-8" }, "de" },
+    { "a country without a catalogue of its own", { {}, {}, {}, {}, "de_AT.UTF-8@euro" }, "de" },
+    { "LC_MESSAGES before LANG", { {}, {}, {}, "es_ES.UTF-8", "de_DE.UTF-8" }, "es" },
+    { "LC_ALL before LC_MESSAGES", { {}, {}, "fr_FR.UTF-8", "es_ES.UTF-8", "de_DE" }, "fr" },
+    { "LANGUAGE before LC_ALL", { {}, "es", "fr_FR.UTF-8", {}, {} }, "es" },
+    { "LANGUAGE's first language with a catalogue", { {}, "pt_BR:it:fr:de", {}, {}, {} }, "fr" },
+    { "LANGUAGE without any: the locale", { {}, "pt_BR:it", {}, {}, "de_DE.UTF-8" }, "de" },
+    { "the C locale: English", { {}, {}, "C", {}, "de_DE.UTF-8" }, "en" },
+    { "a language without a catalogue: English", { {}, {}, {}, {}, "ja_JP.UTF-8" }, "en" },
+    { "--lang over every variable", { "fr", "de", "es_ES", "de_DE", "de_DE" }, "fr" },
+    { "--lang as a browser writes it", { "es-MX", {}, {}, {}, {} }, "es" },
+    { "--lang without a catalogue: English", { "xx", "de", {}, {}, {} }, "en" },
+    { "--lang en over a German session", { "en", "de", {}, {}, "de_DE.UTF-8" }, "en" },
+};
+
+TEST(Catalogue, LanguageIsChosenFromTheOptionThenTheSession)
+{
+    for (const ChoiceRow& row : choiceRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ChooseLanguage(row.sources), row.chosen);
+    }
+}
+
+TEST(Catalogue, LanguageWithoutCatalogueSpeaksEnglish)
+{
+    const InLanguage unknown("xx_YY.UTF-8");
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_EQ(StatusAtStart(), "Press RESET to begin.");
+    EXPECT_EQ(Decimal("3.54"), "3.54");
+}
+
+TEST(Catalogue, PlaceholdersAreFilledInAnyOrderAndAMissingOneStays)
+{
+    const Message twice { "test.order", "{2} before {1}, {3} stays" };
+    EXPECT_EQ(Say(twice, { "one", "two" }), "two before one, {3} stays");
+    EXPECT_EQ(
+        PlaceholdersOf("{2} and {1} and {2}"), (std::vector<std::string> { "{1}", "{2}", "{2}" }));
+}
+
+struct GermanRow {
+    const char* name;
+    std::string shown;
+    std::string expected;
+};
+
+TEST(Catalogue, GermanSentencesAndReadoutsUseTheComma)
+{
+    const InLanguage german("de");
+    SceneState s;
+    s.MetresPerUnit = 0.01f;
+    s.HeadX = 1105;
+    s.HeadY = 1125;
+    const std::vector<GermanRow> rows {
+        { "start", StatusAtStart(), "Drücke NEU, um zu beginnen." },
+        { "read-out of the head", HeadReadout(s), "11,05  11,25" },
+        { "pointer, halfway rounded up as before", PointerReadout(s, 5925.0f, -25.0f),
+            "( 59,3 ; -0,3 )" },
+        { "a field quoted with the sign it shows", StatusAfterAdjust("2.5x", "20", true),
+            "Das Winkelfeld „2,5x“ wird als 2,5 Grad gelesen. "
+            "Drücke SCHIESSEN, um abzuschießen, oder öffne Lösungen." },
+        { "a number without decimals", Decimal("61"), "61" },
+    };
+    for (const GermanRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.shown, row.expected);
+    }
+}
+
+TEST(Catalogue, GermanShotTableCommasOnScreenAndClipboardPeriodsInTheFile)
+{
+    const InLanguage german("de");
+    ShotRow row;
+    row.Number = 1;
+    row.Angle = 45;
+    row.Speed = 20;
+    row.TargetX = 60;
+    row.TargetY = 22;
+    row.Time = 3.54;
+    row.Highest = 21.45;
+    row.How = Outcome::Below;
+    row.By = 20.5;
+    row.EndX = 61.11;
+    row.EndY = -0.09;
+    const std::vector<std::string> cells = ShotCells(row);
+    ASSERT_EQ(cells.size(), 10U);
+    EXPECT_EQ(cells[5], "3,54");
+    EXPECT_EQ(cells[7], "20,50 m unter dem Ziel vorbei");
+    const std::string clipboard = ShotTableText({ row }, TableFormat::Tabs);
+    EXPECT_EQ(clipboard.substr(0, clipboard.find('\t')), "Schuss");
+    EXPECT_NE(clipboard.find("\t61,11\t-0,09\n"), std::string::npos) << clipboard;
+    const std::string csv = ShotTableText({ row }, TableFormat::Csv);
+    EXPECT_NE(csv.find(",61.11,-0.09\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"20,50 m unter dem Ziel vorbei\""), std::string::npos) << csv;
+}

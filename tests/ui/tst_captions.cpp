@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+#include "scene/Catalogue.h"
+#include "ui/Form1.h"
+
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+
+// The main window in the pseudo-language (every letter accented, every text 40 % longer) and in
+// German: every caption comes from the catalogue (no plain ASCII word is left) and shows whole
+// in its box, at zooms from small to large.
+class TestCaptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetLanguage("en"); }
+
+    void captionsComeFromTheCatalogueAndFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("pseudo-language, designed size") << QStringLiteral("qps") << 1.0;
+        QTest::newRow("pseudo-language, small") << QStringLiteral("qps") << 0.6;
+        QTest::newRow("pseudo-language, large") << QStringLiteral("qps") << 2.5;
+        QTest::newRow("German, designed size") << QStringLiteral("de") << 1.0;
+        QTest::newRow("French, designed size") << QStringLiteral("fr") << 1.0;
+    }
+
+    void captionsComeFromTheCatalogueAndFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, zoom);
+        QCOMPARE(QString::fromStdString(SetLanguage(language.toStdString())), language);
+        Form1 form(zoom);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Two letters in a row of plain ASCII: a word that did not come from the catalogue.
+        static const QRegularExpression plainWord(QStringLiteral("[A-Za-z]{2}"));
+        const bool pseudo = language == QLatin1String("qps");
+        int checked = 0;
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            QString text;
+            int room = 0;
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                text = button->text();
+                room = button->width();
+            } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+                text = box->title();
+                room = box->width();
+            } else if (auto* label = qobject_cast<QLabel*>(widget);
+                       label && !label->wordWrap() && label->isVisibleTo(&form)) {
+                text = label->text();
+                // A label is shown only as far as the frame that holds it.
+                room = std::min(
+                    label->width(), label->parentWidget()->contentsRect().right() + 1 - label->x());
+            }
+            text = text.trimmed();
+            if (text.isEmpty() || text.front().isDigit())
+                continue;
+            ++checked;
+            const QString where = widget->objectName() + QStringLiteral(": ") + text;
+            if (pseudo)
+                QVERIFY2(!plainWord.match(text).hasMatch(), qPrintable(where));
+            const qreal width = QFontMetricsF(widget->font()).horizontalAdvance(text);
+            QVERIFY2(width <= room, qPrintable(where + QStringLiteral(" is wider than its box")));
+        }
+        QVERIFY(checked >= 8);
+    }
+};
+
+QTEST_MAIN(TestCaptions)
+#include "tst_captions.moc"

@@ -4,6 +4,9 @@
 
 #include "qtcanvas/FrameCache.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRegion>
 #include <QtMath>
 
 #include <algorithm>
@@ -107,7 +110,108 @@ QImage& ImageCanvas::Pixels()
     white_ = true;
     if (repaint)
         Repaint();
+    DrawHeld();
     return image_;
+}
+
+// A call given while the picture is still to be made. The scale follows at once (labels and
+// the pointer are placed by it), and the part of the picture the call will change is
+// reported as if it were painted.
+void ImageCanvas::Hold(const DrawCall& call)
+{
+    if (held_.empty())
+        heldCorners_ = { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom };
+    held_.push_back(call);
+    shown_ = false;
+    if (call.What == DrawCall::Op::Scale) {
+        const auto& a = call.Args;
+        const bool usable = std::isfinite(a[0]) && std::isfinite(a[1]) && std::isfinite(a[2])
+            && std::isfinite(a[3]) && a[0] != a[2] && a[1] != a[3];
+        if (usable)
+            SetCorners({ a[0], a[1], a[2], a[3] });
+    } else if (call.What == DrawCall::Op::Clear) {
+        Report(QRect(0, 0, widthPx_, heightPx_));
+    } else {
+        measuring_ = true;
+        Perform(WithSettingsUsed(call));
+        measuring_ = false;
+    }
+}
+
+// The held calls, drawn on the picture just made as they would have been when given.
+void ImageCanvas::DrawHeld()
+{
+    if (held_.empty())
+        return;
+    const std::vector<DrawCall> held = std::move(held_);
+    held_.clear();
+    // What the window already shows needs no repaint.
+    quiet_ = shown_;
+    shown_ = false;
+    SetCorners(heldCorners_);
+    for (const DrawCall& call : held)
+        Draw(call);
+    quiet_ = false;
+}
+
+void ImageCanvas::SetCorners(const std::array<float, 4>& corners)
+{
+    scale_.Left = corners[0];
+    scale_.Top = corners[1];
+    scale_.Right = corners[2];
+    scale_.Bottom = corners[3];
+}
+
+bool ImageCanvas::PaintUnmade(QPainter& painter, const QRegion& area)
+{
+    // At a ratio that is no whole number the window's pixels need not fall on the picture's.
+    const QPaintDevice* device = painter.device();
+    if (pending_ == Pending::None || device == nullptr || device->devicePixelRatio() != ratio_
+        || ratio_ != std::round(ratio_))
+        return false;
+    // The picture as it would be made: white, the calls it is to be repainted with, the calls
+    // held; of these only those from the last clear on show.
+    std::size_t from = 0;
+    for (std::size_t i = held_.size(); i-- > 0;) {
+        if (held_[i].What == DrawCall::Op::Clear) {
+            from = i + 1;
+            break;
+        }
+    }
+    const bool cleared = from > 0;
+    const UserScale present = scale_;
+    const CanvasSettings settings = active_;
+    painter.save();
+    painter.setClipRegion(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(area.boundingRect(), Qt::white);
+    direct_ = &painter;
+    if (!cleared && pending_ == Pending::Repainted) {
+        for (const PictureCalls::Made& made : made_.Calls()) {
+            SetCorners(made.Scale);
+            Perform(made.Call);
+        }
+    }
+    if (!held_.empty())
+        SetCorners(heldCorners_);
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        const DrawCall& call = held_[i];
+        if (call.What == DrawCall::Op::Scale) {
+            const auto& a = call.Args;
+            if (std::isfinite(a[0]) && std::isfinite(a[1]) && std::isfinite(a[2])
+                && std::isfinite(a[3]) && a[0] != a[2] && a[1] != a[3])
+                SetCorners({ a[0], a[1], a[2], a[3] });
+        } else if (i >= from) {
+            Perform(WithSettingsUsed(call));
+        }
+    }
+    direct_ = nullptr;
+    scale_ = present;
+    active_ = settings;
+    painter.restore();
+    shown_ = true;
+    reported_.Clear();
+    return true;
 }
 
 // The calls that made the picture, painted again in the scales they were made in. The list
@@ -117,10 +221,7 @@ void ImageCanvas::Repaint()
 {
     const UserScale present = scale_;
     for (const PictureCalls::Made& made : made_.Calls()) {
-        scale_.Left = made.Scale[0];
-        scale_.Top = made.Scale[1];
-        scale_.Right = made.Scale[2];
-        scale_.Bottom = made.Scale[3];
+        SetCorners(made.Scale);
         Perform(made.Call);
     }
     scale_ = present;
@@ -157,6 +258,10 @@ void ImageCanvas::SetChangeListener(std::function<void(const QRect&)> listener)
 
 void ImageCanvas::Draw(const DrawCall& call)
 {
+    if (pending_ != Pending::None && held_.size() < MaxHeld) {
+        Hold(call);
+        return;
+    }
     const auto& a = call.Args;
     switch (call.What) {
     case DrawCall::Op::Scale:
@@ -252,7 +357,7 @@ std::function<void(const QRect&)> ImageCanvas::ChangeReporter()
 
 void ImageCanvas::Report(const QRect& area) const
 {
-    if (!changed_)
+    if (!changed_ || quiet_)
         return;
     const QRect fresh = reported_.Add(area);
     if (!fresh.isEmpty())

@@ -12,13 +12,15 @@
 #include <QPen>
 #include <QRect>
 
+#include <array>
 #include <cstdint>
-
 #include <functional>
 #include <memory>
+#include <vector>
 
 class FrameCache;
 class QPainter;
+class QRegion;
 
 // The canvas on a QImage. The picture is kept at the logical size times the device pixel
 // ratio, so it stays sharp on high-density screens; a widget only has to copy it. The size it
@@ -55,6 +57,12 @@ public:
     void SetChangeListener(std::function<void(const QRect&)> listener);
     // Off, every call is painted anew; the picture is the same either way.
     void SetFrameCache(bool on);
+    // Until the picture is first needed, the calls given are only listed. While it is still
+    // to be made, this paints the part area (logical pixels) of it straight onto painter, whose
+    // device has the picture's pixel ratio: a window's first frame needs no picture, which is
+    // then made, from the same calls, when it is first read. False, painting nothing, when
+    // the picture is made (or the ratios differ): copy Image() then.
+    bool PaintUnmade(QPainter& painter, const QRegion& area);
 
     void Draw(const DrawCall& call) override;
 
@@ -70,6 +78,9 @@ private:
     bool NewPicture(qreal devicePixelRatio);
     QImage& Pixels();
     void Repaint();
+    void Hold(const DrawCall& call);
+    void DrawHeld();
+    void SetCorners(const std::array<float, 4>& corners);
 
     // Painting them, in the settings of the call being performed (ImagePrimitives.cpp).
     void PaintLine(float x1, float y1, float x2, float y2, Rgb colour);
@@ -89,6 +100,7 @@ private:
     void PaintRect(QRectF rect, const QPen& pen, const QBrush& brush);
     QRect ChangedArea(const QRectF& touched) const;
     void Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw);
+    void PaintDot(const QRect& square, Rgb colour);
     void Changed(const QRectF& touched);
 
     int widthPx_, heightPx_;
@@ -105,6 +117,20 @@ private:
     Pending pending_ = Pending::Made;
     // Nothing painted since the picture was made or last filled white: a clear needs no fill.
     bool white_ = false;
+    // The calls given while the picture was still to be made, in their order, and the corners
+    // of the scale when the first of them came: drawn when the picture is made, so that the
+    // picture and the redraw cache are what drawing them at once would have left.
+    static constexpr std::size_t MaxHeld = 16384;
+    std::vector<DrawCall> held_;
+    std::array<float, 4> heldCorners_ {};
+    // PaintUnmade painted every call held; the picture then shows nothing new.
+    bool shown_ = false;
+    // Nothing is reported: the held calls are drawn on the picture as the window shows them.
+    bool quiet_ = false;
+    // Where PaintUnmade paints the calls, instead of the picture.
+    QPainter* direct_ = nullptr;
+    // Calls only report the part of the picture they would change, painting nothing.
+    bool measuring_ = false;
     UserScale scale_;
     CanvasSettings active_;
     std::unique_ptr<FrameCache> frame_;

@@ -156,6 +156,14 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
     };
     const int n = StrokeDevicePixels();
     const QRect square(corner(p.x()), corner(p.y()), n, n);
+    if (direct_ != nullptr) {
+        PaintDot(square, colour);
+        return;
+    }
+    if (measuring_) {
+        Report(ChangedArea(QRectF(square.x() / ratio, square.y() / ratio, n / ratio, n / ratio)));
+        return;
+    }
     QImage& image = Pixels();
     const QRect pixels = square & image.rect();
     if (pixels.isEmpty())
@@ -260,8 +268,25 @@ QRect ImageCanvas::ChangedArea(const QRectF& touched) const
     return touched.adjusted(-m, -m, m, m).toAlignedRect() & QRect(0, 0, widthPx_, heightPx_);
 }
 
+// The dot's square of device pixels, filled by the painter that shows the picture unmade.
+void ImageCanvas::PaintDot(const QRect& square, Rgb colour)
+{
+    const qreal ratio = DevicePixelRatio();
+    direct_->fillRect(QRectF(square.x() / ratio, square.y() / ratio, square.width() / ratio,
+                          square.height() / ratio),
+        ToQColor(colour));
+}
+
 void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter&)>& draw)
 {
+    if (direct_ != nullptr) {
+        draw(*direct_);
+        return;
+    }
+    if (measuring_) {
+        Report(ChangedArea(touched));
+        return;
+    }
     {
         QPainter painter(&Pixels());
         painter.setRenderHint(QPainter::Antialiasing, false);

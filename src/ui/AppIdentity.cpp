@@ -25,7 +25,6 @@ void SetApplicationIdentity()
 void ApplyDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
-    QGuiApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
@@ -66,7 +65,7 @@ public:
         const int side = file == files_.end() ? files_.lastKey() : file.key();
         QPixmap& read = read_[side];
         if (read.isNull())
-            read = QPixmap(files_.value(side));
+            read = QPixmap(files_.value(side), "PNG");
         if (read.isNull() || read.size() == wanted)
             return read;
         return read.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -14,8 +14,9 @@ inline constexpr char DesktopFileName[] = "io.github.bowshot";
 // Name, version and organisation domain: before the command line is read.
 void SetApplicationIdentity();
 
-// Once the application object exists: the desktop file name, the window icon, and a layout
-// from left to right whatever the command line (-reverse) or the language says.
+// Once the application object exists: the desktop file name and a layout from left to right
+// whatever the command line (-reverse) or the language says. The main window sets the
+// program's icon once its first frame is painted.
 void ApplyDesktopIdentity();
 
 // The program's icon, compiled into it, at each size it is drawn in.

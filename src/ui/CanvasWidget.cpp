@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -124,13 +125,19 @@ float CanvasWidget::LabelHeight(QLabel* label) const
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QImage& image = Image();
-    const qreal ratio = image.devicePixelRatio();
-    // Part by part: the parts that changed lie scattered over the picture.
-    for (const QRect& dirty : event->region()) {
-        const QRectF source(
-            dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
-        painter.drawImage(QRectF(dirty), image, source);
+    if (image_->PaintUnmade(painter, event->region())) {
+        // The window's first frame was painted without a picture; it is made once the frame
+        // is shown.
+        QTimer::singleShot(0, this, [this] { image_->Image(); });
+    } else {
+        const QImage& image = Image();
+        const qreal ratio = image.devicePixelRatio();
+        // Part by part: the parts that changed lie scattered over the picture.
+        for (const QRect& dirty : event->region()) {
+            const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio,
+                dirty.height() * ratio);
+            painter.drawImage(QRectF(dirty), image, source);
+        }
     }
     // The keyboard's place: a frame in the highlight colour along the edges.
     if (hasFocus()) {

@@ -191,6 +191,16 @@ void Form1::FitToScreen()
     fitting_ = false;
 }
 
+bool Form1::event(QEvent* event)
+{
+    // The icon's pictures are read once the first frame is painted: the window shows sooner.
+    if (event->type() == QEvent::Paint && !iconAsked_) {
+        iconAsked_ = true;
+        QTimer::singleShot(0, this, [] { QGuiApplication::setWindowIcon(ProgramIcon()); });
+    }
+    return QMainWindow::event(event);
+}
+
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

@@ -89,6 +89,7 @@ public:
     void SetBusyPointer(bool busy) override;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,6 +120,7 @@ private:
     bool fitting_ = false;
     bool fullScreen_ = true;
     bool remember_ = false;
+    bool iconAsked_ = false;
     // The window's place and size for the next switch from the whole screen to a window.
     QByteArray windowGeometry_;
     QFont designFont_;

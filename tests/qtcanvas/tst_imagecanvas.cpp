@@ -6,7 +6,9 @@
 #include "support/Pixels.h"
 #include "support/StartState.h"
 
+#include <QPainter>
 #include <QTest>
+#include <QtMath>
 
 #include <cmath>
 #include <numbers>
@@ -80,6 +82,8 @@ private slots:
     void eraseByRedrawLeavesNoTrace();
     void changeListenerCoversTheStroke();
     void callPaintsInItsOwnSettings();
+    void firstFrameIsThePictureToBeMade_data();
+    void firstFrameIsThePictureToBeMade();
 };
 
 void TestImageCanvas::startsWhiteAndKeepsItsPicture()
@@ -540,4 +544,68 @@ void TestImageCanvas::callPaintsInItsOwnSettings()
 }
 
 QTEST_MAIN(TestImageCanvas)
+void TestImageCanvas::firstFrameIsThePictureToBeMade_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("straight");
+    QTest::newRow("designed size") << QSize(641, 545) << qreal(1) << true;
+    QTest::newRow("fitted to 1920 x 1080") << QSize(1097, 932) << qreal(1) << true;
+    QTest::newRow("fitted to 3840 x 2160") << QSize(2194, 1865) << qreal(1) << true;
+    QTest::newRow("double density") << QSize(641, 545) << qreal(2) << true;
+    QTest::newRow("density 1.5: the picture is made and copied")
+        << QSize(481, 409) << qreal(1.5) << false;
+}
+
+// Before its picture is made, a canvas paints a window's first frame straight from the calls
+// it was given: the same pixels as the picture made from them afterwards, only in the part
+// asked for. Once the picture is made, the window copies it.
+void TestImageCanvas::firstFrameIsThePictureToBeMade()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, straight);
+    ImageCanvas canvas = MainCanvas();
+    canvas.Resize(size.width(), size.height(), ratio);
+    DrawALesson(canvas);
+    // Wild calls are painted as the picture would take them: skipped or cut down.
+    canvas.DrawLine(-1e30f, 4500, 1e30f, 4600, Black);
+    canvas.DrawCircle(std::nanf(""), 3000, 20, Black);
+    canvas.SetPoint(1e30f, 1e30f, Black);
+    const QColor unpainted(1, 2, 3);
+    QImage shown(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(unpainted);
+    // Two parts of the window: the left half and a strip along the bottom.
+    const QRect left(0, 0, size.width() / 2, size.height());
+    const QRect bottom(0, size.height() - 40, size.width(), 40);
+    bool painted = false;
+    {
+        QPainter painter(&shown);
+        painted = canvas.PaintUnmade(painter, QRegion(left) + QRegion(bottom));
+    }
+    QCOMPARE(painted, straight);
+    if (!straight)
+        return;
+    const QImage picture = canvas.Image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), shown.size());
+    QVERIFY(CountColour(picture, Green) > 0);
+    qint64 differ = 0, outside = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint logical(qFloor(x / ratio), qFloor(y / ratio));
+            if (left.contains(logical) || bottom.contains(logical))
+                differ += shown.pixel(x, y) != picture.pixel(x, y);
+            else
+                outside += shown.pixelColor(x, y) != unpainted;
+        }
+    }
+    QCOMPARE(differ, 0);
+    QCOMPARE(outside, 0);
+    QImage again(shown.size(), QImage::Format_RGB32);
+    again.setDevicePixelRatio(ratio);
+    QPainter painter(&again);
+    QVERIFY(!canvas.PaintUnmade(painter, QRegion(left)));
+}
+
 #include "tst_imagecanvas.moc"

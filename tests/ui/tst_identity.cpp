@@ -50,7 +50,7 @@ void TestIdentity::layoutStaysLeftToRight()
 
 void TestIdentity::iconAtEachSize()
 {
-    const QIcon icon = QGuiApplication::windowIcon();
+    const QIcon icon = ProgramIcon();
     QVERIFY(!icon.isNull());
     // Drawn for each size, the small ones of menus and panels too, not scaled from a larger one.
     for (int size : { 16, 22, 32, 48, 64, 128, 256 }) {
@@ -69,8 +69,13 @@ void TestIdentity::iconAtEachSize()
             QVERIFY2(target.red() > 200 && target.green() < 60 && target.blue() < 60,
                 qPrintable(target.name()));
     }
+    // The main window takes it as its own once its first frame is painted.
     Form1 form;
-    QCOMPARE(form.windowIcon().cacheKey(), icon.cacheKey());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    QCOMPARE(form.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+    QCOMPARE(form.windowIcon().availableSizes(), icon.availableSizes());
 }
 
 int main(int argc, char* argv[])

@@ -132,16 +132,23 @@ void Form1::FitToScreen()
     }
     // Polished now rather than when shown, the menu bar has its height.
     ensurePolished();
-    // The form and the status line under it at a zoom; returns the room below the menu bar,
-    // whose height follows the zoom too: the layouts that the new fonts asked for are done now,
-    // not when next shown.
+    // The room below the menu bar with the menus at a zoom; the form is laid out once, at the
+    // zoom found.
+    auto roomAt = [this](double zoom) {
+        zoom_ = zoom;
+        ZoomMenus(zoom);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+        return centralWidget()->size();
+    };
+    // The form and the status line under it at a zoom; returns the room below the menu bar:
+    // the layouts that the new fonts asked for are done now, not when next shown.
     auto layOut = [this](double zoom) {
-        if (zoom != zoom_ || !laidOut_) {
+        if (zoom != laidOutAt_ || !laidOut_) {
             zoom_ = zoom;
+            laidOutAt_ = zoom;
             laidOut_ = true;
-            QFont scaled = designFont_;
-            scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
-            setFont(scaled);
+            setFont(ScaledDesignFont(zoom));
             ApplyZoom(Ui.Frame3, zoom);
             ZoomMenus(zoom);
             Ui.StatusLine->setFont(Ui.Frame3->font());
@@ -151,21 +158,21 @@ void Form1::FitToScreen()
         return centralWidget()->size();
     };
     // The largest zoom at which the form and the status line fit the room that the menu bar
-    // leaves at the zoom laid out now.
+    // leaves at the zoom tried now.
     auto fitted = [this](QSize room) {
-        const double statusPerZoom = (Px(StatusGap) * zoom_ + StatusHeight(*Ui.StatusLine)) / zoom_;
+        const double statusPerZoom = (Px(StatusGap) * zoom_ + StatusHeightAt(zoom_)) / zoom_;
         return FitZoom(room.width(), room.height(), DesignWidthPx, DesignHeightPx + statusPerZoom);
     };
     auto fitsWithMargin = [&fitted](double zoom, QSize room) {
         const double most = fitted(room);
         return zoom <= most && zoom >= Slack * most;
     };
-    QSize room = layOut(fixedZoom_ ? *fixedZoom_ : laidOut_ ? zoom_ : 1.0);
+    QSize room = roomAt(fixedZoom_ ? *fixedZoom_ : laidOut_ ? zoom_ : 1.0);
     const bool fixedFits = fixedZoom_ && zoom_ <= fitted(room);
     if (!fixedFits && !fitsWithMargin(zoom_, room)) {
         // Until it holds, as the menu bar's and the status line's heights follow the zoom.
         for (int pass = 0; pass < 4; ++pass) {
-            room = layOut(Margin * fitted(room));
+            room = roomAt(Margin * fitted(room));
             if (fitsWithMargin(zoom_, room))
                 break;
         }
@@ -179,6 +186,7 @@ void Form1::FitToScreen()
             std::fflush(stderr);
         }
     }
+    room = layOut(zoom_);
     PlaceForm(room);
     Ui.Picture1->MatchScreen();
     if (!fullScreen_) {
@@ -273,6 +281,20 @@ void Form1::ApplyPreferences(const Preferences& preferences)
     windowGeometry_ = preferences.windowGeometry;
     pace_.Slow = preferences.slowMotion;
     SetFullScreen(preferences.fullScreen);
+}
+
+QFont Form1::ScaledDesignFont(double zoom) const
+{
+    QFont scaled = designFont_;
+    scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
+    return scaled;
+}
+
+// The status line's height at a zoom, the form not zoomed: it has the form frame's font.
+int Form1::StatusHeightAt(double zoom) const
+{
+    const QFont font = FontAtZoom(Ui.Frame3, ScaledDesignFont(zoom), zoom);
+    return StatusLines * QFontMetrics(font).lineSpacing();
 }
 
 void Form1::PlaceForm(QSize room)

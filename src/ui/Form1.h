@@ -110,10 +110,13 @@ private:
 
     void FollowScreen(QScreen* screen);
     void PlaceForm(QSize room);
+    QFont ScaledDesignFont(double zoom) const;
+    int StatusHeightAt(double zoom) const;
     void ZoomMenus(double zoom);
 
     std::optional<double> fixedZoom_;
     double zoom_ = 1;
+    double laidOutAt_ = 1; // the zoom the form was last laid out at
     // The zoom that a fixed zoom too large for the screen was last lowered to.
     double loweredTo_ = 0;
     bool laidOut_ = false;

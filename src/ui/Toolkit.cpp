@@ -177,6 +177,16 @@ int Zoomed(int pixels, double zoom)
 
 } // namespace
 
+QFont FontAtZoom(QWidget* widget, const QFont& inherited, double zoom)
+{
+    const double points = DesignPointsOf(widget);
+    if (points <= 0)
+        return inherited;
+    QFont font = widget->font();
+    font.setPointSizeF(points * zoom);
+    return font;
+}
+
 void ApplyZoom(QWidget* root, double zoom)
 {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();

@@ -181,10 +181,43 @@ bool ImageCanvas::PaintUnmade(QPainter& painter, const QRegion& area)
     const bool cleared = from > 0;
     const UserScale present = scale_;
     const CanvasSettings settings = active_;
+    // Scales are followed through all the calls held, shapes painted from the last clear on.
+    const auto eachHeld = [this, from](const std::function<void(const DrawCall&)>& shape) {
+        if (!held_.empty())
+            SetCorners(heldCorners_);
+        for (std::size_t i = 0; i < held_.size(); ++i) {
+            const DrawCall& call = held_[i];
+            const auto& a = call.Args;
+            if (call.What == DrawCall::Op::Scale) {
+                if (std::isfinite(a[0]) && std::isfinite(a[1]) && std::isfinite(a[2])
+                    && std::isfinite(a[3]) && a[0] != a[2] && a[1] != a[3])
+                    SetCorners({ a[0], a[1], a[2], a[3] });
+            } else if (i >= from) {
+                shape(call);
+            }
+        }
+    };
+    // White shows where no filled box covers the picture's white: filling it first as well
+    // would paint most of a window's first frame twice.
+    QRegion white = area;
+    if (cleared || pending_ == Pending::Made) {
+        eachHeld([this, &white](const DrawCall& call) {
+            if (call.What != DrawCall::Op::FillBox)
+                return;
+            active_ = call.Settings;
+            const auto& a = call.Args;
+            if (const std::optional<QRectF> box = FillBoxArea(a[0], a[1], a[2], a[3])) {
+                // Only the pixels that the box covers whole.
+                white -= QRect(QPoint(qCeil(box->left()), qCeil(box->top())),
+                    QPoint(qFloor(box->right()) - 1, qFloor(box->bottom()) - 1));
+            }
+        });
+    }
     painter.save();
     painter.setClipRegion(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(area.boundingRect(), Qt::white);
+    for (const QRect& part : white)
+        painter.fillRect(part, Qt::white);
     direct_ = &painter;
     if (!cleared && pending_ == Pending::Repainted) {
         for (const PictureCalls::Made& made : made_.Calls()) {
@@ -192,19 +225,7 @@ bool ImageCanvas::PaintUnmade(QPainter& painter, const QRegion& area)
             Perform(made.Call);
         }
     }
-    if (!held_.empty())
-        SetCorners(heldCorners_);
-    for (std::size_t i = 0; i < held_.size(); ++i) {
-        const DrawCall& call = held_[i];
-        if (call.What == DrawCall::Op::Scale) {
-            const auto& a = call.Args;
-            if (std::isfinite(a[0]) && std::isfinite(a[1]) && std::isfinite(a[2])
-                && std::isfinite(a[3]) && a[0] != a[2] && a[1] != a[3])
-                SetCorners({ a[0], a[1], a[2], a[3] });
-        } else if (i >= from) {
-            Perform(WithSettingsUsed(call));
-        }
-    }
+    eachHeld([this](const DrawCall& call) { Perform(WithSettingsUsed(call)); });
     direct_ = nullptr;
     scale_ = present;
     active_ = settings;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FrameCache;
@@ -86,6 +87,7 @@ private:
     void PaintLine(float x1, float y1, float x2, float y2, Rgb colour);
     void PaintBox(float x1, float y1, float x2, float y2, Rgb colour);
     void PaintFillBox(float x1, float y1, float x2, float y2, Rgb colour);
+    std::optional<QRectF> FillBoxArea(float x1, float y1, float x2, float y2) const;
     void PaintEllipse(float x, float y, float r, Rgb colour, float aspect);
     void PaintArc(float x, float y, float r, Rgb colour, float start, float end);
     void PaintPoint(float x, float y, Rgb colour);

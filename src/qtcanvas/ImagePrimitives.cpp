@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -59,17 +60,26 @@ void ImageCanvas::PaintBox(float x1, float y1, float x2, float y2, Rgb colour)
 
 void ImageCanvas::PaintFillBox(float x1, float y1, float x2, float y2, Rgb colour)
 {
-    // The rectangle and the outline the pen would draw around it, all in one colour. A plain
-    // fill: the scene's background is 157 of these per redraw, and stroking each outline
-    // would cost twenty times as much.
+    // A plain fill: the scene's background is 157 of these per redraw, and stroking each
+    // outline would cost twenty times as much.
+    const std::optional<QRectF> rect = FillBoxArea(x1, y1, x2, y2);
+    if (!rect)
+        return;
+    Paint(*rect, [&](QPainter& p) { p.fillRect(*rect, ToQColor(colour)); });
+}
+
+// The rectangle and the outline the pen would draw around it, cut down to the picture's
+// margin, in logical pixels; none where a corner is no number or it lies beyond the margin.
+std::optional<QRectF> ImageCanvas::FillBoxArea(float x1, float y1, float x2, float y2) const
+{
     QRectF rect(ToPixel(x1, y1), ToPixel(x2, y2));
     if (!IsFinite(rect.topLeft()) || !IsFinite(rect.bottomRight()))
-        return;
+        return std::nullopt;
     const double half = StrokeWidth() / 2.0;
     rect = rect.normalized().adjusted(-half, -half, half, half);
     if (!ClipRect(rect, ClipBox()))
-        return;
-    Paint(rect, [&](QPainter& p) { p.fillRect(rect, ToQColor(colour)); });
+        return std::nullopt;
+    return rect;
 }
 
 void ImageCanvas::PaintEllipse(float x, float y, float r, Rgb colour, float aspect)

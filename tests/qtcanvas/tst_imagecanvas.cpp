@@ -543,18 +543,21 @@ void TestImageCanvas::callPaintsInItsOwnSettings()
     QCOMPARE(handedOn.Image(), direct.Image());
 }
 
-QTEST_MAIN(TestImageCanvas)
 void TestImageCanvas::firstFrameIsThePictureToBeMade_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("straight");
-    QTest::newRow("designed size") << QSize(641, 545) << qreal(1) << true;
-    QTest::newRow("fitted to 1920 x 1080") << QSize(1097, 932) << qreal(1) << true;
-    QTest::newRow("fitted to 3840 x 2160") << QSize(2194, 1865) << qreal(1) << true;
-    QTest::newRow("double density") << QSize(641, 545) << qreal(2) << true;
+    QTest::addColumn<bool>("lesson"); // else a box and a line on white
+    QTest::newRow("designed size") << QSize(641, 545) << qreal(1) << true << true;
+    QTest::newRow("fitted to 1920 x 1080") << QSize(1097, 932) << qreal(1) << true << true;
+    QTest::newRow("fitted to 3840 x 2160") << QSize(2194, 1865) << qreal(1) << true << true;
+    QTest::newRow("double density") << QSize(641, 545) << qreal(2) << true << true;
+    QTest::newRow("white around a box") << QSize(1097, 932) << qreal(1) << true << false;
+    QTest::newRow("white around a box, double density")
+        << QSize(641, 545) << qreal(2) << true << false;
     QTest::newRow("density 1.5: the picture is made and copied")
-        << QSize(481, 409) << qreal(1.5) << false;
+        << QSize(481, 409) << qreal(1.5) << false << true;
 }
 
 // Before its picture is made, a canvas paints a window's first frame straight from the calls
@@ -565,9 +568,17 @@ void TestImageCanvas::firstFrameIsThePictureToBeMade()
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QFETCH(bool, straight);
+    QFETCH(bool, lesson);
     ImageCanvas canvas = MainCanvas();
     canvas.Resize(size.width(), size.height(), ratio);
-    DrawALesson(canvas);
+    if (lesson) {
+        DrawALesson(canvas);
+    } else {
+        canvas.ClearCanvas();
+        canvas.PenWidth = 3;
+        canvas.FillBox(1000, 7000.5f, 3000.3f, 4000, Green);
+        canvas.DrawLine(500, 500, 9000, 7500, Black);
+    }
     // Wild calls are painted as the picture would take them: skipped or cut down.
     canvas.DrawLine(-1e30f, 4500, 1e30f, 4600, Black);
     canvas.DrawCircle(std::nanf(""), 3000, 20, Black);
@@ -590,6 +601,7 @@ void TestImageCanvas::firstFrameIsThePictureToBeMade()
     const QImage picture = canvas.Image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), shown.size());
     QVERIFY(CountColour(picture, Green) > 0);
+    QCOMPARE(CountColour(picture, Rgb { 255, 255, 255 }) > 0, !lesson);
     qint64 differ = 0, outside = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
@@ -608,4 +620,5 @@ void TestImageCanvas::firstFrameIsThePictureToBeMade()
     QVERIFY(!canvas.PaintUnmade(painter, QRegion(left)));
 }
 
+QTEST_MAIN(TestImageCanvas)
 #include "tst_imagecanvas.moc"

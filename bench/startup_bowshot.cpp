@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-// The program's own start-up (main.cpp's steps: identity, command line, display check, window
-// icon, the main window fitted or at the --zoom given) with the start-up probe: prints when the
-// first frame is on the X server, then fires a default shot (RESET, ADJUST, SHOOT, unpaced),
-// prints the peak resident memory and ends.
+// The program's own start-up (main.cpp's steps: identity, command line, display check, the
+// desktop identity, the main window fitted or at the --zoom given, which sets the window icon
+// after its first frame) with the start-up probe: prints when the first frame is on the X
+// server, then fires a default shot (RESET, ADJUST, SHOOT, unpaced), prints the peak resident
+// memory and ends.
 
 #include "FirstFrame.h"
 #include "ui/AppIdentity.h"

@@ -21,25 +21,8 @@
 
 namespace {
 
-struct Window {
-    RecordingCanvas canvas;
-    FakeView view { canvas };
-    SceneState s;
-
-    Window()
-    {
-        const TwipRect c = DesignedCanvas();
-        StartScene(
-            s, view, static_cast<std::int16_t>(c.Width), static_cast<std::int16_t>(c.Height));
-        Command1Click(s, view);
-    }
-    void Shoot(const char* angle, const char* speed)
-    {
-        view.angleText = angle;
-        view.speedText = speed;
-        Command4Click(s, view);
-        Command2Click(s, view);
-    }
+// The started window, and what its last picture holds.
+struct Window : StartedWindow {
     // The calls of the last picture: from its last clear on.
     std::vector<DrawCall> Picture() const
     {

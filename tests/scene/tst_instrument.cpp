@@ -19,25 +19,11 @@
 
 namespace {
 
-// A shot from the window's own commands, on a fake view.
-struct Shooting {
-    RecordingCanvas canvas;
-    FakeView view { canvas };
-    SceneState s;
-
-    Shooting()
-    {
-        const TwipRect c = DesignedCanvas();
-        StartScene(
-            s, view, static_cast<std::int16_t>(c.Width), static_cast<std::int16_t>(c.Height));
-        Command1Click(s, view);
-    }
+// A shot from the window's own commands, on a fake view, and RESET after it.
+struct Shooting : StartedWindow {
     void Shoot(const char* angle, const char* speed)
     {
-        view.angleText = angle;
-        view.speedText = speed;
-        Command4Click(s, view);
-        Command2Click(s, view);
+        StartedWindow::Shoot(angle, speed);
         Command1Click(s, view);
     }
 };

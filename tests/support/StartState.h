@@ -27,3 +27,27 @@ inline SceneState StartState()
         s, view, static_cast<std::int16_t>(canvas.Width), static_cast<std::int16_t>(canvas.Height));
     return s;
 }
+
+// The main window on a fake view, started and RESET: the commands a pupil gives go through
+// the program's own procedures, and its canvas records every call.
+struct StartedWindow {
+    RecordingCanvas canvas;
+    FakeView view { canvas };
+    SceneState s;
+
+    StartedWindow()
+    {
+        const TwipRect c = DesignedCanvas();
+        StartScene(
+            s, view, static_cast<std::int16_t>(c.Width), static_cast<std::int16_t>(c.Height));
+        Command1Click(s, view);
+    }
+    // ADJUST to the angle and speed typed, then SHOOT: the flight runs to its end.
+    void Shoot(const char* angle, const char* speed)
+    {
+        view.angleText = angle;
+        view.speedText = speed;
+        Command4Click(s, view);
+        Command2Click(s, view);
+    }
+};

@@ -432,10 +432,21 @@ def drag_through_message_box(session):
 
 def own_selection(session, selection, text):
     """Makes xclip hold text as the X selection; it serves it until another program takes the
-    selection or the display closes."""
-    subprocess.run(["xclip", "-selection", selection], input=text.encode(),
-                   env=session.display.env(), stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, check=True)
+    selection or the display closes. xclip returns before its background copy has taken the
+    selection: until it has, the program still serves its own, so this waits until the
+    selection reads text."""
+    env = session.display.env()
+    subprocess.run(["xclip", "-selection", selection], input=text.encode(), env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    deadline = time.monotonic() + 10
+    while True:
+        held = subprocess.run(["xclip", "-o", "-selection", selection], env=env,
+                              capture_output=True, timeout=10).stdout.decode(errors="replace")
+        if held == text:
+            return
+        if time.monotonic() > deadline:
+            raise AssertionError(f"the {selection} selection reads {held!r}, not {text!r}")
+        time.sleep(0.05)
 
 
 PASTES = [

@@ -47,6 +47,13 @@ DrawCall WithSettingsUsed(const DrawCall& call)
     return used;
 }
 
+// Corners that make a scale: numbers, apart across and down.
+bool UsableCorners(float left, float top, float right, float bottom)
+{
+    return std::isfinite(left) && std::isfinite(top) && std::isfinite(right)
+        && std::isfinite(bottom) && left != right && top != bottom;
+}
+
 } // namespace
 
 ImageCanvas::ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio)
@@ -125,9 +132,7 @@ void ImageCanvas::Hold(const DrawCall& call)
     shown_ = false;
     if (call.What == DrawCall::Op::Scale) {
         const auto& a = call.Args;
-        const bool usable = std::isfinite(a[0]) && std::isfinite(a[1]) && std::isfinite(a[2])
-            && std::isfinite(a[3]) && a[0] != a[2] && a[1] != a[3];
-        if (usable)
+        if (UsableCorners(a[0], a[1], a[2], a[3]))
             SetCorners({ a[0], a[1], a[2], a[3] });
     } else if (call.What == DrawCall::Op::Clear) {
         Report(QRect(0, 0, widthPx_, heightPx_));
@@ -189,8 +194,7 @@ bool ImageCanvas::PaintUnmade(QPainter& painter, const QRegion& area)
             const DrawCall& call = held_[i];
             const auto& a = call.Args;
             if (call.What == DrawCall::Op::Scale) {
-                if (std::isfinite(a[0]) && std::isfinite(a[1]) && std::isfinite(a[2])
-                    && std::isfinite(a[3]) && a[0] != a[2] && a[1] != a[3])
+                if (UsableCorners(a[0], a[1], a[2], a[3]))
                     SetCorners({ a[0], a[1], a[2], a[3] });
             } else if (i >= from) {
                 shape(call);
@@ -307,9 +311,7 @@ void ImageCanvas::Draw(const DrawCall& call)
 
 void ImageCanvas::SetScale(float left, float top, float right, float bottom)
 {
-    const bool usable = std::isfinite(left) && std::isfinite(top) && std::isfinite(right)
-        && std::isfinite(bottom) && left != right && top != bottom;
-    if (!usable)
+    if (!UsableCorners(left, top, right, bottom))
         return;
     if (left == scale_.Left && top == scale_.Top && right == scale_.Right
         && bottom == scale_.Bottom)

@@ -65,7 +65,7 @@ public:
         const int side = file == files_.end() ? files_.lastKey() : file.key();
         QPixmap& read = read_[side];
         if (read.isNull())
-            read = QPixmap(files_.value(side), "PNG");
+            read = QPixmap(files_.value(side));
         if (read.isNull() || read.size() == wanted)
             return read;
         return read.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);

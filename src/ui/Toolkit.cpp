@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 int Px(int twips)
 {
@@ -175,16 +176,22 @@ int Zoomed(int pixels, double zoom)
     return qRound(pixels * zoom);
 }
 
+// A widget's own font at a zoom: its designed size zoomed; none where it has its parent's.
+std::optional<QFont> OwnFontAtZoom(QWidget* widget, double zoom)
+{
+    const double points = DesignPointsOf(widget);
+    if (points <= 0)
+        return std::nullopt;
+    QFont font = widget->font();
+    font.setPointSizeF(points * zoom);
+    return font;
+}
+
 } // namespace
 
 QFont FontAtZoom(QWidget* widget, const QFont& inherited, double zoom)
 {
-    const double points = DesignPointsOf(widget);
-    if (points <= 0)
-        return inherited;
-    QFont font = widget->font();
-    font.setPointSizeF(points * zoom);
-    return font;
+    return OwnFontAtZoom(widget, zoom).value_or(inherited);
 }
 
 void ApplyZoom(QWidget* root, double zoom)
@@ -194,11 +201,8 @@ void ApplyZoom(QWidget* root, double zoom)
     // Fonts first: a label's least height follows its font.
     for (QWidget* widget : widgets) {
         widget->setProperty(FittedZoom, zoom);
-        if (const double points = DesignPointsOf(widget); points > 0) {
-            QFont font = widget->font();
-            font.setPointSizeF(points * zoom);
-            widget->setFont(font);
-        }
+        if (const std::optional<QFont> font = OwnFontAtZoom(widget, zoom))
+            widget->setFont(*font);
     }
     for (QWidget* widget : widgets) {
         const QRect design = DesignRectOf(widget);

@@ -69,6 +69,26 @@ EM_JS(void, web_copy_keep, (), {
     }
     kept.drawImage(from, 0, 0);
 });
+// The kept copy painted from the calls it is to hold, as the picture was: between
+// web_keep_begin and web_keep_end the calls paint the copy, white at first, not the picture.
+EM_JS(void, web_keep_begin, (), {
+    const picture = Module.picture;
+    if (!Module.kept)
+        Module.kept = document.createElement('canvas').getContext('2d', { alpha: false });
+    const kept = Module.kept;
+    if (kept.canvas.width !== picture.canvas.width || kept.canvas.height !== picture.canvas.height) {
+        kept.canvas.width = picture.canvas.width;
+        kept.canvas.height = picture.canvas.height;
+    }
+    kept.fillStyle = '#ffffff';
+    kept.fillRect(0, 0, kept.canvas.width, kept.canvas.height);
+    Module.picture = kept;
+    Module.pictureAside = picture;
+});
+EM_JS(void, web_keep_end, (), {
+    Module.picture = Module.pictureAside;
+    Module.pictureAside = null;
+});
 EM_JS(void, web_copy_restore, (const int* rects, int count), {
     const ctx = Module.picture;
     const from = Module.kept.canvas;
@@ -193,6 +213,7 @@ void WebCanvas::Forget()
     copied_ = 0;
     copiedCalls_.clear();
     pictureIsCopy_ = false;
+    copyOwed_ = false;
     dirty_.assign(static_cast<std::size_t>(tilesAcross_) * tilesDown_, 0);
     dirtyCount_ = 0;
 }
@@ -223,6 +244,7 @@ void WebCanvas::Resolve()
     }
     // The frame departs before the kept copy: its calls so far are painted anew. The first
     // frame on a new picture repeats nothing, and is not worth a copy until one repeats it.
+    copyOwed_ = false; // the copy of this frame takes its place
     web_picture_clear();
     pictureIsCopy_ = false;
     for (std::size_t i = 0; i < repeated; ++i)
@@ -237,12 +259,39 @@ void WebCanvas::Keep(std::size_t length)
     copied_ = length;
     copiedCalls_.assign(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(length));
     pictureIsCopy_ = length > 0;
-    if (pictureIsCopy_)
+    if (!pictureIsCopy_)
+        return;
+    if (shown_)
         web_copy_keep();
+    else
+        copyOwed_ = true;
+}
+
+void WebCanvas::Shown()
+{
+    shown_ = true;
+    TakeOwedCopy();
+}
+
+void WebCanvas::TakeOwedCopy()
+{
+    if (!copyOwed_)
+        return;
+    copyOwed_ = false;
+    // The copy is painted from the calls it holds, on white as the picture was; painting it
+    // leaves the picture and its dirty tiles alone.
+    const bool pictureIsCopy = pictureIsCopy_;
+    pictureIsCopy_ = false;
+    web_keep_begin();
+    for (const Kept& k : copiedCalls_)
+        PerformKept(k);
+    web_keep_end();
+    pictureIsCopy_ = pictureIsCopy;
 }
 
 void WebCanvas::Restore()
 {
+    TakeOwedCopy();
     std::vector<std::int32_t> rects;
     if (!pictureIsCopy_) {
         rects = { 0, 0, tilesAcross_ * Tile, tilesDown_ * Tile };

@@ -44,6 +44,10 @@ public:
     void Draw(const DrawCall& call) override;
     // Lays down the calls held back; the page calls it before the picture is shown.
     void Settle();
+    // The page has shown a frame. Until then the frame cache's copy of the picture is not
+    // taken when a frame asks for it: it is painted from the calls it holds when the cache
+    // first needs it, or now. The first frame does not wait for a copy of the whole picture.
+    void Shown();
 
 private:
     struct Kept {
@@ -56,6 +60,7 @@ private:
     void Resolve();
     void Keep(std::size_t length);
     void Restore();
+    void TakeOwedCopy();
     void Forget();
     void MarkDirty(double left, double top, double right, double bottom);
 
@@ -92,6 +97,9 @@ private:
     std::vector<Kept> copiedCalls_;
     // The picture is the copy but for the dirty tiles (device pixels, Tile square).
     bool pictureIsCopy_ = false;
+    // The copy of the first copied_ calls is still to be painted.
+    bool copyOwed_ = false;
+    bool shown_ = false;
     std::vector<std::uint8_t> dirty_;
     int tilesAcross_ = 0, tilesDown_ = 0;
     std::size_t dirtyCount_ = 0;

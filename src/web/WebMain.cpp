@@ -182,6 +182,13 @@ EMSCRIPTEN_KEEPALIVE void bowshot_resize(int width, int height, double ratio)
         view->ResizeCanvas(width, height, ratio);
 }
 
+// The page calls it once its first frame is shown.
+EMSCRIPTEN_KEEPALIVE void bowshot_shown()
+{
+    if (view)
+        view->Surface().Shown();
+}
+
 EMSCRIPTEN_KEEPALIVE void bowshot_wake()
 {
     const SettleOnReturn settle;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
 """Assembles the one file of the page: the HTML shell with its style, the layout's fonts
-(subset to the characters the program writes, as WOFF2, inlined as data), the core compiled to
+(subset to the characters the program writes, as WOFF2, inlined in a script that adds them), the core compiled to
 WebAssembly (emscripten's script, the module inlined) and the page's script.
 
 Run it with Debian's python3, which has fontTools:
@@ -48,6 +48,9 @@ def subset(path):
 
 
 def font_faces():
+    """A script that adds the fonts to the document as faces made from their bytes: such a
+    face is ready as soon as it is made, so the page is fitted in its own fonts the first time
+    (a face from a style sheet's data URL would load only after the page's script has run)."""
     faces = []
     for family, weight, path in FONTS:
         if not os.path.exists(path):
@@ -55,10 +58,19 @@ def font_faces():
                   file=sys.stderr)
             continue
         data = base64.b64encode(subset(path)).decode('ascii')
-        faces.append('@font-face { font-family: "%s"; font-weight: %d; font-style: normal; '
-                     'font-display: block; src: url(data:font/woff2;base64,%s) format("woff2"); }'
-                     % (family, weight, data))
-    return '\n'.join(faces)
+        faces.append('["%s", "%d", "%s"]' % (family, weight, data))
+    return """(function () {
+  const faces = [
+    %s,
+  ];
+  for (const [family, weight, data] of faces) {
+    const text = atob(data);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    const face = new FontFace(family, bytes, { weight, style: 'normal' });
+    if (face.status === 'loaded') document.fonts.add(face);
+  }
+})();""" % ',\n    '.join(faces)
 
 
 def main():

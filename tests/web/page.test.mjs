@@ -204,22 +204,24 @@ describe('the picture', () => {
   // browser may smooth the edge of an ellipse by a level or two differently when its drawing
   // is flushed at another point; anything left over from an earlier picture differs by far more.
   const Smoothing = 8;
+  // The picture now against the picture painted anew from every call of its frame.
+  const sameAsPaintedAnew = async (page, moment) => {
+    const differing = await page.evaluate((smoothing) => {
+      const canvas = document.getElementById('Picture1');
+      const ctx = canvas.getContext('2d');
+      const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      const box = document.getElementById('Picture1Box');
+      window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, devicePixelRatio);
+      const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      let n = 0;
+      for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > smoothing;
+      return n;
+    }, Smoothing);
+    assert.equal(differing, 0, `${moment}: colour values that differ`);
+  };
   test('laid down from its kept copy, it is the picture painted anew', async () => {
     const page = await openPage(browser, file, { width: 900, height: 700, scale: 2 });
-    const same = async (moment) => {
-      const differing = await page.evaluate((smoothing) => {
-        const canvas = document.getElementById('Picture1');
-        const ctx = canvas.getContext('2d');
-        const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-        const box = document.getElementById('Picture1Box');
-        window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, devicePixelRatio);
-        const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-        let n = 0;
-        for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > smoothing;
-        return n;
-      }, Smoothing);
-      assert.equal(differing, 0, `${moment}: colour values that differ`);
-    };
+    const same = (moment) => sameAsPaintedAnew(page, moment);
     await same('start');
     await aim(page, '51.19', '24.43');
     await same('aimed');
@@ -241,6 +243,26 @@ describe('the picture', () => {
     await same('the construction');
     await press(page, 'VelocityDiagram');
     await same('the velocity diagram');
+    await page.close();
+  });
+  // The frame cache's first copy is painted from the calls it holds once the first frame is out:
+  // the sky and the meadow as the picture shows them, without the archer, the target and the
+  // arrow painted after them.
+  test('the copy made after the first frame is the picture\'s background', async () => {
+    const page = await openPage(browser, file, { width: 900, height: 700, scale: 2 });
+    await page.waitForFunction(() => window.bowshot.core().kept !== undefined);
+    const { differing, pixels } = await page.evaluate((smoothing) => {
+      const canvas = document.getElementById('Picture1');
+      const read = (ctx) => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      const kept = read(window.bowshot.core().kept), shown = read(canvas.getContext('2d'));
+      let n = 0;
+      for (let i = 0; i < shown.length; i += 4) {
+        n += [0, 1, 2].some((c) => Math.abs(kept[i + c] - shown[i + c]) > smoothing);
+      }
+      return { differing: n, pixels: shown.length / 4 };
+    }, Smoothing);
+    assert.ok(differing > 0, 'the figures are not in the copy');
+    assert.ok(differing < pixels / 20, `${differing} of ${pixels} pixels differ from the picture`);
     await page.close();
   });
 });

@@ -1020,15 +1020,17 @@
     $('Form2Close').addEventListener('click', () => $('Form2').close());
     $('StartAgain').addEventListener('click', () => location.reload());
     window.addEventListener('resize', fit);
-    // Laid out again in the layout's own fonts once they are ready: until then the text was
-    // measured in a stand-in.
-    document.fonts.ready.then(fit);
+    // The layout's fonts are ready as the page starts; should one still be loading, the form
+    // is laid out again once it is ready: until then its text was measured in a stand-in.
+    if ([...document.fonts].some((face) => face.status !== 'loaded')) document.fonts.ready.then(fit);
     $('Command1').focus();
     describeSoon();
     document.body.dataset.ready = 'true';
-    // The moment the first frame with the scene is made, for the page's benchmark.
+    // The moment the first frame with the scene is made, for the page's benchmark; the frame
+    // cache's copy of the picture is taken once that frame is out.
     requestAnimationFrame(() => {
       window.bowshotFirstFrame = performance.now();
+      setTimeout(() => call('bowshot_shown'), 0);
     });
   }
 

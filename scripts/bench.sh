@@ -4,7 +4,8 @@
 # Builds bowshot in Release with its benchmarks and runs them, each figure next to its floor
 # measured in the same run (or against an absolute budget), and ends with status 1 when a budget
 # is exceeded:
-#   - the redraw of the scene, a flight and a drag on the offscreen platform;
+#   - the redraw of the scene, a flight and a drag on the offscreen platform, shown next to a
+#     copy of a picture of the canvas's size (no budget: no frame a user sees);
 #   - what a user on a 4K screen feels (a private 3840 x 2160 Xvfb, the form fitted): a flight
 #     step, a drag move, the first drag move after the target is grabbed, a new sentence on the
 #     status line and the last frame of a flight, each at most a quarter of the 15 ms step; a

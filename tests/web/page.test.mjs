@@ -543,6 +543,16 @@ describe('languages', () => {
     await page.close();
   });
 
+  test('a caption that fits beside its field keeps the size of its font', async () => {
+    const page = await openPage(browser, file, { width: 1024, height: 768 });
+    const size = (id) => page.$eval(`#${id}`, (e) => parseFloat(getComputedStyle(e).fontSize));
+    // The read-out under "Arrow-Head" is never fitted and has the same font as the captions.
+    const full = await size('Label2');
+    for (const id of ['Label5', 'Label6', 'Label1', 'Label3'])
+      assert.equal(await size(id), full, `${id} is drawn smaller than its font`);
+    await page.close();
+  });
+
   test('the browser\'s language when no ?lang= names one; English for one without a catalogue', async () => {
     const page = await openPage(browser, file, { language: 'fr-FR,fr' });
     assert.equal(await text(page, 'Command1'), 'RÉINITIALISER');

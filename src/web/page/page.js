@@ -370,7 +370,7 @@
       const full = parseFloat(style.fontSize);
       const [left, top, w, h] = row.place.map(px);
       let room = row.kind === 'button' ? el.clientWidth - 2 * Math.ceil(px(60))
-        : row.kind === 'frame' ? px(row.place[2]) - 2 * Math.ceil(px(60)) : px(w);
+        : row.kind === 'frame' ? w - 2 * Math.ceil(px(60)) : w;
       if (row.kind === 'label') {
         const frame = $(row.parent);
         room = Math.min(room, frame.clientWidth - left - 2);

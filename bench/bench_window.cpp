@@ -102,25 +102,38 @@ void DragMove(benchmark::State& state)
     QApplication::processEvents();
 }
 
-// The last frame of a default flight: the turn of the event loop in which the flight ends (the
-// landing step, its trail at its longest, the sentence after the flight) and the repaint.
+// Notes the moment each wake-up of the long actions begins: the timer event of the window's
+// one timer, before the flight's step is taken.
+class WakeUpClock : public QObject {
+public:
+    explicit WakeUpClock(QObject* timer) { timer->installEventFilter(this); }
+    Clock::time_point Last {};
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            Last = Clock::now();
+        return false;
+    }
+};
+
+// The last frame of a default flight: from the wake-up that takes the landing step (its trail
+// at its longest, the sentence after the flight) to that frame handed to the X server. The
+// turn of the event loop that wakes for it may first paint the frame of the step before; that
+// frame is not this one's.
 void LastFlightFrame(benchmark::State& state)
 {
     DrivenWindow w;
+    const WakeUpClock wakeUps(w.form.findChild<QTimer*>(QStringLiteral("Timer1")));
     for (auto _ : state) {
         w.Click("Command1");
         w.Click("Command4");
         QApplication::processEvents();
         w.Click("Command2");
-        Clock::duration last {};
-        while (w.form.Actions().Depth() > 0) {
-            const auto start = Clock::now();
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            last = Clock::now() - start;
-        }
-        const auto start = Clock::now();
+        w.RunOut();
         QApplication::processEvents();
-        state.SetIterationTime(Seconds(last + (Clock::now() - start)));
+        state.SetIterationTime(Seconds(Clock::now() - wakeUps.Last));
     }
 }
 

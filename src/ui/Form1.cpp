@@ -136,7 +136,8 @@ void Form1::FitToScreen()
     // zoom found.
     auto roomAt = [this](double zoom) {
         zoom_ = zoom;
-        ZoomMenus(zoom);
+        // Only the bar's height counts here; its menus follow when the form is laid out.
+        menuBar()->setFont(SystemFontAt(menuBar(), zoom));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
         return centralWidget()->size();

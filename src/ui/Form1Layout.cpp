@@ -140,10 +140,13 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
         widget->move(PxRectOf(row.Place).topLeft());
     else
         widget->setGeometry(PxRectOf(row.Place));
-    // A caption of the catalogue keeps its box and fits its font to it; a read-out widens.
+    // A caption of the catalogue keeps its box and fits its font to it; a read-out widens. A
+    // label's caption is fitted now, as the width it keeps follows from it; a button's or a
+    // frame's is fitted when the window lays the form out at its zoom, before it is shown.
     if (!row.Caption.Id.empty() && row.Kind != ControlKind::CanvasLabel) {
         MarkCaptionFitted(widget);
-        FitCaption(widget);
+        if (row.Kind == ControlKind::Label)
+            FitCaption(widget);
     }
     if (row.Kind == ControlKind::Label)
         KeepTextWhole(static_cast<QLabel*>(widget));

@@ -57,33 +57,30 @@ EM_JS(void, web_picture_polyline, (const double* points, int count, double width
     ctx.strokeStyle = Module.cssColour(rgb);
     ctx.stroke();
 });
-// The kept copy of the picture, a canvas of the page's own that is never shown.
-EM_JS(void, web_copy_keep, (), {
-    const from = Module.picture.canvas;
+// The kept copy of the picture, a canvas of the page's own that is never shown, at the
+// picture's size.
+EM_JS(void, web_keep_sized, (), {
+    const picture = Module.picture.canvas;
     if (!Module.kept)
         Module.kept = document.createElement('canvas').getContext('2d', { alpha: false });
-    const kept = Module.kept;
-    if (kept.canvas.width !== from.width || kept.canvas.height !== from.height) {
-        kept.canvas.width = from.width;
-        kept.canvas.height = from.height;
+    const kept = Module.kept.canvas;
+    if (kept.width !== picture.width || kept.height !== picture.height) {
+        kept.width = picture.width;
+        kept.height = picture.height;
     }
-    kept.drawImage(from, 0, 0);
 });
-// The kept copy painted from the calls it is to hold, as the picture was: between
-// web_keep_begin and web_keep_end the calls paint the copy, white at first, not the picture.
+// The picture copied into it.
+EM_JS(void, web_copy_keep, (), {
+    Module.kept.drawImage(Module.picture.canvas, 0, 0);
+});
+// Or painted from the calls it is to hold, as the picture was: between web_keep_begin and
+// web_keep_end the calls paint the copy, white at first, not the picture.
 EM_JS(void, web_keep_begin, (), {
-    const picture = Module.picture;
-    if (!Module.kept)
-        Module.kept = document.createElement('canvas').getContext('2d', { alpha: false });
     const kept = Module.kept;
-    if (kept.canvas.width !== picture.canvas.width || kept.canvas.height !== picture.canvas.height) {
-        kept.canvas.width = picture.canvas.width;
-        kept.canvas.height = picture.canvas.height;
-    }
     kept.fillStyle = '#ffffff';
     kept.fillRect(0, 0, kept.canvas.width, kept.canvas.height);
+    Module.pictureAside = Module.picture;
     Module.picture = kept;
-    Module.pictureAside = picture;
 });
 EM_JS(void, web_keep_end, (), {
     Module.picture = Module.pictureAside;
@@ -261,10 +258,12 @@ void WebCanvas::Keep(std::size_t length)
     pictureIsCopy_ = length > 0;
     if (!pictureIsCopy_)
         return;
-    if (shown_)
-        web_copy_keep();
-    else
+    if (!shown_) {
         copyOwed_ = true;
+        return;
+    }
+    web_keep_sized();
+    web_copy_keep();
 }
 
 void WebCanvas::Shown()
@@ -282,6 +281,7 @@ void WebCanvas::TakeOwedCopy()
     // leaves the picture and its dirty tiles alone.
     const bool pictureIsCopy = pictureIsCopy_;
     pictureIsCopy_ = false;
+    web_keep_sized();
     web_keep_begin();
     for (const Kept& k : copiedCalls_)
         PerformKept(k);

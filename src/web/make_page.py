@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
 """Assembles the one file of the page: the HTML shell with its style, the layout's fonts
-(subset to the characters the program writes, as WOFF2, inlined in a script that adds them), the core compiled to
-WebAssembly (emscripten's script, the module inlined) and the page's script.
+(subset to the characters the program writes, as WOFF2, inlined in a script that adds them),
+the core compiled to WebAssembly (emscripten's script, the module inlined) and the page's
+script.
 
 Run it with Debian's python3, which has fontTools:
   make_page.py --shell bowshot.html --style page.css --script page.js --core bowshot_core.js

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-// The program's own start-up (main.cpp's steps: identity, command line, display check, the
-// desktop identity, the main window fitted or at the --zoom given, which sets the window icon
-// after its first frame) with the start-up probe: prints when the first frame is on the X
-// server, then fires a default shot (RESET, ADJUST, SHOOT, unpaced), prints the peak resident
-// memory and ends.
+// The program's own start-up (main.cpp's steps: identity, command line, the work begun on
+// another core, display check, the desktop identity, the main window fitted or at the --zoom
+// given, which sets the window icon after its first frame) with the start-up probe: prints when
+// the first frame is on the X server, then fires a default shot (RESET, ADJUST, SHOOT,
+// unpaced), prints the peak resident memory and ends.
 
 #include "FirstFrame.h"
 #include "ui/AppIdentity.h"
 #include "ui/CommandLine.h"
 #include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
+#include "ui/StartUpWarming.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,12 +27,15 @@ int main(int argc, char* argv[])
     const CommandLine line = ParseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run)
         return AnswerCommandLine(line);
+    StartUpWarming warming;
+    warming.ReadFontConfiguration();
     if (const QString problem = DisplayProblem(line.platform, line.display); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
     }
 
     QApplication app(argc, argv);
+    warming.LoadImageFormats();
     ApplyDesktopIdentity();
     Form1 form(line.zoom);
     FirstFrameProbe probe([&form] {
@@ -45,5 +49,6 @@ int main(int argc, char* argv[])
         QApplication::exit(0);
     });
     form.show();
+    warming.Finish();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "ui/DisplayCheck.h"
 #include "ui/Form1.h"
 #include "ui/Settings.h"
+#include "ui/StartUpWarming.h"
 #include "ui/ToolkitTranslation.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
     const CommandLine line = ParseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run)
         return AnswerCommandLine(line);
+    StartUpWarming warming;
+    warming.ReadFontConfiguration();
 
     // A misspelt platform is a mistake on the command line; the toolkit would abort on it.
     if (const QString unknown = UnknownPlatform(line.platform, line.platformPluginPath);
@@ -80,11 +83,13 @@ int main(int argc, char* argv[])
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(toolkitArgc, toolkitArgv.data());
     guard.reset();
+    warming.LoadImageFormats();
     ApplyDesktopIdentity();
     InstallToolkitTranslation(app);
     Form1 form(preferences.values.zoom);
     form.ApplyPreferences(preferences.values);
     form.RememberChanges();
     form.show();
+    warming.Finish();
     return QApplication::exec();
 }

@@ -85,9 +85,16 @@ Form1::Form1(std::optional<double> zoom)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
     setWindowState(Qt::WindowFullScreen);
-    Ui = BuildForm1Controls(*this);
+    designFont_ = Form1DesignFont();
+    Ui = BuildForm1MenuBar(*this);
     Menus = BuildDesktopMenus(*this);
     Menus.FullScreen->setChecked(true);
+    // The zoom is found with the menu bar alone, and the form built at it: its fonts are loaded
+    // at the sizes they are shown in, not first at their designed sizes.
+    fitting_ = true;
+    FindZoom();
+    fitting_ = false;
+    BuildForm1Controls(*this, Ui, zoom_);
     // The one timer of the long actions: armed for the next wake-up, stopped while nothing
     // runs or a paused flight waits.
     Ui.Timer1->setSingleShot(true);
@@ -105,7 +112,6 @@ Form1::~Form1() = default;
 
 void Form1::FormLoad()
 {
-    designFont_ = font();
     // The scene's size is the designed canvas's, whatever the zoom.
     const auto canvasWidth = static_cast<std::int16_t>(Ui.Picture1->width() * TwipsPerPixel);
     const auto canvasHeight = static_cast<std::int16_t>(Ui.Picture1->height() * TwipsPerPixel);
@@ -116,12 +122,44 @@ void Form1::FormLoad()
 
 void Form1::FitToScreen()
 {
-    QScreen* screen = this->screen();
-    if (!screen || fitting_)
+    if (fitting_)
         return;
     // The layout changes the fonts and the menu bar, never the window's size; what resizes it
     // meanwhile (a minimum size) asks for another fit afterwards.
     fitting_ = true;
+    if (!FindZoom()) {
+        fitting_ = false;
+        return;
+    }
+    // The form and the status line under it at the zoom found; the room below the menu bar:
+    // the layouts that the new fonts asked for are done now, not when next shown.
+    if (zoom_ != laidOutAt_ || !laidOut_) {
+        laidOutAt_ = zoom_;
+        laidOut_ = true;
+        setFont(ScaledDesignFont(zoom_));
+        ApplyZoom(Ui.Frame3, zoom_);
+        ZoomMenus(zoom_);
+        Ui.StatusLine->setFont(Ui.Frame3->font());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+    PlaceForm(centralWidget()->size());
+    Ui.Picture1->MatchScreen();
+    if (!fullScreen_) {
+        // A window is never made too small for the form at the smallest zoom.
+        const double statusPerZoom = (Px(StatusGap) * zoom_ + StatusHeight(*Ui.StatusLine)) / zoom_;
+        setMinimumSize(qCeil(DesignWidthPx * CommandLine::MinZoom / Margin),
+            qCeil((DesignHeightPx + statusPerZoom) * CommandLine::MinZoom / Margin)
+                + menuBar()->height());
+    }
+    fitting_ = false;
+}
+
+bool Form1::FindZoom()
+{
+    QScreen* screen = this->screen();
+    if (!screen)
+        return false;
     const QRect area = screen->geometry();
     if (fullScreen_ && geometry() != area) {
         // Where no window manager sizes it; sized by hand, a window leaves the full-screen
@@ -132,28 +170,11 @@ void Form1::FitToScreen()
     }
     // Polished now rather than when shown, the menu bar has its height.
     ensurePolished();
-    // The room below the menu bar with the menus at a zoom; the form is laid out once, at the
-    // zoom found.
+    // The room below the menu bar with the menus at a zoom.
     auto roomAt = [this](double zoom) {
         zoom_ = zoom;
         // Only the bar's height counts here; its menus follow when the form is laid out.
         menuBar()->setFont(SystemFontAt(menuBar(), zoom));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        layout()->activate();
-        return centralWidget()->size();
-    };
-    // The form and the status line under it at a zoom; returns the room below the menu bar:
-    // the layouts that the new fonts asked for are done now, not when next shown.
-    auto layOut = [this](double zoom) {
-        if (zoom != laidOutAt_ || !laidOut_) {
-            zoom_ = zoom;
-            laidOutAt_ = zoom;
-            laidOut_ = true;
-            setFont(ScaledDesignFont(zoom));
-            ApplyZoom(Ui.Frame3, zoom);
-            ZoomMenus(zoom);
-            Ui.StatusLine->setFont(Ui.Frame3->font());
-        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
         return centralWidget()->size();
@@ -168,7 +189,7 @@ void Form1::FitToScreen()
         const double most = fitted(room);
         return zoom <= most && zoom >= Slack * most;
     };
-    QSize room = roomAt(fixedZoom_ ? *fixedZoom_ : laidOut_ ? zoom_ : 1.0);
+    QSize room = roomAt(fixedZoom_ ? *fixedZoom_ : zoomFound_ ? zoom_ : 1.0);
     const bool fixedFits = fixedZoom_ && zoom_ <= fitted(room);
     if (!fixedFits && !fitsWithMargin(zoom_, room)) {
         // Until it holds, as the menu bar's and the status line's heights follow the zoom.
@@ -187,17 +208,8 @@ void Form1::FitToScreen()
             std::fflush(stderr);
         }
     }
-    room = layOut(zoom_);
-    PlaceForm(room);
-    Ui.Picture1->MatchScreen();
-    if (!fullScreen_) {
-        // A window is never made too small for the form at the smallest zoom.
-        const double statusPerZoom = (Px(StatusGap) * zoom_ + StatusHeight(*Ui.StatusLine)) / zoom_;
-        setMinimumSize(qCeil(DesignWidthPx * CommandLine::MinZoom / Margin),
-            qCeil((DesignHeightPx + statusPerZoom) * CommandLine::MinZoom / Margin)
-                + menuBar()->height());
-    }
-    fitting_ = false;
+    zoomFound_ = true;
+    return true;
 }
 
 bool Form1::event(QEvent* event)
@@ -291,10 +303,12 @@ QFont Form1::ScaledDesignFont(double zoom) const
     return scaled;
 }
 
-// The status line's height at a zoom, the form not zoomed: it has the form frame's font.
+// The status line's height at a zoom, the form not zoomed (or not built yet): it has the form
+// frame's font.
 int Form1::StatusHeightAt(double zoom) const
 {
-    const QFont font = FontAtZoom(Ui.Frame3, ScaledDesignFont(zoom), zoom);
+    QFont font = DesignFontOf("Frame3");
+    font.setPointSizeF(font.pointSizeF() * zoom);
     return StatusLines * QFontMetrics(font).lineSpacing();
 }
 

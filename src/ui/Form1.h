@@ -108,6 +108,10 @@ private:
     void ArmTimer();
     void WakeUp();
 
+    // The zoom at which the form fits the screen (or the window), found with the menu bar alone;
+    // the window is first given the whole screen where it should have it. False without a
+    // screen, the zoom unchanged.
+    bool FindZoom();
     void FollowScreen(QScreen* screen);
     void PlaceForm(QSize room);
     QFont ScaledDesignFont(double zoom) const;
@@ -120,6 +124,7 @@ private:
     // The zoom that a fixed zoom too large for the screen was last lowered to.
     double loweredTo_ = 0;
     bool laidOut_ = false;
+    bool zoomFound_ = false;
     bool fitting_ = false;
     bool fullScreen_ = true;
     bool remember_ = false;

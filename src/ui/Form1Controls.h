@@ -9,6 +9,7 @@
 class CanvasWidget;
 class InputField;
 class QAction;
+class QFont;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -59,8 +60,16 @@ private:
     std::array<QObject*, AllControls.size()> byControl_ {};
 };
 
-// Builds the controls and the menu bar of the main window from the control table, at their
+// The main window's client area, empty, and its menu bar with the items of the control table;
+// the menu bar's height at a zoom is what the form's zoom is found with.
+Form1Controls BuildForm1MenuBar(QMainWindow& form);
+// Builds the controls of the main window from the control table into its client area, at their
 // designed places and sizes (twips of the layout at 15 per logical pixel), with their names,
-// captions, fonts and colours. Every control starts enabled; the window then applies the states of
-// start-up.
-Form1Controls BuildForm1Controls(QMainWindow& form);
+// captions and colours, and their fonts at zoom times their designed sizes (the window then
+// lays them out at that zoom). Every control starts enabled; the window then applies the states
+// of start-up.
+void BuildForm1Controls(QMainWindow& form, Form1Controls& c, double zoom);
+// The designed font of the form, which its controls inherit unless they have their own.
+QFont Form1DesignFont();
+// The designed font of a control of the control table, by name: its own or the form's.
+QFont DesignFontOf(const char* control);

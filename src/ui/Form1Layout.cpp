@@ -90,8 +90,9 @@ QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
     return label;
 }
 
-// The widget of one row of the control table, at its place, in its font and colour.
-QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
+// The widget of one row of the control table, at its designed place, in its font at the zoom
+// and in its colour.
+QWidget* MakeWidget(QWidget* parent, const ControlSpec& row, double zoom)
 {
     QWidget* widget = nullptr;
     switch (row.Kind) {
@@ -135,21 +136,15 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row)
     }
     widget->setObjectName(QString::fromLatin1(row.Name));
     if (row.Font.Name)
-        widget->setFont(FontOf(row.Font));
+        SetDesignFont(widget, FontOf(row.Font), zoom);
     if (row.Kind == ControlKind::Picture)
         widget->move(PxRectOf(row.Place).topLeft());
     else
         widget->setGeometry(PxRectOf(row.Place));
-    // A caption of the catalogue keeps its box and fits its font to it; a read-out widens. A
-    // label's caption is fitted now, as the width it keeps follows from it; a button's or a
-    // frame's is fitted when the window lays the form out at its zoom, before it is shown.
-    if (!row.Caption.Id.empty() && row.Kind != ControlKind::CanvasLabel) {
+    // A caption of the catalogue keeps its box and fits its font to it; a read-out widens. Both
+    // are measured when the window lays the form out at its zoom, before it is shown.
+    if (!row.Caption.Id.empty() && row.Kind != ControlKind::CanvasLabel)
         MarkCaptionFitted(widget);
-        if (row.Kind == ControlKind::Label)
-            FitCaption(widget);
-    }
-    if (row.Kind == ControlKind::Label)
-        KeepTextWhole(static_cast<QLabel*>(widget));
     if (row.Red)
         PaintRed(widget);
     return widget;
@@ -245,7 +240,7 @@ template <typename T> T* Made(const std::map<std::string, QWidget*>& made, const
 }
 
 // The widgets of the control table, each in the one that holds it.
-void BuildWidgets(QWidget* client, Form1Controls& c)
+void BuildWidgets(QWidget* client, Form1Controls& c, double zoom)
 {
     std::map<std::string, QWidget*> made;
     for (const ControlSpec& row : ControlTable()) {
@@ -253,7 +248,7 @@ void BuildWidgets(QWidget* client, Form1Controls& c)
             || row.Kind == ControlKind::MenuEntry;
         if (menu)
             continue;
-        QWidget* widget = MakeWidget(*row.Parent ? made.at(row.Parent) : client, row);
+        QWidget* widget = MakeWidget(*row.Parent ? made.at(row.Parent) : client, row, zoom);
         made[row.Name] = widget;
         if (row.Id)
             c.Register(*row.Id, widget);
@@ -282,14 +277,35 @@ void BuildWidgets(QWidget* client, Form1Controls& c)
 
 } // namespace
 
-Form1Controls BuildForm1Controls(QMainWindow& form)
+QFont Form1DesignFont()
+{
+    return FontOf(FormFont);
+}
+
+QFont DesignFontOf(const char* control)
+{
+    for (const ControlSpec& row : ControlTable()) {
+        if (QLatin1String(row.Name) == QLatin1String(control) && row.Font.Name)
+            return FontOf(row.Font);
+    }
+    return Form1DesignFont();
+}
+
+Form1Controls BuildForm1MenuBar(QMainWindow& form)
 {
     Form1Controls c;
-    form.setFont(FontOf(FormFont));
-    auto* client = new QWidget(&form);
-    form.setCentralWidget(client);
-    BuildWidgets(client, c);
+    form.setCentralWidget(new QWidget(&form));
     BuildMenus(form, c);
+    return c;
+}
+
+void BuildForm1Controls(QMainWindow& form, Form1Controls& c, double zoom)
+{
+    QFont font = Form1DesignFont();
+    font.setPointSizeF(font.pointSizeF() * zoom);
+    form.setFont(font);
+    QWidget* client = form.centralWidget();
+    BuildWidgets(client, c, zoom);
 
     // Under the form, at its left edge and in its font; the window places it with the form.
     c.StatusLine = new LargeTextLabel(client);
@@ -302,5 +318,4 @@ Form1Controls BuildForm1Controls(QMainWindow& form)
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
     c.Timer1->setTimerType(Qt::PreciseTimer);
     c.Timer1->setInterval(0);
-    return c;
 }

@@ -50,7 +50,8 @@ QLabel* MakeDotReadout(Form1& form)
     auto* label = new QLabel(form.Ui.Picture1);
     label->setObjectName(QStringLiteral("DotReadout"));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(form.Ui.Label10->font());
+    // The font of the canvas's small labels; the form is zoomed already.
+    SetDesignFont(label, DesignFontOf("Label10"), form.Zoom());
     // On a pale ground of its own: it stands over trails, sky and meadow alike.
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();

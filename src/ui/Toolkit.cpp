@@ -189,9 +189,12 @@ std::optional<QFont> OwnFontAtZoom(QWidget* widget, double zoom)
 
 } // namespace
 
-QFont FontAtZoom(QWidget* widget, const QFont& inherited, double zoom)
+void SetDesignFont(QWidget* widget, const QFont& design, double zoom)
 {
-    return OwnFontAtZoom(widget, zoom).value_or(inherited);
+    widget->setProperty(DesignPoints, design.pointSizeF());
+    QFont font = design;
+    font.setPointSizeF(design.pointSizeF() * zoom);
+    widget->setFont(font);
 }
 
 void ApplyZoom(QWidget* root, double zoom)

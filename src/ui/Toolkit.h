@@ -61,9 +61,9 @@ void FitCaption(QWidget* widget);
 // zoom times them: places and sizes rounded to whole pixels, fonts scaled in points. The
 // canvas gets its new size through its own resize (it keeps its picture at the new size).
 void ApplyZoom(QWidget* root, double zoom);
-// The font that ApplyZoom gives the widget at a zoom, without zooming anything; a widget without
-// a font of its own has inherited, its parent's font at that zoom.
-QFont FontAtZoom(QWidget* widget, const QFont& inherited, double zoom);
+// A widget built at a zoom: its designed font (the size that ApplyZoom zooms from) is set at
+// zoom times its size, so that no font is loaded at the designed size first.
+void SetDesignFont(QWidget* widget, const QFont& design, double zoom);
 // The largest zoom at which a design of this size (logical pixels at zoom 1) fits the area,
 // below 1 too where the area is smaller; never below a tenth.
 double FitZoom(

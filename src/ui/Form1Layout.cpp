@@ -41,29 +41,6 @@ QFont FontOf(const LayoutFontSpec& font)
     return LayoutFont(font.Name, font.Points, font.Bold);
 }
 
-// Gives a hidden label its line height when it is first shown, so that its font is loaded
-// then and not while the window is built.
-class OneLineWhenShown : public QObject {
-public:
-    explicit OneLineWhenShown(QLabel* label)
-        : QObject(label)
-        , label_(label)
-    {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == label_ && event->type() == QEvent::Show)
-            KeepTextWhole(label_);
-        return false;
-    }
-
-private:
-    QLabel* label_;
-};
-
 void PaintRed(QWidget* widget)
 {
     QPalette palette = widget->palette();
@@ -85,7 +62,7 @@ QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
         // Hidden and transparent: the mouse goes through it to the canvas.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();
-        new OneLineWhenShown(label);
+        KeepTextWholeWhenShown(label);
     }
     return label;
 }

@@ -61,6 +61,7 @@ QLabel* MakeDotReadout(Form1& form)
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setAccessibleDescription(Said(Msg::NameDotReadout));
     label->hide();
+    KeepTextWholeWhenShown(label);
     return label;
 }
 

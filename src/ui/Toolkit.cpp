@@ -145,6 +145,42 @@ void KeepTextWhole(QLabel* label)
 
 namespace {
 
+constexpr const char* WholeWhenShown = "bowshotWholeWhenShown";
+
+// Keeps a label's text whole each time it is shown.
+class WholeOnShow : public QObject {
+public:
+    explicit WholeOnShow(QLabel* label)
+        : QObject(label)
+        , label_(label)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Show)
+            KeepTextWhole(label_);
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
+} // namespace
+
+void KeepTextWholeWhenShown(QLabel* label)
+{
+    if (label->property(WholeWhenShown).toBool())
+        return;
+    label->setProperty(WholeWhenShown, true);
+    new WholeOnShow(label);
+}
+
+namespace {
+
 constexpr const char* DesignGeometry = "bowshotDesignGeometry";
 constexpr const char* DesignPoints = "bowshotDesignPoints";
 constexpr const char* FittedCaption = "bowshotFittedCaption";
@@ -214,8 +250,12 @@ void ApplyZoom(QWidget* root, double zoom)
         if (widget->minimumSize() == widget->maximumSize())
             widget->setFixedSize(place.size());
         widget->setGeometry(place);
+        // A hidden label without a text that is measured when shown (the canvas's, before they
+        // are used) waits for that: its font is not loaded before it is needed.
         auto* label = qobject_cast<QLabel*>(widget);
-        if (label && !widget->property(FittedCaption).toBool())
+        const bool waits = label && label->isHidden() && label->text().isEmpty()
+            && label->property(WholeWhenShown).toBool();
+        if (label && !widget->property(FittedCaption).toBool() && !waits)
             KeepTextWhole(label);
     }
     // Captions last, once every control beside them has its place.

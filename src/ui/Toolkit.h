@@ -49,6 +49,9 @@ void SetCaption(QLabel* label, const std::string& caption);
 // text, and a label that wraps (the message line) never lower than its lines. Measuring a font
 // loads it.
 void KeepTextWhole(QLabel* label);
+// The same each time the label is shown: a hidden label gets its line height then, and its font
+// is loaded then; ApplyZoom leaves such a label to it while it is hidden and has no text.
+void KeepTextWholeWhenShown(QLabel* label);
 
 // A caption that must show whole in its box (a button's, a frame's title, a one-line label's):
 // where it is longer than the box, it is drawn in a smaller size of its font, just small enough

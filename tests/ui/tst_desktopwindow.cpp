@@ -30,6 +30,7 @@ private slots:
     void init();
     void f11SwitchesTheWindowMode();
     void formFollowsTheWindowsSize();
+    void formLaidOutAgainIsAsBuiltAtItsZoom();
     void modeAndPlaceAreRemembered();
     void wrongSettingsStartAsTheLayout();
     void guideShowsItsFirstPicture();
@@ -131,6 +132,47 @@ void TestDesktopWindow::formFollowsTheWindowsSize()
     Settle();
     QVERIFY(form.width() >= form.minimumWidth() && form.minimumWidth() > 300);
     QVERIFY(FormInside(form));
+}
+
+// Built at the screen's zoom and laid out again in a smaller window, the form has the fonts and
+// sizes of a form built at the window's zoom: no control takes the size it was built with for
+// its designed one.
+void TestDesktopWindow::formLaidOutAgainIsAsBuiltAtItsZoom()
+{
+    Form1 resized;
+    const double screenZoom = resized.Zoom();
+    resized.SetFullScreen(false);
+    Show(resized);
+    resized.resize(500, 420);
+    Settle();
+    QVERIFY(resized.Zoom() < screenZoom);
+    Form1 built(resized.Zoom());
+    QCOMPARE(built.Zoom(), resized.Zoom());
+
+    int compared = 0;
+    for (QWidget* made : built.findChildren<QWidget*>()) {
+        const QString name = made->objectName();
+        auto* other = name.isEmpty() ? nullptr : resized.findChild<QWidget*>(name);
+        if (other == nullptr)
+            continue;
+        QVERIFY2(other->font() == made->font(),
+            qPrintable(QStringLiteral("%1: %2 pt, built at the zoom %3 pt")
+                           .arg(name)
+                           .arg(other->font().pointSizeF())
+                           .arg(made->font().pointSizeF())));
+        if (built.Ui.Frame3->isAncestorOf(made) || made == built.Ui.StatusLine) {
+            QVERIFY2(other->size() == made->size(),
+                qPrintable(QStringLiteral("%1: %2 x %3, built at the zoom %4 x %5")
+                               .arg(name)
+                               .arg(other->width())
+                               .arg(other->height())
+                               .arg(made->width())
+                               .arg(made->height())));
+        }
+        ++compared;
+    }
+    // The form's controls, the canvas's labels, the dot read-out, the menus.
+    QVERIFY2(compared > 30, qPrintable(QString::number(compared)));
 }
 
 void TestDesktopWindow::modeAndPlaceAreRemembered()

@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     warming.LoadImageFormats();
+    warming.ListFonts();
     ApplyDesktopIdentity();
     Form1 form(line.zoom);
     FirstFrameProbe probe([&form] {

@@ -84,6 +84,7 @@ int main(int argc, char* argv[])
     QApplication app(toolkitArgc, toolkitArgv.data());
     guard.reset();
     warming.LoadImageFormats();
+    warming.ListFonts();
     ApplyDesktopIdentity();
     InstallToolkitTranslation(app);
     Form1 form(preferences.values.zoom);

@@ -85,10 +85,10 @@ Form1::Form1(std::optional<double> zoom)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
     setWindowState(Qt::WindowFullScreen);
-    designFont_ = Form1DesignFont();
     Ui = BuildForm1MenuBar(*this);
     Menus = BuildDesktopMenus(*this);
     Menus.FullScreen->setChecked(true);
+    designFont_ = Form1DesignFont();
     // The zoom is found with the menu bar alone, and the form built at it: its fonts are loaded
     // at the sizes they are shown in, not first at their designed sizes.
     fitting_ = true;

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/StartUpWarming.h"
 
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QString>
 
@@ -37,10 +38,17 @@ void StartUpWarming::LoadImageFormats()
         [] { QImageReader(QStringLiteral(":/icons/16/io.github.bowshot.png")).canRead(); });
 }
 
+void StartUpWarming::ListFonts()
+{
+    families_ = Started([] { QFontDatabase::families(); });
+}
+
 void StartUpWarming::Finish()
 {
     if (fonts_.joinable())
         fonts_.join();
     if (images_.joinable())
         images_.join();
+    if (families_.joinable())
+        families_.join();
 }

@@ -17,10 +17,14 @@ public:
     // them (the menu bar's icons are read as it is made). Once the application object is there
     // to say where plugins are.
     void LoadImageFormats();
+    // The toolkit's list of the installed fonts, which the window's first font asks for; made
+    // while the window builds its menu bar. Once the application object is there.
+    void ListFonts();
     // Waits for the work started; before the application object ends.
     void Finish();
 
 private:
     std::jthread fonts_;
     std::jthread images_;
+    std::jthread families_;
 };

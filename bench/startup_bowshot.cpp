@@ -50,6 +50,8 @@ int main(int argc, char* argv[])
         QApplication::exit(0);
     });
     form.show();
+    const int status = QApplication::exec();
+    // Long done by now; joined before the application object goes.
     warming.Finish();
-    return QApplication::exec();
+    return status;
 }

@@ -91,6 +91,8 @@ int main(int argc, char* argv[])
     form.ApplyPreferences(preferences.values);
     form.RememberChanges();
     form.show();
+    const int status = QApplication::exec();
+    // Long done by now; joined before the application object goes.
     warming.Finish();
-    return QApplication::exec();
+    return status;
 }

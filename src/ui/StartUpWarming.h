@@ -20,7 +20,7 @@ public:
     // The toolkit's list of the installed fonts, which the window's first font asks for; made
     // while the window builds its menu bar. Once the application object is there.
     void ListFonts();
-    // Waits for the work started; before the application object ends.
+    // Waits for the work started: before the application object ends.
     void Finish();
 
 private:

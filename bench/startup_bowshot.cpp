@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-// The program's own start-up (main.cpp's steps: identity, command line, the work begun on
-// another core, display check, the desktop identity, the main window fitted or at the --zoom
+// The program's own start-up (main.cpp's steps: identity, command line, display check, the
+// work begun on another core, the desktop identity, the main window fitted or at the --zoom
 // given, which sets the window icon after its first frame) with the start-up probe: prints when
 // the first frame is on the X server, then fires a default shot (RESET, ADJUST, SHOOT,
 // unpaced), prints the peak resident memory and ends.
@@ -27,13 +27,13 @@ int main(int argc, char* argv[])
     const CommandLine line = ParseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run)
         return AnswerCommandLine(line);
-    StartUpWarming warming;
-    warming.ReadFontConfiguration();
     if (const QString problem = DisplayProblem(line.platform, line.display); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
     }
 
+    StartUpWarming warming;
+    warming.ReadFontConfiguration();
     QApplication app(argc, argv);
     warming.LoadImageFormats();
     warming.ListFonts();

@@ -36,8 +36,6 @@ int main(int argc, char* argv[])
     const CommandLine line = ParseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run)
         return AnswerCommandLine(line);
-    StartUpWarming warming;
-    warming.ReadFontConfiguration();
 
     // A misspelt platform is a mistake on the command line; the toolkit would abort on it.
     if (const QString unknown = UnknownPlatform(line.platform, line.platformPluginPath);
@@ -80,6 +78,10 @@ int main(int argc, char* argv[])
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = static_cast<int>(toolkitStorage.size());
 
+    // Only once the program runs: without the toolkit, fontconfig's configuration would never be
+    // given back.
+    StartUpWarming warming;
+    warming.ReadFontConfiguration();
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(toolkitArgc, toolkitArgv.data());
     guard.reset();

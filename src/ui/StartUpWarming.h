@@ -10,8 +10,9 @@
 // it itself where no thread could be started.
 class StartUpWarming {
 public:
-    // fontconfig reads its configuration and its caches of the installed fonts. Started before
-    // the application object, which asks fontconfig nothing; the first font of the window does.
+    // fontconfig reads its configuration and its caches of the installed fonts. Started just
+    // before the application object, which asks fontconfig nothing (the first font of the
+    // window does), and only then: the toolkit gives the configuration back when it ends.
     void ReadFontConfiguration();
     // The image format plugins, which the first picture read from a file loads, every one of
     // them (the menu bar's icons are read as it is made). Once the application object is there

@@ -88,7 +88,6 @@ Form1::Form1(std::optional<double> zoom)
     Ui = BuildForm1MenuBar(*this);
     Menus = BuildDesktopMenus(*this);
     Menus.FullScreen->setChecked(true);
-    designFont_ = Form1DesignFont();
     // The zoom is found with the menu bar alone, and the form built at it: its fonts are loaded
     // at the sizes they are shown in, not first at their designed sizes.
     fitting_ = true;
@@ -136,7 +135,7 @@ void Form1::FitToScreen()
     if (zoom_ != laidOutAt_ || !laidOut_) {
         laidOutAt_ = zoom_;
         laidOut_ = true;
-        setFont(ScaledDesignFont(zoom_));
+        setFont(ZoomedFont(Form1DesignFont(), zoom_));
         ApplyZoom(Ui.Frame3, zoom_);
         ZoomMenus(zoom_);
         Ui.StatusLine->setFont(Ui.Frame3->font());
@@ -296,20 +295,11 @@ void Form1::ApplyPreferences(const Preferences& preferences)
     SetFullScreen(preferences.fullScreen);
 }
 
-QFont Form1::ScaledDesignFont(double zoom) const
-{
-    QFont scaled = designFont_;
-    scaled.setPointSizeF(designFont_.pointSizeF() * zoom);
-    return scaled;
-}
-
 // The status line's height at a zoom, the form not zoomed (or not built yet): it has the form
 // frame's font.
 int Form1::StatusHeightAt(double zoom) const
 {
-    QFont font = DesignFontOf("Frame3");
-    font.setPointSizeF(font.pointSizeF() * zoom);
-    return StatusLines * QFontMetrics(font).lineSpacing();
+    return StatusLines * QFontMetrics(ZoomedFont(DesignFontOf("Frame3"), zoom)).lineSpacing();
 }
 
 void Form1::PlaceForm(QSize room)

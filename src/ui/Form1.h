@@ -8,7 +8,6 @@
 #include "ui/Form1Controls.h"
 #include "ui/InstrumentUi.h"
 
-#include <QFont>
 #include <QMainWindow>
 
 #include <optional>
@@ -114,7 +113,6 @@ private:
     bool FindZoom();
     void FollowScreen(QScreen* screen);
     void PlaceForm(QSize room);
-    QFont ScaledDesignFont(double zoom) const;
     int StatusHeightAt(double zoom) const;
     void ZoomMenus(double zoom);
 
@@ -131,7 +129,6 @@ private:
     bool iconAsked_ = false;
     // The window's place and size for the next switch from the whole screen to a window.
     QByteArray windowGeometry_;
-    QFont designFont_;
     QScreen* followed_ = nullptr;
     EnabledStates enabled_;
     ActionStack actions_;

@@ -278,9 +278,7 @@ Form1Controls BuildForm1MenuBar(QMainWindow& form)
 
 void BuildForm1Controls(QMainWindow& form, Form1Controls& c, double zoom)
 {
-    QFont font = Form1DesignFont();
-    font.setPointSizeF(font.pointSizeF() * zoom);
-    form.setFont(font);
+    form.setFont(ZoomedFont(Form1DesignFont(), zoom));
     QWidget* client = form.centralWidget();
     BuildWidgets(client, c, zoom);
 

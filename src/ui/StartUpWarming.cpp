@@ -45,10 +45,8 @@ void StartUpWarming::ListFonts()
 
 void StartUpWarming::Finish()
 {
-    if (fonts_.joinable())
-        fonts_.join();
-    if (images_.joinable())
-        images_.join();
-    if (families_.joinable())
-        families_.join();
+    for (std::jthread* work : { &fonts_, &images_, &families_ }) {
+        if (work->joinable())
+            work->join();
+    }
 }

@@ -225,12 +225,17 @@ std::optional<QFont> OwnFontAtZoom(QWidget* widget, double zoom)
 
 } // namespace
 
+QFont ZoomedFont(const QFont& font, double zoom)
+{
+    QFont zoomed = font;
+    zoomed.setPointSizeF(font.pointSizeF() * zoom);
+    return zoomed;
+}
+
 void SetDesignFont(QWidget* widget, const QFont& design, double zoom)
 {
     widget->setProperty(DesignPoints, design.pointSizeF());
-    QFont font = design;
-    font.setPointSizeF(design.pointSizeF() * zoom);
-    widget->setFont(font);
+    widget->setFont(ZoomedFont(design, zoom));
 }
 
 void ApplyZoom(QWidget* root, double zoom)

@@ -64,6 +64,8 @@ void FitCaption(QWidget* widget);
 // zoom times them: places and sizes rounded to whole pixels, fonts scaled in points. The
 // canvas gets its new size through its own resize (it keeps its picture at the new size).
 void ApplyZoom(QWidget* root, double zoom);
+// A font at zoom times its size in points.
+QFont ZoomedFont(const QFont& font, double zoom);
 // A widget built at a zoom: its designed font (the size that ApplyZoom zooms from) is set at
 // zoom times its size, so that no font is loaded at the designed size first.
 void SetDesignFont(QWidget* widget, const QFont& design, double zoom);

@@ -61,11 +61,11 @@ int main(int argc, char* argv[])
     // What the command line chooses is remembered, as a choice made in the window is.
     if (line.window) {
         preferences.values.fullScreen = false;
-        RememberFullScreen(false);
+        RememberFullScreen(false, Change::Kept);
     }
     if (line.zoom) {
         preferences.values.zoom = line.zoom;
-        RememberZoom(*line.zoom);
+        RememberZoom(*line.zoom, Change::Kept);
     }
 
     // The toolkit keeps argc and argv for the whole run.

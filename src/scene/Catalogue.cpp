@@ -6,6 +6,7 @@
 #include "scene/Messages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -109,13 +110,19 @@ std::string_view TextOf(const Message& message)
     return message.English;
 }
 
-// The part of a locale name that names the language and country: "de_DE.UTF-8@euro" -> "de_DE",
-// "fr-CA" -> "fr_CA".
+// The part of a locale name that names the language and country, written as the catalogues
+// are named whatever the case it came in: "de_DE.UTF-8@euro" -> "de_DE", "fr-ca" -> "fr_CA",
+// "DE" -> "de".
 std::string Bare(std::string_view code)
 {
     const std::size_t end = code.find_first_of(".@");
     std::string bare(code.substr(0, end));
     std::replace(bare.begin(), bare.end(), '-', '_');
+    const std::size_t country = bare.find('_');
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bare[i]);
+        bare[i] = static_cast<char>(i < country ? std::tolower(c) : std::toupper(c));
+    }
     return bare;
 }
 

@@ -152,17 +152,20 @@ std::string ShotTableText(const std::vector<ShotRow>& rows, TableFormat format)
     return text;
 }
 
-std::string SaveFailureText(SaveFailure why, std::string_view path)
+std::string SaveFailureText(SaveFailure why, std::string_view path, bool oldKept)
 {
     switch (why) {
     case SaveFailure::NoRoom:
-        return Say(Msg::SaveFailedNoRoom, { path });
+        return Say(oldKept ? Msg::SaveFailedNoRoomKept : Msg::SaveFailedNoRoom, { path });
     case SaveFailure::NoPermission:
-        return Say(Msg::SaveFailedNoPermission, { path });
+        return Say(
+            oldKept ? Msg::SaveFailedNoPermissionKept : Msg::SaveFailedNoPermission, { path });
     case SaveFailure::NoFolder:
         return Say(Msg::SaveFailedNoFolder, { path });
+    case SaveFailure::ReadOnlyFile:
+        return Say(Msg::SaveFailedReadOnly, { path });
     case SaveFailure::Other:
         break;
     }
-    return Say(Msg::SaveFailedOther, { path });
+    return Say(oldKept ? Msg::SaveFailedOtherKept : Msg::SaveFailedOther, { path });
 }

@@ -60,6 +60,8 @@ std::vector<std::string> ShotColumns();
 std::vector<std::string> ShotCells(const ShotRow& row);
 std::string ShotTableText(const std::vector<ShotRow>& rows, TableFormat format);
 
-// The one-sentence reasons that a file could not be written.
-enum class SaveFailure { NoRoom, NoPermission, NoFolder, Other };
-std::string SaveFailureText(SaveFailure why, std::string_view path);
+// The one-sentence reasons that a file could not be written; when a file of that name was
+// there before (oldKept), the sentence also says that it is kept as it was. A read-only old
+// file is always such a file.
+enum class SaveFailure { NoRoom, NoPermission, NoFolder, ReadOnlyFile, Other };
+std::string SaveFailureText(SaveFailure why, std::string_view path, bool oldKept = false);

@@ -203,6 +203,9 @@
     X(SettingsWrongValues, "settings.wrong-values", "{1} has wrong values ({2})")                  \
     X(SettingsDefaults, "settings.defaults", "settings: {1}; the defaults are used instead.")      \
     X(SettingsNotRemoved, "settings.not-removed", "{1} could not be removed")                      \
+    X(SettingsSetAside, "settings.set-aside",                                                      \
+        "settings: {1} could not be used, so it is kept as {2} and a new one holds your "          \
+        "settings.")                                                                               \
     /* the View and Help menus and their windows */                                                \
     X(MenuView, "menu.view", "Vie&w")                                                              \
     X(MenuFullScreen, "menu.full-screen", "&Full Screen")                                          \
@@ -300,6 +303,14 @@
         "{1} was not saved: its folder no longer exists.")                                         \
     X(SaveFailedOther, "instrument.save-failed.other",                                             \
         "{1} was not saved: it could not be written.")                                             \
+    X(SaveFailedNoRoomKept, "instrument.save-failed.no-room-kept",                                 \
+        "{1} was not saved: the disk is full; the old {1} is kept as it was.")                     \
+    X(SaveFailedNoPermissionKept, "instrument.save-failed.no-permission-kept",                     \
+        "{1} was not saved: you may not write in that folder; the old {1} is kept as it was.")     \
+    X(SaveFailedReadOnly, "instrument.save-failed.read-only",                                      \
+        "{1} was not saved: the old {1} is read-only and is kept as it was.")                      \
+    X(SaveFailedOtherKept, "instrument.save-failed.other-kept",                                    \
+        "{1} was not saved: it could not be written; the old {1} is kept as it was.")              \
     X(NameDotReadout, "access.dot-readout", "Time, place and velocity at a dot of a trail")        \
     X(KeyCursor, "keys.cursor.key", "Home, End, comma, period on the picture")                     \
     X(KeyCursorDoes, "keys.cursor.does",                                                           \

@@ -112,6 +112,8 @@ private:
     // screen, the zoom unchanged.
     bool FindZoom();
     void FollowScreen(QScreen* screen);
+    // A window that no longer fits its changed screen, or stands off it, is made to fit again.
+    void KeepOnScreen();
     void PlaceForm(QSize room);
     int StatusHeightAt(double zoom) const;
     void ZoomMenus(double zoom);

@@ -279,7 +279,36 @@ void Form1::FollowScreen(QScreen* screen)
     followed_ = screen;
     if (!screen)
         return;
-    connect(screen, &QScreen::geometryChanged, this, [this] { FitToScreen(); });
+    connect(screen, &QScreen::geometryChanged, this, [this] {
+        KeepOnScreen();
+        FitToScreen();
+    });
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+        KeepOnScreen();
+        FitToScreen();
+    });
     connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { FitToScreen(); });
     connect(screen, &QScreen::physicalDotsPerInchChanged, this, [this] { FitToScreen(); });
+}
+
+void Form1::KeepOnScreen()
+{
+    const QScreen* shown = screen();
+    if (fullScreen_ || !shown || !isVisible())
+        return;
+    const QRect room = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    // The frame that the window manager adds stays as it is; the window inside it shrinks to
+    // the room, never below the form's smallest size.
+    const QSize border = frame.size() - size();
+    const QSize inside = size().boundedTo(room.size() - border).expandedTo(minimumSize());
+    const QSize outside = inside + border;
+    const int left = std::clamp(
+        frame.left(), room.left(), std::max(room.left(), room.right() + 1 - outside.width()));
+    const int top = std::clamp(
+        frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outside.height()));
+    resize(inside);
+    move(left, top);
 }

@@ -22,6 +22,9 @@ SaveFailure WhyNotWritten(const QFileInfo& file, qint64 size, bool opened, int e
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists() || !folder.isDir() || error == ENOENT || error == ENOTDIR)
         return SaveFailure::NoFolder;
+    // The folder would take a new file, but the old one may not be changed.
+    if (!opened && file.exists() && !file.isWritable() && folder.isWritable())
+        return SaveFailure::ReadOnlyFile;
     if (error == EACCES || error == EPERM || error == EROFS)
         return SaveFailure::NoPermission;
     if (error == ENOSPC || error == EDQUOT || error == EFBIG)
@@ -39,6 +42,7 @@ SaveFailure WhyNotWritten(const QFileInfo& file, qint64 size, bool opened, int e
 std::string WriteWhole(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo file(path);
+    const bool oldThere = file.exists();
     // Written beside the file and moved over it once whole: a failure leaves the old one.
     QSaveFile out(path);
     errno = 0;
@@ -46,13 +50,16 @@ std::string WriteWhole(const QString& path, const QByteArray& bytes)
     int error = errno;
     if (opened) {
         errno = 0;
-        if (out.write(bytes) == bytes.size() && out.commit())
+        // The last bytes sit in the file's buffer until it is flushed, and the toolkit moves the
+        // new file over the old one even when that flush fails (a full disk): so it is flushed
+        // here, and only a file that took every byte is moved.
+        if (out.write(bytes) == bytes.size() && out.flush() && out.commit())
             return {};
         error = errno;
         out.cancelWriting();
     }
     return SaveFailureText(
-        WhyNotWritten(file, bytes.size(), opened, error), file.fileName().toStdString());
+        WhyNotWritten(file, bytes.size(), opened, error), file.fileName().toStdString(), oldThere);
 }
 
 void AskWhereToSave(QWidget* parent, const QString& title, const QString& fileName,

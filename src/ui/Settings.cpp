@@ -8,20 +8,30 @@
 #include "ui/CommandLine.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
 
+#include <cerrno>
 #include <cmath>
-#include <memory>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// The organisation and the application are both the program: bowshot/bowshot.conf.
-const QString FolderName = QStringLiteral("bowshot");
-const QString FileName = QStringLiteral("bowshot");
+// The file's place under a configuration folder: bowshot/bowshot.conf.
+const QString RelativeName = QStringLiteral("bowshot/bowshot.conf");
+// A settings file holds a few short lines; anything larger is not one.
+constexpr qint64 LargestFile = 64 * 1024;
 
 const QString FullScreenKey = QStringLiteral("Window/FullScreen");
 const QString ZoomKey = QStringLiteral("Window/Zoom");
@@ -31,13 +41,79 @@ const QString SlowMotionKey = QStringLiteral("Flight/SlowMotion");
 // The first four bytes of what QWidget::saveGeometry writes.
 constexpr quint32 GeometryMagic = 0x1D9D0CB;
 
-std::unique_ptr<QSettings> Open(QSettings::Scope scope)
+QString LabPreferencesFile()
 {
-    auto settings
-        = std::make_unique<QSettings>(QSettings::NativeFormat, scope, FolderName, FileName);
-    // Only this file: not the organisation's file beside it, nor the lab's under the user's.
-    settings->setFallbacksEnabled(false);
-    return settings;
+    // The first of XDG_CONFIG_DIRS, as the desktop's own programs look there.
+    QString folder = QFile::decodeName(qgetenv("XDG_CONFIG_DIRS")).section(QLatin1Char(':'), 0, 0);
+    if (folder.isEmpty())
+        folder = QStringLiteral("/etc/xdg");
+    return QDir(folder).filePath(RelativeName);
+}
+
+// What a settings file is found to be, looked at on its own.
+enum class FileState { Missing, Good, Unreadable, Malformed };
+
+// Lines as an INI file has them: blank, a comment, [a section], or key=value; text in UTF-8
+// without control characters.
+bool LooksLikeSettings(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        for (const QChar c : line) {
+            if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
+                return false;
+        }
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))
+            || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) ? !line.endsWith(QLatin1Char(']'))
+                                              : !line.contains(QLatin1Char('=')))
+            return false;
+    }
+    return true;
+}
+
+// Reads the file without waiting on it: a pipe, a device or a folder in its place is left
+// alone and counts as unreadable.
+FileState Look(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable;
+    struct stat status { };
+    QByteArray bytes;
+    FileState state = FileState::Good;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        state = FileState::Unreadable;
+    } else if (status.st_size > LargestFile) {
+        state = FileState::Malformed;
+    } else {
+        bytes.resize(static_cast<qsizetype>(status.st_size));
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n
+                = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (got != bytes.size())
+            state = FileState::Unreadable;
+        else if (!LooksLikeSettings(bytes))
+            state = FileState::Malformed;
+    }
+    ::close(fd);
+    if (state == FileState::Good
+        && QSettings(path, QSettings::IniFormat).status() == QSettings::FormatError)
+        state = FileState::Malformed;
+    return state;
 }
 
 // A value as the file holds it: a string, whatever Qt would make of it.
@@ -108,14 +184,61 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
     }
 }
 
-void Write(const QString& key, const QVariant& value)
+// Moves a file that could not be used out of the way, under a name of its own beside it:
+// bowshot.conf.old, else bowshot.conf.old.2, ... Empty when it could not be moved.
+QString SetAside(const QString& path)
 {
-    const auto file = Open(QSettings::UserScope);
-    // A file that could not be read is not overwritten: the user may want to mend it.
-    if (file->status() != QSettings::NoError)
-        return;
-    file->setValue(key, value);
-    file->sync();
+    for (int n = 1; n < 100; ++n) {
+        const QString aside
+            = path + QStringLiteral(".old") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        // Never over a file that is there already.
+        const QByteArray from = QFile::encodeName(path), to = QFile::encodeName(aside);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE)
+            != 0) {
+            if (errno == EEXIST)
+                continue;
+            // A file system that cannot promise that: the name was free a moment ago.
+            if (errno != EINVAL || ::rename(from.constData(), to.constData()) != 0)
+                return {};
+        }
+        return aside;
+    }
+    return {};
+}
+
+void Say(const QString& line)
+{
+    std::fprintf(stderr, "%s: %s\n", ApplicationName, qPrintable(line));
+    std::fflush(stderr);
+}
+
+void Write(const QString& key, const QVariant& value, Change change)
+{
+    const QString path = UserPreferencesFile();
+    switch (Look(path)) {
+    case FileState::Missing:
+        if (!QDir().mkpath(QFileInfo(path).path()))
+            return;
+        break;
+    case FileState::Good:
+        break;
+    case FileState::Unreadable:
+    case FileState::Malformed:
+        // Never written over: the user may want to mend it. A choice the user makes now is
+        // kept in a new file, the old one moved aside whole; anything else waits.
+        if (change != Change::ByUser || !QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
+            return;
+        if (const QString aside = SetAside(path); !aside.isEmpty())
+            Say(Said(Msg::SettingsSetAside, { path.toStdString(), aside.toStdString() }));
+        else
+            return;
+        break;
+    }
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(key, value);
+    file.sync();
 }
 
 } // namespace
@@ -124,21 +247,23 @@ ReadPreferences LoadPreferences()
 {
     ReadPreferences read;
     QStringList problems;
-    for (const QSettings::Scope scope : { QSettings::SystemScope, QSettings::UserScope }) {
-        const auto file = Open(scope);
-        const QString name = file->fileName();
-        switch (file->status()) {
-        case QSettings::NoError:
-            break;
-        case QSettings::AccessError:
+    // Each file on its own: one that cannot be used leaves the other's values in force.
+    for (const QString& name : { LabPreferencesFile(), UserPreferencesFile() }) {
+        switch (Look(name)) {
+        case FileState::Missing:
+            continue;
+        case FileState::Unreadable:
             problems.append(Said(Msg::SettingsUnreadable, { name.toStdString() }));
             continue;
-        case QSettings::FormatError:
+        case FileState::Malformed:
             problems.append(Said(Msg::SettingsMalformed, { name.toStdString() }));
             continue;
+        case FileState::Good:
+            break;
         }
+        QSettings file(name, QSettings::IniFormat);
         QStringList wrong;
-        ReadFile(*file, read.values, wrong);
+        ReadFile(file, read.values, wrong);
         if (!wrong.isEmpty())
             problems.append(Said(Msg::SettingsWrongValues,
                 { name.toStdString(), wrong.join(QStringLiteral(", ")).toStdString() }));
@@ -149,35 +274,40 @@ ReadPreferences LoadPreferences()
     return read;
 }
 
-void RememberFullScreen(bool fullScreen)
+void RememberFullScreen(bool fullScreen, Change change)
 {
-    Write(FullScreenKey, fullScreen);
+    Write(FullScreenKey, fullScreen, change);
 }
 
-void RememberZoom(double zoom)
+void RememberZoom(double zoom, Change change)
 {
-    Write(ZoomKey, QLocale::c().toString(zoom));
+    Write(ZoomKey, QLocale::c().toString(zoom), change);
 }
 
-void RememberSlowMotion(bool slow)
+void RememberSlowMotion(bool slow, Change change)
 {
-    Write(SlowMotionKey, slow);
+    Write(SlowMotionKey, slow, change);
 }
 
 void RememberWindowGeometry(const QByteArray& geometry)
 {
-    Write(GeometryKey, geometry);
+    Write(GeometryKey, geometry, Change::Kept);
 }
 
 QString ForgetPreferences()
 {
     const QString name = UserPreferencesFile();
-    if (!QFileInfo::exists(name) || QFile::remove(name))
+    const QFileInfo file(name);
+    // Only a file: whatever else stands in its place is not the program's to remove.
+    if (!file.exists() && !file.isSymLink())
+        return {};
+    if ((file.isFile() || file.isSymLink()) && QFile::remove(name))
         return {};
     return Said(Msg::SettingsNotRemoved, { name.toStdString() });
 }
 
 QString UserPreferencesFile()
 {
-    return Open(QSettings::UserScope)->fileName();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(RelativeName);
 }

@@ -13,8 +13,8 @@
 //
 // The user's own file is bowshot/bowshot.conf in the XDG configuration folder
 // (~/.config/bowshot/bowshot.conf); a computer lab's defaults for every user are
-// /etc/xdg/bowshot/bowshot.conf, and a value in the user's file beats the lab's. Both are INI
-// files:
+// bowshot/bowshot.conf in the first folder of XDG_CONFIG_DIRS (/etc/xdg/bowshot/bowshot.conf),
+// and a value in the user's file beats the lab's. Both are INI files:
 //
 //   [Window]
 //   FullScreen=false      ; true (the default): the whole screen; false: a window with a frame
@@ -22,6 +22,9 @@
 //   Geometry=...          ; the window's place and size, as the program wrote it
 //   [Flight]
 //   SlowMotion=true       ; flights at a quarter of real time
+//
+// Each file is read on its own. One that cannot be read (no permission, or a pipe, a device or
+// a folder in its place) or that is malformed is named, left out whole and never written over.
 struct Preferences {
     bool fullScreen = true;
     std::optional<double> zoom;
@@ -42,11 +45,17 @@ struct ReadPreferences {
 // malformed is left out whole; a value that is not one the program can use gives its default.
 ReadPreferences LoadPreferences();
 
+// Who changes a setting. A choice the user makes in the window (F11, S) is kept even when the
+// user's file could not be used: that file is first moved aside whole, as bowshot.conf.old,
+// with one line on standard error. What is only kept along (the window's place, the command
+// line's choices) is never written into such a file.
+enum class Change { ByUser, Kept };
+
 // Each writes only its own value into the user's file, so that the lab's other defaults still
 // apply. They say nothing when the file cannot be written: the run goes on as it is.
-void RememberFullScreen(bool fullScreen);
-void RememberZoom(double zoom);
-void RememberSlowMotion(bool slow);
+void RememberFullScreen(bool fullScreen, Change change = Change::ByUser);
+void RememberZoom(double zoom, Change change = Change::ByUser);
+void RememberSlowMotion(bool slow, Change change = Change::ByUser);
 void RememberWindowGeometry(const QByteArray& geometry);
 
 // Removes the user's own settings; the lab's defaults stay. Empty when done, else why not.

@@ -5,9 +5,11 @@
 window that the form follows as it is sized; F11 switches to the whole screen and back, and the
 choice is there on the next run (settings in a private XDG_CONFIG_HOME); F1 opens the guide with
 its first picture; settings files that are malformed or hold a zoom of 1e9 start the program as
-the layout does, with one line on standard error; a lab's default of a window is honoured."""
+the layout does, with one line on standard error; a lab's default of a window is honoured; a
+window larger than the screen it is left on, when the screen shrinks, is fitted to it again."""
 
 import os
+import e2e_x11
 import shutil
 import subprocess
 import tempfile
@@ -114,6 +116,40 @@ def in_a_window(session):
     quit_program(session)
 
 
+def shrunk_screen(session):
+    """The screen goes from 1280 x 960 to 640 x 480 under a window of 1040 x 760, as when a
+    projector of small resolution takes over: the window, its frame and the form fit the screen
+    again. Then back."""
+    wid = wait_mode(session, full=False)
+    subprocess.run(["xdotool", "windowsize", "--sync", wid, "1040", "760"], env=session.display.env())
+    session.wait_until("the window's size", lambda: geometry(session, wid)[2:] == (1040, 760))
+    resizer = e2e_x11.ScreenResizer(session.display)
+    try:
+        resizer.resize(640, 480)
+
+        def fits():
+            _, _, width, height = geometry(session, main_window(session))
+            seen.append((width, height, title_bar(session, main_window(session)), canvas(session)))
+            x, y, w, h = seen[-1][3]
+            # The frame's place as the window manager reports it lags behind; its size and the
+            # canvas's place on the screen tell.
+            return (width <= 640 and height + seen[-1][2] <= 480 and x >= 0 and y >= 0
+                    and x + w <= 640 and y + h <= 480)
+        seen = []
+        try:
+            session.wait_until("the window to fit the 640 x 480 screen", fits)
+        except Exception:
+            raise AssertionError("the window (width, height, title bar, canvas) is "
+                                 f"{seen[-1]} on a 640 x 480 screen") from None
+        session.wait_until("the form to fit the window", lambda: canvas(session)[2] < 600)
+        expect_inside(session, main_window(session))
+        resizer.resize(*SCREEN)
+    finally:
+        resizer.close()
+    session.press_button("RESET")
+    quit_program(session)
+
+
 def remembered_full_screen(session):
     wid = wait_mode(session, full=True)
     press(session, "F11")
@@ -161,6 +197,8 @@ def main():
         own = {"XDG_CONFIG_HOME": config}
         options = dict(screen=SCREEN, zoom=None, window_manager=True, environment=own)
         run_session(args, in_a_window, "window", arguments=["--window"], **options)
+        run_session(args, shrunk_screen, "window-shrunk-screen", arguments=["--window"],
+                    **dict(options, environment={"XDG_CONFIG_HOME": os.path.join(config, "shrunk")}))
         run_session(args, remembered_full_screen, "window-remembered-full", **options)
         run_session(args, remembered_window_and_guide, "window-remembered", **options)
         for name, text in (("zoom-1e9", "[Window]\nZoom=1e9\nFullScreen=sideways\n"),

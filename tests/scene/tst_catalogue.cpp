@@ -76,6 +76,10 @@ const std::vector<ChoiceRow> choiceRows {
     { "--lang as a browser writes it", { "es-MX", {}, {}, {}, {} }, "es" },
     { "--lang without a catalogue: English", { "xx", "de", {}, {}, {} }, "en" },
     { "--lang en over a German session", { "en", "de", {}, {}, "de_DE.UTF-8" }, "en" },
+    { "--lang in capitals", { "DE", {}, {}, {}, {} }, "de" },
+    { "--lang with a country in small letters", { "de-at", {}, {}, {}, {} }, "de" },
+    { "a locale with its country in small letters", { {}, {}, {}, {}, "fr_ca.utf-8" }, "fr" },
+    { "LANGUAGE in capitals", { {}, "XX:ES", {}, {}, "de_DE.UTF-8" }, "es" },
 };
 
 TEST(Catalogue, LanguageIsChosenFromTheOptionThenTheSession)

@@ -214,16 +214,28 @@ TEST(Instrument, saveFailuresAreOneSentence)
 {
     struct Row {
         SaveFailure why;
+        bool oldKept;
         const char* text;
     };
     const std::vector<Row> rows {
-        { SaveFailure::NoRoom, "shots.csv was not saved: the disk is full." },
-        { SaveFailure::NoPermission, "shots.csv was not saved: you may not write in that folder." },
-        { SaveFailure::NoFolder, "shots.csv was not saved: its folder no longer exists." },
-        { SaveFailure::Other, "shots.csv was not saved: it could not be written." },
+        { SaveFailure::NoRoom, false, "shots.csv was not saved: the disk is full." },
+        { SaveFailure::NoPermission, false,
+            "shots.csv was not saved: you may not write in that folder." },
+        { SaveFailure::NoFolder, false, "shots.csv was not saved: its folder no longer exists." },
+        { SaveFailure::Other, false, "shots.csv was not saved: it could not be written." },
+        { SaveFailure::NoRoom, true,
+            "shots.csv was not saved: the disk is full; the old shots.csv is kept as it was." },
+        { SaveFailure::NoPermission, true,
+            "shots.csv was not saved: you may not write in that folder; the old shots.csv is "
+            "kept as it was." },
+        { SaveFailure::ReadOnlyFile, true,
+            "shots.csv was not saved: the old shots.csv is read-only and is kept as it was." },
+        { SaveFailure::Other, true,
+            "shots.csv was not saved: it could not be written; the old shots.csv is kept as it "
+            "was." },
     };
     for (const Row& row : rows)
-        EXPECT_EQ(SaveFailureText(row.why, "shots.csv"), row.text);
+        EXPECT_EQ(SaveFailureText(row.why, "shots.csv", row.oldKept), row.text);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/Settings.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -77,8 +78,8 @@ void TestDesktopWindow::init()
 {
     user_ = std::make_unique<QTemporaryDir>();
     lab_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user_->path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, lab_->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(user_->path()));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(lab_->path()));
 }
 
 void TestDesktopWindow::f11SwitchesTheWindowMode()
@@ -204,16 +205,14 @@ void TestDesktopWindow::modeAndPlaceAreRemembered()
     again.RememberChanges();
     QTest::keyClick(&again, Qt::Key_F11);
     QCOMPARE(LoadPreferences().values.fullScreen, true);
-    QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("bowshot"),
-        QStringLiteral("bowshot"));
+    QSettings file(UserPreferencesFile(), QSettings::IniFormat);
     for (const QString& key : file.allKeys())
         QVERIFY2(key.startsWith(QLatin1String("Window/")), qPrintable(key));
 }
 
 void TestDesktopWindow::wrongSettingsStartAsTheLayout()
 {
-    QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("bowshot"),
-        QStringLiteral("bowshot"));
+    QSettings file(UserPreferencesFile(), QSettings::IniFormat);
     file.setValue(QStringLiteral("Window/Zoom"), QStringLiteral("1e9"));
     file.setValue(QStringLiteral("Window/FullScreen"), QStringLiteral("sideways"));
     file.setValue(QStringLiteral("Window/Geometry"), QByteArray("\x01\xd9\xd0\xcb junk", 10));

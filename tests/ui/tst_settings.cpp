@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/Settings.h"
 
+#include "support/AsPupil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +11,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
 // The settings kept between runs: a lab's defaults under the user's own, files that cannot be
 // read or hold wrong values, and what the program writes back. Each test has a private user
-// folder and a private lab folder in place of ~/.config and /etc/xdg.
+// folder and a private lab folder in place of ~/.config and /etc/xdg. Permissions are real: the
+// suite runs as an unprivileged user.
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
@@ -19,7 +30,10 @@ private slots:
     void readsWhatTheFilesHold_data();
     void readsWhatTheFilesHold();
     void remembersOnlyWhatChanged();
+    void keepsAFileItCannotRead_data();
     void keepsAFileItCannotRead();
+    void anUnreadableLabFileLeavesTheUsersOwn();
+    void aPipeInPlaceOfTheFileIsLeftAloneAtOnce();
     void forgetsTheUsersFileOnly();
 
 private:
@@ -36,8 +50,8 @@ void TestSettings::init()
     user_ = std::make_unique<QTemporaryDir>();
     lab_ = std::make_unique<QTemporaryDir>();
     QVERIFY(user_->isValid() && lab_->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, user_->path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, lab_->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(user_->path()));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(lab_->path()) + ":/etc/xdg");
 }
 
 void TestSettings::Write(const QString& file, const QByteArray& text)
@@ -87,6 +101,13 @@ void TestSettings::readsWhatTheFilesHold_data()
     QTest::newRow("a malformed user's file is left out whole")
         << QByteArray("[Window]\nFullScreen=false\n")
         << QByteArray("[Window\nFullScreen=true\nZoom=3\n\x01\xff") << false << 0.0 << false
+        << "is malformed";
+    QTest::newRow("random bytes in the user's file")
+        << QByteArray("[Window]\nZoom=2\n")
+        << QByteArray("\x8f\x12Zoom=3\xc3(\xfe\xff\x00\x01[Window]\n", 18) << true << 2.0 << false
+        << "is malformed";
+    QTest::newRow("a line that is neither a section nor a value")
+        << none << QByteArray("[Window]\nFullScreen false\n") << true << 0.0 << false
         << "is malformed";
     QTest::newRow("a malformed lab's file is left out whole")
         << QByteArray("[Flight\nSlowMotion=true\n") << QByteArray("[Window]\nZoom=1.25\n") << true
@@ -140,23 +161,114 @@ void TestSettings::remembersOnlyWhatChanged()
     QCOMPARE(LoadPreferences().values.zoom.value_or(0), 0.75);
 }
 
+void TestSettings::keepsAFileItCannotRead_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("malformed") << QByteArray("[Window\nZoom=3\n") << 0644;
+    QTest::newRow("random bytes") << QByteArray("\x8f\x12\x00Zoom=3\xc3(\xfe\n", 11) << 0644;
+    QTest::newRow("unreadable") << QByteArray("[Window]\nZoom=3\n; my own note\n") << 0200;
+}
+
+// Kept-along values never write over a file that could not be used; the user's own next choice
+// moves it aside whole and starts a new file.
 void TestSettings::keepsAFileItCannotRead()
 {
-    const QByteArray malformed("[Window\nZoom=3\n");
-    Write(UserFile(), malformed);
-    RememberFullScreen(false);
-    QFile file(UserFile());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), malformed);
-    QCOMPARE(LoadPreferences().values.fullScreen, true);
+    QFETCH(QByteArray, text);
+    QFETCH(int, mode);
+    Write(UserFile(), text);
+    QVERIFY(::chmod(QFile::encodeName(UserFile()).constData(), static_cast<mode_t>(mode)) == 0);
+    const QString problem = LoadPreferences().problem;
+    QVERIFY2(problem.contains(UserFile()), qPrintable(problem));
 
-    // A folder where the file should be: unreadable, and the run goes on with the defaults.
-    QVERIFY(QFile::remove(UserFile()));
-    QVERIFY(QDir().mkpath(UserFile()));
+    RememberWindowGeometry(QByteArray::fromHex("01d9d0cb0003"));
+    RememberFullScreen(false, Change::Kept);
+    RememberZoom(2, Change::Kept);
+    QCOMPARE(
+        QDir(QFileInfo(UserFile()).path()).entryList(QDir::Files), QStringList { "bowshot.conf" });
+    QVERIFY(::chmod(QFile::encodeName(UserFile()).constData(), 0644) == 0);
+    QFile kept(UserFile());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), text);
+    kept.close();
+    QVERIFY(::chmod(QFile::encodeName(UserFile()).constData(), static_cast<mode_t>(mode)) == 0);
+
     RememberSlowMotion(true);
+    const QString aside = UserFile() + QStringLiteral(".old");
+    QVERIFY(::chmod(QFile::encodeName(aside).constData(), 0644) == 0);
+    QFile old(aside);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), text);
     const ReadPreferences read = LoadPreferences();
-    QVERIFY2(read.problem.contains(QLatin1String("cannot be read")), qPrintable(read.problem));
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(read.values.slowMotion, true);
+    QCOMPARE(read.values.fullScreen, true);
+
+    // Once more: the next file set aside does not take the first one's place.
+    Write(UserFile(), text);
+    QVERIFY(::chmod(QFile::encodeName(UserFile()).constData(), static_cast<mode_t>(mode)) == 0);
+    RememberSlowMotion(false);
+    QVERIFY(QFile::exists(aside + QStringLiteral(".2")));
+    QCOMPARE(LoadPreferences().values.slowMotion, false);
+}
+
+void TestSettings::anUnreadableLabFileLeavesTheUsersOwn()
+{
+    Write(LabFile(), "[Window]\nFullScreen=false\n");
+    QVERIFY(QFile::setPermissions(LabFile(), QFileDevice::WriteOwner));
+    Write(UserFile(), "[Flight]\nSlowMotion=true\n");
+    ReadPreferences read = LoadPreferences();
+    QVERIFY2(read.problem.contains(LabFile() + QStringLiteral(" cannot be read")),
+        qPrintable(read.problem));
+    QVERIFY2(!read.problem.contains(UserFile()), qPrintable(read.problem));
+    QCOMPARE(read.values.slowMotion, true);
+    QCOMPARE(read.values.fullScreen, true);
+    RememberFullScreen(false);
+    RememberSlowMotion(false);
+    read = LoadPreferences();
+    QCOMPARE(read.values.fullScreen, false);
     QCOMPARE(read.values.slowMotion, false);
+
+    // A folder in the lab file's place: the same.
+    QVERIFY(QFile::remove(LabFile()));
+    QVERIFY(QDir().mkpath(LabFile()));
+    read = LoadPreferences();
+    QVERIFY2(!read.problem.contains(UserFile()), qPrintable(read.problem));
+    QCOMPARE(read.values.fullScreen, false);
+}
+
+// A pipe in the user's file's place: reading it would wait for a writer that never comes.
+void TestSettings::aPipeInPlaceOfTheFileIsLeftAloneAtOnce()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(UserFile()).path()));
+    const QByteArray pipe = QFile::encodeName(UserFile());
+    QVERIFY(::mkfifo(pipe.constData(), 0644) == 0);
+    // Should a read wait on the pipe after all, a writer comes after a while and ends it, so
+    // that the test fails rather than hangs.
+    std::atomic<bool> done { false }, rescued { false };
+    std::thread rescue([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!done) {
+            if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const ReadPreferences read = LoadPreferences();
+    RememberSlowMotion(true);
+    RememberWindowGeometry(QByteArray::fromHex("01d9d0cb0003"));
+    const QString forgot = ForgetPreferences();
+    done = true;
+    rescue.join();
+    QVERIFY2(!rescued, "the program waited on the pipe");
+    QVERIFY2(read.problem.contains(UserFile() + QStringLiteral(" cannot be read")),
+        qPrintable(read.problem));
+    QCOMPARE(read.values.slowMotion, false);
+    QVERIFY2(forgot.contains(UserFile()), qPrintable(forgot));
+    QVERIFY(QFileInfo(UserFile()).exists() && !QFileInfo(UserFile()).isFile());
 }
 
 void TestSettings::forgetsTheUsersFileOnly()
@@ -173,5 +285,11 @@ void TestSettings::forgetsTheUsersFileOnly()
     QCOMPARE(ForgetPreferences(), QString());
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
+int main(int argc, char* argv[])
+{
+    RunAsPupil();
+    QCoreApplication app(argc, argv);
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settings.moc"

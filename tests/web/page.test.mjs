@@ -452,6 +452,48 @@ test('no request leaves the file', async () => {
   await page.close();
 });
 
+test('the page keeps its lesson: no form leaves it, no swipe scrolls it, leaving asks once shots were fired', async () => {
+  const page = await openPage(browser, file);
+  const url = page.url();
+  // A form posted by a script stays on the page.
+  const blocked = await page.evaluate(() => new Promise((resolve) => {
+    document.addEventListener('securitypolicyviolation', (e) => resolve(e.effectiveDirective), { once: true });
+    const form = document.createElement('form');
+    form.method = 'post';
+    form.action = 'https://example.invalid/';
+    document.body.append(form);
+    form.submit();
+    setTimeout(() => resolve('none'), 2000);
+  }));
+  assert.equal(blocked, 'form-action');
+  assert.equal(page.url(), url);
+  for (const element of ['html', 'body']) {
+    assert.equal(await page.$eval(element, (e) => getComputedStyle(e).overscrollBehaviorX), 'none',
+      `a swipe past the edge of ${element} goes back in the history`);
+  }
+  const dialogs = [];
+  page.on('dialog', (dialog) => {
+    dialogs.push(dialog.type());
+    dialog.dismiss();
+  });
+  const leave = () => page.evaluate(() => { location.href = 'about:blank#left'; });
+  // Before any shot there is nothing to lose: no question. The page is opened again for the shot.
+  await page.click('#Command1');
+  await Promise.all([page.waitForNavigation(), leave()]);
+  assert.deepEqual(dialogs, []);
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  await aim(page, '45', '20');
+  await press(page, 'Command2');
+  await waitText(page, 'StatusLine', /Press RESET to go on/);
+  await leave();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.deepEqual(dialogs, ['beforeunload']);
+  assert.equal(page.url(), url, 'the page was left');
+  assert.equal(await page.$eval('body', (b) => b.dataset.ready), 'true');
+  await page.close();
+});
+
 test('the form is fitted again when the window changes size', async () => {
   const page = await openPage(browser, file, { width: 1024, height: 768 });
   const canvasWidth = () => page.$eval('#Picture1', (c) => c.getBoundingClientRect().width);
@@ -564,6 +606,9 @@ describe('languages', () => {
     const asked = await openPage(browser, file, { language: 'fr-FR', query: '?lang=es' });
     assert.equal(await text(asked, 'Command1'), 'REINICIAR', '?lang= comes before the browser');
     await asked.close();
+    const capitals = await openPage(browser, file, { query: '?lang=DE' });
+    assert.equal(await text(capitals, 'Command1'), 'NEU', '?lang=DE is German as de is');
+    await capitals.close();
     for (const [language, query] of [['fr-FR', '?lang=xx'], ['ja-JP', '']]) {
       const english = await openPage(browser, file, { language, query });
       assert.equal(await text(english, 'Command1'), 'RESET', `${language} ${query}`);

@@ -1020,6 +1020,13 @@
     $('Form2Close').addEventListener('click', () => $('Form2').close());
     $('StartAgain').addEventListener('click', () => location.reload());
     window.addEventListener('resize', fit);
+    // The lesson lives only in the page: leaving it while it holds shots (a swipe, a stray
+    // key, a closed tab) asks first, with the browser's own question. After QUIT it goes.
+    window.addEventListener('beforeunload', (event) => {
+      if (ended || !core || shotLines().length < 2) return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
     // The layout's fonts are ready as the page starts; should one still be loading, the form
     // is laid out again once it is ready: until then its text was measured in a stand-in.
     if ([...document.fonts].some((face) => face.status !== 'loaded')) document.fonts.ready.then(fit);

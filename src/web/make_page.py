@@ -2,22 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
 """Assembles the one file of the page: the HTML shell with its style, the layout's fonts
-(subset to the characters the program writes, as WOFF2, inlined in a script that adds them),
-the core compiled to WebAssembly (emscripten's script, the module inlined) and the page's
-script.
+(subset to the characters the program writes in any of its languages, as WOFF2, inlined in a
+script that adds them), the core compiled to WebAssembly (emscripten's script, the module
+inlined) and the page's script.
 
 Run it with Debian's python3, which has fontTools:
   make_page.py --shell bowshot.html --style page.css --script page.js --core bowshot_core.js
-      --out bowshot.html [--fonts-cache DIR]
+      --catalogues po/ --out bowshot.html
 """
 import argparse
 import base64
+import glob
 import io
 import os
+import re
 import sys
 
-# The program's texts are ASCII; the page's own add the close button's cross.
-CHARACTERS = ''.join(chr(c) for c in range(0x20, 0x7F)) + '\u00a0\u00d7'
+# The program's own texts are ASCII; the page's add a no-break space and the close button's
+# cross. The translations add their letters (characters()).
+PAGE_CHARACTERS = ''.join(chr(c) for c in range(0x20, 0x7F)) + '\u00a0\u00d7'
 
 FONTS = [
     # family on the page, weight, Debian's file
@@ -28,7 +31,91 @@ FONTS = [
 ]
 
 
-def subset(path):
+# A gettext file's line: a keyword and its first string, or a string that continues it.
+PO_KEYWORD = re.compile(r'(msgctxt|msgid|msgid_plural|msgstr|msgstr\[\d+\])\s+(".*")$')
+PO_STRING = re.compile(r'"((?:[^"\\]|\\.)*)"$')
+PO_ESCAPES = {'n': '\n', 't': '\t', 'r': '\r', 'a': '\a', 'b': '\b', 'f': '\f', 'v': '\v',
+              '"': '"', "'": "'", '\\': '\\', '?': '?'}
+PO_ESCAPE = re.compile(r'\\(?:([0-7]{1,3})|x([0-9A-Fa-f]+)|(.))')
+
+
+class CatalogueError(Exception):
+    pass
+
+
+def po_unescape(text, where):
+    def one(match):
+        octal, hexa, char = match.groups()
+        if octal:
+            return chr(int(octal, 8))
+        if hexa:
+            return chr(int(hexa, 16))
+        if char not in PO_ESCAPES:
+            raise CatalogueError(f'{where}: unknown escape \\{char}')
+        return PO_ESCAPES[char]
+    return PO_ESCAPE.sub(one, text)
+
+
+def catalogue_texts(path):
+    """The texts of a gettext file the program may show: each entry's msgid, msgid_plural and
+    msgstr (every plural form), its continued strings joined and its escapes read. Comments
+    (and so the obsolete entries, #~) are left out, and so is the header entry's msgstr, which
+    describes the file. A line that is none of these stops the build with its place."""
+    entries = []  # each a dict: keyword -> text
+    entry, keyword = None, None
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            where = f'{path}:{number}'
+            line = line.strip()
+            if not line or line.startswith('#'):
+                continue
+            found = PO_KEYWORD.match(line)
+            if found:
+                keyword, string = found.group(1), found.group(2)
+                # msgctxt or msgid after a translation begins the next entry.
+                if (entry is None or keyword in entry
+                        or (keyword in ('msgctxt', 'msgid')
+                            and any(k.startswith('msgstr') for k in entry))):
+                    entry = {}
+                    entries.append(entry)
+                entry[keyword] = ''
+            elif line.startswith('"') and keyword is not None:
+                string = line
+            else:
+                raise CatalogueError(f'{where}: not a line of a gettext file: {line}')
+            text = PO_STRING.match(string)
+            if not text:
+                raise CatalogueError(f'{where}: not a quoted string: {string}')
+            entry[keyword] += po_unescape(text.group(1), where)
+    texts = []
+    for entry in entries:
+        header = entry.get('msgid') == '' and 'msgctxt' not in entry
+        for keyword, text in entry.items():
+            if keyword == 'msgctxt' or (header and keyword.startswith('msgstr')):
+                continue
+            texts.append(text)
+    return texts
+
+
+def catalogue_files(folder):
+    """The translations (*.po) and the template (*.pot) in the folder, in name order."""
+    return sorted(glob.glob(os.path.join(folder, '*.po')) +
+                  glob.glob(os.path.join(folder, '*.pot')))
+
+
+def characters(folder):
+    """The characters the page's fonts hold: the page's own and every one the catalogues
+    write, sorted so the same catalogues make the same page. A character a font lacks is not
+    in its subset; the device's fonts stand in for it."""
+    found = set(PAGE_CHARACTERS)
+    if folder is not None:
+        for path in catalogue_files(folder):
+            for text in catalogue_texts(path):
+                found.update(text)
+    return ''.join(sorted(found))
+
+
+def subset(path, text):
     from fontTools import subset as fts
     from fontTools.ttLib import TTFont
 
@@ -38,9 +125,10 @@ def subset(path):
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6]  # names and the copyright notice
     options.notdef_outline = True
     options.drop_tables += ['FFTM']  # the font editor's timestamps
-    font = TTFont(path)
+    # The source's own date, not the build's: the same fonts make the same page.
+    font = TTFont(path, recalcTimestamp=False)
     subsetter = fts.Subsetter(options=options)
-    subsetter.populate(text=CHARACTERS)
+    subsetter.populate(text=text)
     subsetter.subset(font)
     out = io.BytesIO()
     font.flavor = 'woff2'
@@ -48,7 +136,7 @@ def subset(path):
     return out.getvalue()
 
 
-def font_faces():
+def font_faces(text):
     """A script that adds the fonts to the document as faces made from their bytes: such a
     face is ready as soon as it is made, so the page is fitted in its own fonts the first time
     (a face from a style sheet's data URL would load only after the page's script has run)."""
@@ -58,7 +146,7 @@ def font_faces():
             print(f'make_page.py: {path} is missing; the page falls back to the system fonts',
                   file=sys.stderr)
             continue
-        data = base64.b64encode(subset(path)).decode('ascii')
+        data = base64.b64encode(subset(path, text)).decode('ascii')
         faces.append('["%s", "%d", "%s"]' % (family, weight, data))
     return """(function () {
   const faces = [
@@ -78,7 +166,13 @@ def main():
     parser = argparse.ArgumentParser()
     for name in ('shell', 'style', 'script', 'core', 'out'):
         parser.add_argument('--' + name, required=True)
+    parser.add_argument('--catalogues', metavar='DIR',
+                        help="the translations' folder (po/), whose letters the fonts hold")
     args = parser.parse_args()
+    try:
+        text = characters(args.catalogues)
+    except (CatalogueError, OSError, UnicodeDecodeError) as error:
+        sys.exit(f'make_page.py: {error}')
     read = lambda p: open(p, encoding='utf-8').read()
     page = read(args.shell)
     core = read(args.core)
@@ -87,7 +181,7 @@ def main():
         if '</script' in script.lower():
             sys.exit('make_page.py: a script holds "</script"')
     parts = {
-        '/*@FONTS@*/': font_faces(),
+        '/*@FONTS@*/': font_faces(text),
         '/*@STYLE@*/': read(args.style),
         '/*@CORE@*/': core,
         '/*@PAGE@*/': read(args.script),

@@ -106,10 +106,9 @@ Task<void> FlyShot(SceneState& s, MainView& v)
         next = std::max((*paused ? now : next)
                 + std::chrono::duration_cast<ActionStack::Clock::duration>(shown),
             now);
-        StepArrow(s, progress);
+        AdvanceFlight(s, progress);
         RedrawScene(s, v);
         v.SetReadout(Readout::Label2, FlyingHeadReadout(s));
-        RecordStep(s, progress);
         DrawTrail(v.Picture(), s, progress.TrailCount);
         NoteStep(s.Measure, s, progress.TrailCount);
         if (HeadHitsTarget(s)) {

@@ -5,49 +5,36 @@
 #include <cmath>
 #include <limits>
 
-void FlightStep(float& x, float& y, double& vx, double& vy, float& headX, float& headY,
-    float& tailX, float& tailY, float dt, float arrowLength)
+ArrowMotion FlightStep(const ArrowMotion& from, float dt, const FlightPhysics& physics)
 {
-    x = static_cast<float>(x + dt * vx);
-    const double vyNew = vy - Gravity * dt;
-    y = static_cast<float>(y + dt * (vyNew + vy) / 2);
-    vy = vyNew;
-    const double speed = std::sqrt(vy * vy + vx * vx);
-    double c = vx / speed;
-    double d = vy / speed;
+    ArrowMotion to;
+    to.Vx = from.Vx;
+    to.X = static_cast<float>(from.X + dt * from.Vx);
+    to.Vy = from.Vy - physics.Gravity * dt;
+    to.Y = static_cast<float>(from.Y + dt * (to.Vy + from.Vy) / 2);
+    return to;
+}
+
+namespace {
+
+// The arrow along its direction of motion, the tail arrowLength behind the head.
+void LayAlongMotion(SceneState& s)
+{
+    const double speed = std::sqrt(s.Vy * s.Vy + s.Vx * s.Vx);
+    double c = s.Vx / speed;
+    double d = s.Vy / speed;
     if (speed == 0) {
         // At rest for an instant: keep the arrow pointing straight down, the way it will move.
         c = 0;
         d = -1;
     }
-    headX = x;
-    headY = y;
-    tailX = static_cast<float>(headX - c * arrowLength);
-    tailY = static_cast<float>(headY - d * arrowLength);
+    s.TailX = static_cast<float>(s.HeadX - c * s.ArrowLength);
+    s.TailY = static_cast<float>(s.HeadY - d * s.ArrowLength);
 }
 
-void BeginFlight(SceneState& s, FlightProgress& progress)
+// Where the head crossed the target's vertical during the step from (fromX, fromY).
+void NotePassing(const SceneState& s, FlightProgress& progress, double fromX, double fromY)
 {
-    s.StepCount = 0;
-    progress.TrailCount = 0;
-    progress.PassedTarget = false;
-    progress.PassedAbove = 0;
-    progress.AwayFromTarget
-        = (s.Vx > 0 && s.TargetX < s.HeadX) || (s.Vx < 0 && s.TargetX > s.HeadX);
-    s.Shot = true;
-    s.Hit = false;
-}
-
-void StepArrow(SceneState& s)
-{
-    FlightStep(s.HeadX, s.HeadY, s.Vx, s.Vy, s.HeadX, s.HeadY, s.TailX, s.TailY, s.TimeStep,
-        s.ArrowLength);
-}
-
-void StepArrow(SceneState& s, FlightProgress& progress)
-{
-    const double fromX = s.HeadX, fromY = s.HeadY;
-    StepArrow(s);
     if (progress.PassedTarget)
         return;
     const double toX = s.HeadX, toY = s.HeadY;
@@ -64,6 +51,7 @@ void StepArrow(SceneState& s, FlightProgress& progress)
     progress.PassedAbove = static_cast<float>(above);
 }
 
+// The step's bookkeeping: the highest point, a trail sample, the step counted.
 void RecordStep(SceneState& s, FlightProgress& progress)
 {
     if (s.HeadY > progress.HighestY)
@@ -76,6 +64,33 @@ void RecordStep(SceneState& s, FlightProgress& progress)
     }
     if (s.StepCount < std::numeric_limits<std::int16_t>::max())
         ++s.StepCount;
+}
+
+} // namespace
+
+void BeginFlight(SceneState& s, FlightProgress& progress)
+{
+    s.StepCount = 0;
+    progress.TrailCount = 0;
+    progress.PassedTarget = false;
+    progress.PassedAbove = 0;
+    progress.AwayFromTarget
+        = (s.Vx > 0 && s.TargetX < s.HeadX) || (s.Vx < 0 && s.TargetX > s.HeadX);
+    s.Shot = true;
+    s.Hit = false;
+}
+
+void AdvanceFlight(SceneState& s, FlightProgress& progress)
+{
+    const double fromX = s.HeadX, fromY = s.HeadY;
+    const ArrowMotion to = FlightStep({ s.HeadX, s.HeadY, s.Vx, s.Vy }, s.TimeStep, s.Physics);
+    s.HeadX = to.X;
+    s.HeadY = to.Y;
+    s.Vx = to.Vx;
+    s.Vy = to.Vy;
+    LayAlongMotion(s);
+    NotePassing(s, progress, fromX, fromY);
+    RecordStep(s, progress);
 }
 
 bool HeadHitsTarget(const SceneState& s)

@@ -7,11 +7,15 @@
 #include <cstdint>
 #include <limits>
 
-// One integration step of dt under gravity: x moves uniformly, y by the mean of the old and
-// new vertical velocity (exact for constant gravity), vy loses 9.8 * dt, and the arrow is
-// laid along the direction of motion with its tail arrowLength behind the head.
-void FlightStep(float& x, float& y, double& vx, double& vy, float& headX, float& headY,
-    float& tailX, float& tailY, float dt, float arrowLength);
+// The arrow's head in flight and how it moves, scene units.
+struct ArrowMotion {
+    float X = 0, Y = 0;
+    double Vx = 0, Vy = 0;
+};
+
+// One integration step of dt under the physics: x moves uniformly, y by the mean of the old
+// and new vertical velocity (exact for constant gravity), vy loses gravity * dt.
+ArrowMotion FlightStep(const ArrowMotion& from, float dt, const FlightPhysics& physics);
 
 // The bookkeeping of one flight, between the steps that the window layer draws.
 struct FlightProgress {
@@ -28,16 +32,14 @@ struct FlightProgress {
 // Starts a flight: no steps yet, the after-shot pose, no hit.
 void BeginFlight(SceneState& s, FlightProgress& progress);
 
-// Moves the arrow by one step from the state's head and velocity.
-void StepArrow(SceneState& s);
-// The same, noting where the head passes the vertical through the target: its height there
-// is interpolated linearly between the head before and after the step that crosses it (the
-// path bends so little within one step that the line stays within a millimetre of it).
-void StepArrow(SceneState& s, FlightProgress& progress);
-
-// After the step has been drawn: records a trail sample after the first step and then every
-// fifth one (as long as the trail has room), notes the highest point, and counts the step.
-void RecordStep(SceneState& s, FlightProgress& progress);
+// One step of the flight in the state, all of it: the head moves by the state's time step under
+// its physics and the arrow is laid along the direction of motion, its tail ArrowLength behind
+// the head (straight down at the instant it stands still); where the head passes the vertical
+// through the target is noted, interpolated linearly between the head before and after the
+// step that crosses it (the path bends so little within one step that the line stays within a
+// millimetre of it); a trail sample is recorded after the first step and then every fifth one
+// (as long as the trail has room), the highest point noted, and the step counted.
+void AdvanceFlight(SceneState& s, FlightProgress& progress);
 
 // True when the head has come within the target's radius of its centre.
 bool HeadHitsTarget(const SceneState& s);

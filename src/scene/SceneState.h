@@ -7,6 +7,17 @@
 #include <array>
 #include <cstdint>
 
+// Constants that several parts of the program share.
+inline constexpr double ProgramPi = 3.14159; // the program's pi for every angle conversion
+inline constexpr double Gravity = 9.8; // the flight, Problem 3 and the diagram's velocity change
+inline constexpr double FreeFallGravity = 9.81; // free-fall times of Problem 1 and the diagram
+
+// What a flight is subject to: the lesson's Earth, unless a lab chooses otherwise.
+struct FlightPhysics {
+    // Units per simulation time unit squared, which is metres per second squared as well.
+    double Gravity = ::Gravity;
+};
+
 // Everything the program knows about the scene. Positions are scene units (one unit is
 // MetresPerUnit = 0.01 m; x to the right from the canvas's left edge, y up from the ground
 // line at its bottom edge). Velocities are the physical speed divided by sqrt(MetresPerUnit),
@@ -30,15 +41,12 @@ struct SceneState {
     bool Dragging = false; // the target hangs on the mouse
     std::array<float, 5> Sides {}; // construction lengths, see ShowGeometry
     bool Hit = false; // the last flight hit the target
+    FlightPhysics Physics; // what the flight's steps are subject to
     // The trails, the kept ones and the shot table that make the flight a measuring
     // instrument; nothing of it is drawn or read until the pupil asks for it.
     Instrument Measure;
 };
 
-// Constants that several parts of the program share.
-inline constexpr double ProgramPi = 3.14159; // the program's pi for every angle conversion
-inline constexpr double Gravity = 9.8; // the flight, Problem 3 and the diagram's velocity change
-inline constexpr double FreeFallGravity = 9.81; // free-fall times of Problem 1 and the diagram
 inline constexpr float TargetRadius = 90; // drawn radius and hit distance, scene units
 inline constexpr float PickRadius = 150; // a press closer than this picks the target up
 inline constexpr float MeadowTop = 3000;

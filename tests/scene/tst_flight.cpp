@@ -35,8 +35,7 @@ FlightEnd FlyUndrawn(SceneState& s, FlightProgress& progress)
     FlightEnd end;
     BeginFlight(s, progress);
     for (;;) {
-        StepArrow(s);
-        RecordStep(s, progress);
+        AdvanceFlight(s, progress);
         ++end.steps;
         end.highestHeadY = std::max(end.highestHeadY, s.HeadY);
         if (std::abs(s.HeadX - 6000) < 30)
@@ -115,8 +114,7 @@ TEST(Flight, hitEndsAtFirstCloseStep)
     FlightProgress replayProgress;
     BeginFlight(replay, replayProgress);
     for (int i = 1; i < s.StepCount; ++i) {
-        StepArrow(replay);
-        RecordStep(replay, replayProgress);
+        AdvanceFlight(replay, replayProgress);
         EXPECT_TRUE(!HeadHitsTarget(replay)) << "step " << i;
     }
 }
@@ -126,7 +124,7 @@ TEST(Flight, speedZeroDrops)
     SceneState s = AimedState("45", "0");
     FlightProgress progress;
     BeginFlight(s, progress);
-    StepArrow(s);
+    AdvanceFlight(s, progress);
     const float dt = 0.15f;
     EXPECT_EQ(s.HeadX, 1105.0f);
     EXPECT_NEAR(s.HeadY, (1125 - 9.8 * dt * dt / 2), 1e-3);
@@ -139,7 +137,7 @@ TEST(Flight, stepKeepsArrowLength)
     FlightProgress progress;
     BeginFlight(s, progress);
     for (int i = 0; i < 50; ++i) {
-        StepArrow(s);
+        AdvanceFlight(s, progress);
         const double length = std::hypot(double(s.HeadX - s.TailX), double(s.HeadY - s.TailY));
         EXPECT_NEAR(length, 800, 0.01);
     }
@@ -153,12 +151,11 @@ TEST(Flight, trailSamplesEveryFifthStep)
     float firstX = 0;
     float sixthX = 0;
     for (int i = 0; i < 7; ++i) {
-        StepArrow(s);
+        AdvanceFlight(s, progress);
         if (i == 0)
             firstX = s.HeadX;
         if (i == 5)
             sixthX = s.HeadX;
-        RecordStep(s, progress);
     }
     EXPECT_EQ(int(progress.TrailCount), 2);
     EXPECT_EQ(s.TrailX[0], firstX);
@@ -176,4 +173,34 @@ TEST(Flight, longFlightStopsRecordingAndEnds)
     EXPECT_EQ(int(progress.TrailCount), 1001);
     EXPECT_EQ(int(s.StepCount), int(std::numeric_limits<std::int16_t>::max()));
     EXPECT_TRUE(s.HeadY > 0);
+}
+
+// Gravity is the scene's: under another one the flight is the parabola of that gravity, its
+// highest point v² sin² a / 2g above the launch and its time to the top v sin a / g.
+TEST(Flight, followsTheScenesGravity)
+{
+    struct Row {
+        const char* name;
+        double gravity;
+    };
+    for (const Row& row : std::vector<Row> {
+             { "Earth", 9.8 }, { "Moon", 1.62 }, { "Mars", 3.71 }, { "Jupiter", 24.79 } }) {
+        SCOPED_TRACE(row.name);
+        SceneState s = AimedState("60", "20");
+        s.Physics.Gravity = row.gravity;
+        const double startY = s.HeadY, vy = s.Vy;
+        FlightProgress progress;
+        BeginFlight(s, progress);
+        int steps = 0;
+        while (s.Vy > 0 && FlightGoesOn(s)) {
+            AdvanceFlight(s, progress);
+            ++steps;
+        }
+        const double apex = vy * vy / (2 * row.gravity);
+        // The step is exact for constant gravity: the steps' highest point lies on the
+        // parabola, within a step's rise of its top.
+        EXPECT_LE(progress.HighestY - startY, apex + 0.01);
+        EXPECT_GE(progress.HighestY - startY, apex - row.gravity * 0.15 * 0.15);
+        EXPECT_EQ(steps, static_cast<int>(std::ceil(vy / row.gravity / 0.15)));
+    }
 }

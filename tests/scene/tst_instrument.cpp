@@ -38,8 +38,8 @@ std::vector<std::string> Split(const std::string& text, char by)
     return parts;
 }
 
-// Each dot holds the head and velocity of the step that laid it: the flight is replayed with
-// FlightStep from the launch, and the readings are worked out from the replay.
+// Each dot holds the head and velocity of the step that laid it: the flight is replayed step by
+// step from the launch, and the readings are worked out from the replay.
 TEST(Instrument, dotsReadTheFlightsOwnSteps)
 {
     Shooting shot;
@@ -54,13 +54,15 @@ TEST(Instrument, dotsReadTheFlightsOwnSteps)
 
     SceneState replay = launch;
     ResetArrow(replay);
+    FlightProgress progress;
+    BeginFlight(replay, progress);
     int steps = 0;
     for (std::size_t i = 0; i < trail.Dots.size(); ++i) {
         SCOPED_TRACE("dot " + std::to_string(i));
         // The first dot after the first step, then one every fifth step.
         const int wanted = 1 + 5 * static_cast<int>(i);
         while (steps < wanted) {
-            StepArrow(replay);
+            AdvanceFlight(replay, progress);
             ++steps;
         }
         const TrailDot& dot = trail.Dots[i];

@@ -25,8 +25,7 @@ std::string ShotSentence(const char* angle, const char* speed)
     FlightProgress progress;
     BeginFlight(s, progress);
     do {
-        StepArrow(s, progress);
-        RecordStep(s, progress);
+        AdvanceFlight(s, progress);
         if (HeadHitsTarget(s)) {
             s.Hit = true;
             break;
@@ -211,7 +210,7 @@ TEST(StatusText, passingHeight)
         FlightProgress progress;
         BeginFlight(s, progress);
         while (FlightGoesOn(s) && !progress.PassedTarget)
-            StepArrow(s, progress);
+            AdvanceFlight(s, progress);
         EXPECT_TRUE(progress.PassedTarget);
         const double t = (s.TargetX - startX) / vx;
         const double exact = startY + vy * t - Gravity / 2 * t * t - s.TargetY;

@@ -34,8 +34,9 @@ FONTS = [
 # A gettext file's line: a keyword and its first string, or a string that continues it.
 PO_KEYWORD = re.compile(r'(msgctxt|msgid|msgid_plural|msgstr|msgstr\[\d+\])\s+(".*")$')
 PO_STRING = re.compile(r'"((?:[^"\\]|\\.)*)"$')
+# The escapes msgfmt reads (it refuses \' and \?, and so does this).
 PO_ESCAPES = {'n': '\n', 't': '\t', 'r': '\r', 'a': '\a', 'b': '\b', 'f': '\f', 'v': '\v',
-              '"': '"', "'": "'", '\\': '\\', '?': '?'}
+              '"': '"', '\\': '\\'}
 PO_ESCAPE = re.compile(r'\\(?:([0-7]{1,3})|x([0-9A-Fa-f]+)|(.))')
 
 

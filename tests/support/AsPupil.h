@@ -3,6 +3,7 @@
 #pragma once
 
 #include <grp.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,4 +21,7 @@ inline void RunAsPupil()
         std::perror("running as nobody");
         std::exit(1);
     }
+    // A process that gave up the superuser's rights may not be looked into by itself, which the
+    // leak checker of the sanitizer build does at its end.
+    ::prctl(PR_SET_DUMPABLE, 1);
 }

@@ -171,7 +171,7 @@ void StatusChange(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        w.form.SetStatus(sentences[next]);
+        w.form.ShowStatus(sentences[next]);
         QApplication::processEvents();
         state.SetIterationTime(Seconds(Clock::now() - start));
         next = (next + 1) % sentences.size();

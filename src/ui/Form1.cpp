@@ -2,10 +2,6 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/Form1.h"
 
-#include "commands/Commands.h"
-#include "commands/FlightLoop.h"
-#include "commands/Redraw.h"
-#include "commands/TargetDrag.h"
 #include "scene/Messages.h"
 #include "ui/Accessibility.h"
 #include "ui/AppIdentity.h"
@@ -34,6 +30,8 @@
 
 Form1::Form1(std::optional<double> zoom)
     : QMainWindow(nullptr)
+    , lesson_(*this)
+    , S(lesson_.Scene())
     , fixedZoom_(zoom)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -51,7 +49,6 @@ Form1::Form1(std::optional<double> zoom)
     // The one timer of the long actions: armed for the next wake-up, stopped while nothing
     // runs or a paused flight waits.
     Ui.Timer1->setSingleShot(true);
-    actions_.WakeChanged = [this] { ArmTimer(); };
     WireCommands();
     WireMenus();
     WireDesktopMenus();
@@ -69,8 +66,9 @@ void Form1::FormLoad()
     const auto canvasWidth = static_cast<std::int16_t>(Ui.Picture1->width() * TwipsPerPixel);
     const auto canvasHeight = static_cast<std::int16_t>(Ui.Picture1->height() * TwipsPerPixel);
     FitToScreen();
-    StartScene(S, *this, canvasWidth, canvasHeight);
-    Ui.Picture1->PictureLost = [this] { RedrawScene(S, *this); };
+    lesson_.Handle(LessonEvent::Start(canvasWidth, canvasHeight));
+    Ui.Picture1->PictureLost
+        = [this] { lesson_.Handle(LessonEvent::Of(LessonEvent::Kind::PictureLost)); };
 }
 
 bool Form1::event(QEvent* event)
@@ -85,20 +83,29 @@ bool Form1::event(QEvent* event)
 
 void Form1::WireCommands()
 {
-    connect(Ui.Command1, &QPushButton::clicked, this, [this] { Command1Click(S, *this); });
-    connect(Ui.Command4, &QPushButton::clicked, this, [this] { Command4Click(S, *this); });
-    connect(Ui.Command2, &QPushButton::clicked, this, [this] { Command2Click(S, *this); });
-    connect(Ui.Command3, &QPushButton::clicked, this, [this] { Command3Click(*this); });
-    for (InputField* field : Ui.Text1) {
-        connect(field, &QLineEdit::textChanged, this, [this] { Text1Change(*this); });
-        connect(field, &QLineEdit::returnPressed, this, [this] { Text1Enter(S, *this); });
+    using Kind = LessonEvent::Kind;
+    for (const Control control :
+        { Control::Command1, Control::Command4, Control::Command2, Control::Command3 }) {
+        connect(Ui.Button(control), &QPushButton::clicked, this,
+            [this, control] { lesson_.Handle(LessonEvent::Pressed(control)); });
+    }
+    for (int field = 0; field < 2; ++field) {
+        connect(Ui.Text1[field], &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            lesson_.Handle(LessonEvent::Edited(field, text.toStdString()));
+        });
+        connect(Ui.Text1[field], &QLineEdit::returnPressed, this,
+            [this] { lesson_.Handle(LessonEvent::Of(Kind::Enter)); });
     }
     connect(Ui.Timer1, &QTimer::timeout, this, [this] { WakeUp(); });
-    Ui.Picture1->MouseDown = [this](float x, float y) { Picture1MouseDown(S, *this, x, y); };
-    Ui.Picture1->MouseMove = [this](float x, float y) { Picture1MouseMove(S, *this, x, y); };
-    Ui.Picture1->MouseUp = [this](float x, float y) { Picture1MouseUp(S, *this, x, y); };
-    Ui.Picture1->ButtonLost = [this] { Picture1ButtonLost(S, *this); };
-    Ui.Picture1->KeyMove = [this](float dx, float dy) { Picture1KeyMove(S, *this, dx, dy); };
+    Ui.Picture1->MouseDown
+        = [this](float x, float y) { lesson_.Handle(LessonEvent::At(Kind::PointerDown, x, y)); };
+    Ui.Picture1->MouseMove
+        = [this](float x, float y) { lesson_.Handle(LessonEvent::At(Kind::PointerMove, x, y)); };
+    Ui.Picture1->MouseUp
+        = [this](float x, float y) { lesson_.Handle(LessonEvent::At(Kind::PointerUp, x, y)); };
+    Ui.Picture1->ButtonLost = [this] { lesson_.Handle(LessonEvent::Of(Kind::PointerLost)); };
+    Ui.Picture1->KeyMove
+        = [this](float dx, float dy) { lesson_.Handle(LessonEvent::At(Kind::KeyMove, dx, dy)); };
 }
 
 void Form1::WireMenus()
@@ -121,12 +128,11 @@ void Form1::WireMenus()
         const QRectF pickUp(target - QPointF(reach, reach), target + QPointF(reach, reach));
         ShowProblems({ Ui.Picture1, pickUp.toAlignedRect(), zoom_ });
     });
-    connect(Ui.Geometry, &QAction::triggered, this, [this] { GeometryClick(S, *this); });
-    connect(Ui.Motion, &QAction::triggered, this, [this] { MotionClick(S, *this); });
-    connect(Ui.BestAngle, &QAction::triggered, this, [this] { BestAngleClick(S, *this); });
-    connect(Ui.Angle, &QAction::triggered, this, [this] { AngleClick(S, *this); });
-    connect(
-        Ui.VelocityDiagram, &QAction::triggered, this, [this] { VelocityDiagramClick(S, *this); });
+    for (const Control control : { Control::Geometry, Control::Motion, Control::BestAngle,
+             Control::Angle, Control::VelocityDiagram }) {
+        connect(Ui.MenuItem(control), &QAction::triggered, this,
+            [this, control] { lesson_.Handle(LessonEvent::Pressed(control)); });
+    }
 }
 
 void Form1::WireDesktopMenus()
@@ -143,7 +149,7 @@ void Form1::closeEvent(QCloseEvent* event)
     // A close request from the window system (the close box of a window) ends the program as
     // QUIT does, whatever runs at the moment.
     event->accept();
-    Command3Click(*this);
+    lesson_.Handle(LessonEvent::Pressed(Control::Command3));
 }
 
 Canvas& Form1::Picture()
@@ -151,14 +157,8 @@ Canvas& Form1::Picture()
     return Ui.Picture1->Picture();
 }
 
-EnabledStates Form1::Enabled() const
+void Form1::ShowEnabled(const EnabledStates& states)
 {
-    return enabled_;
-}
-
-void Form1::Enable(const EnabledStates& states)
-{
-    enabled_ = states;
     for (Control control : AllControls) {
         if (QPushButton* button = Ui.Button(control))
             button->setEnabled(states.Of(control));
@@ -182,14 +182,9 @@ std::optional<Control> Form1::FocusedControl() const
     return std::nullopt;
 }
 
-void Form1::SetStatus(const std::string& sentence)
+void Form1::ShowStatus(const std::string& sentence)
 {
     SetCaption(Ui.StatusLine, sentence);
-}
-
-std::string Form1::Status() const
-{
-    return Ui.StatusLine->text().toStdString();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
@@ -202,68 +197,69 @@ void Form1::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_P:
-        PauseKey(*this);
+        lesson_.Handle(LessonEvent::Paced(PaceKey::Pause));
         return;
     case Qt::Key_Period:
-        StepKey(*this);
+        lesson_.Handle(LessonEvent::Paced(PaceKey::Step));
         return;
     case Qt::Key_S:
-        SlowMotionKey(*this);
+        lesson_.Handle(LessonEvent::Paced(PaceKey::SlowMotion));
         if (remember_)
-            RememberSlowMotion(pace_.Slow);
+            RememberSlowMotion(lesson_.Pace().Slow);
         return;
     default:
         QMainWindow::keyPressEvent(event);
     }
 }
 
-QLabel* Form1::LabelOf(Readout label) const
+QLabel* Form1::LabelOf(LessonLabel label) const
 {
     switch (label) {
-    case Readout::Label2:
+    case LessonLabel::Label2:
         return Ui.Label2;
-    case Readout::Label4:
+    case LessonLabel::Label4:
         return Ui.Label4;
-    case Readout::Label8:
+    case LessonLabel::Label8:
         return Ui.Label8;
-    case Readout::Label10:
+    case LessonLabel::Label10:
         return Ui.Label10;
-    case Readout::DotReadout:
+    case LessonLabel::DotReadout:
         return Tools.DotReadout;
+    case LessonLabel::Label9:
+        return Ui.Label9;
+    case LessonLabel::Label7First:
+        break;
     }
-    return Ui.Label2;
+    return Ui.Label7.at(
+        static_cast<std::size_t>(label) - static_cast<std::size_t>(LessonLabel::Label7First));
 }
 
-void Form1::SetReadout(Readout label, const std::string& caption)
+void Form1::SetLabel(LessonLabel label, const std::string& caption)
 {
     QLabel* shown = LabelOf(label);
     SetCaption(shown, caption);
-    NameEmptyReadout(shown);
+    if (label < LessonLabel::Label9)
+        NameEmptyReadout(shown);
 }
 
-void Form1::ShowReadout(Readout label, bool visible)
+void Form1::ShowLabel(LessonLabel label, bool visible)
 {
     LabelOf(label)->setVisible(visible);
 }
 
-void Form1::MoveReadout(Readout label, float left, float top)
+void Form1::MoveLabel(LessonLabel label, float left, float top)
 {
     Ui.Picture1->PlaceLabel(LabelOf(label), left, top);
 }
 
-float Form1::ReadoutWidth(Readout label) const
+float Form1::LabelWidth(LessonLabel label) const
 {
     return Ui.Picture1->LabelWidth(LabelOf(label));
 }
 
-float Form1::ReadoutHeight(Readout label) const
+float Form1::LabelHeight(LessonLabel label) const
 {
     return Ui.Picture1->LabelHeight(LabelOf(label));
-}
-
-FlightPace& Form1::Pace()
-{
-    return pace_;
 }
 
 void Form1::ShotsChanged()
@@ -272,22 +268,17 @@ void Form1::ShotsChanged()
         Tools.ShotsTable->Refresh();
 }
 
-ActionStack& Form1::Actions()
-{
-    return actions_;
-}
-
 void Form1::Accelerate()
 {
-    accelerated_ = actions_.Now();
-    actions_.SetClock([this] { return *accelerated_; });
-    ArmTimer();
+    ActionStack& actions = lesson_.Actions();
+    accelerated_ = actions.Now();
+    actions.SetClock([this] { return *accelerated_; });
+    WakeAt(actions.NextWake());
 }
 
-void Form1::ArmTimer()
+void Form1::WakeAt(std::optional<ActionStack::TimePoint> moment)
 {
-    const std::optional<ActionStack::TimePoint> wake = actions_.NextWake();
-    if (!wake) {
+    if (!moment) {
         Ui.Timer1->stop();
         return;
     }
@@ -296,17 +287,18 @@ void Form1::ArmTimer()
         return;
     }
     // Rounded up, so the wake-up never comes before its moment.
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake - actions_.Now());
+    const auto left
+        = std::chrono::ceil<std::chrono::milliseconds>(*moment - lesson_.Actions().Now());
     Ui.Timer1->start(std::max(left, std::chrono::milliseconds(0)));
 }
 
 void Form1::WakeUp()
 {
     if (accelerated_) {
-        if (const auto wake = actions_.NextWake())
+        if (const auto wake = lesson_.Actions().NextWake())
             accelerated_ = std::max(*accelerated_, *wake);
     }
-    actions_.Resume();
+    lesson_.Handle(LessonEvent::Of(LessonEvent::Kind::WakeUp));
 }
 
 void Form1::EndProgram()
@@ -314,59 +306,8 @@ void Form1::EndProgram()
     // The handler returns to the event loop, which ends; no long action is resumed, and the
     // window and its suspended actions are destroyed on the way out of main.
     Ui.Timer1->stop();
-    actions_.WakeChanged = nullptr;
     KeepWindowGeometry();
     QCoreApplication::exit(0);
-}
-
-void Form1::SetMessage(const std::string& caption)
-{
-    SetCaption(Ui.Label9, caption);
-}
-
-void Form1::ShowMessage(bool visible)
-{
-    Ui.Label9->setVisible(visible);
-}
-
-bool Form1::MessageVisible() const
-{
-    return !Ui.Label9->isHidden();
-}
-
-void Form1::SetLabel7(int index, const std::string& caption)
-{
-    SetCaption(Ui.Label7.at(index), caption);
-}
-
-void Form1::ShowLabel7(int index, bool visible)
-{
-    Ui.Label7.at(index)->setVisible(visible);
-}
-
-void Form1::MoveLabel7(int index, float left, float top)
-{
-    Ui.Picture1->PlaceLabel(Ui.Label7.at(index), left, top);
-}
-
-float Form1::Label7Width(int index) const
-{
-    return Ui.Picture1->LabelWidth(Ui.Label7.at(index));
-}
-
-float Form1::Label7Height(int index) const
-{
-    return Ui.Picture1->LabelHeight(Ui.Label7.at(index));
-}
-
-std::string Form1::AngleText() const
-{
-    return Ui.Text1[0]->NumberText();
-}
-
-std::string Form1::SpeedText() const
-{
-    return Ui.Text1[1]->NumberText();
 }
 
 void Form1::ShowError(const std::string& text)

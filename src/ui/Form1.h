@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include "commands/MainView.h"
+#include "commands/Lesson.h"
 #include "scene/SceneState.h"
 #include "ui/DesktopMenus.h"
 #include "ui/Form1Controls.h"
@@ -15,12 +15,14 @@
 class Canvas;
 struct Preferences;
 
-// The main window: owns the one scene state for the whole run, the controls and the long
-// actions with the one timer that resumes them, runs the start-up and wires each event to its
-// command. It is the view that the
-// commands and the worked solutions talk to; it holds no rules of its own.
-class Form1 : public QMainWindow, public MainView {
+// The main window: the controls, the one timer that resumes the lesson's long actions, the
+// start-up, and the display of the lesson, to which it hands every event of its own. It holds
+// nothing of the lesson and no rules of its own.
+class Form1 : public QMainWindow, public LessonDisplay {
     Q_OBJECT
+    // First of all, as the scene below refers to it.
+    Lesson lesson_;
+
 public:
     // zoom fixes the factor between the designed form and the screen; without it the form is
     // fitted to the screen it is on, and fitted again when the screen changes.
@@ -46,46 +48,38 @@ public:
     // size) is written to the user's settings.
     void RememberChanges() { remember_ = true; }
 
-    SceneState S;
+    // The lesson's scene, as it stands now.
+    SceneState& S;
     Form1Controls Ui;
     InstrumentControls Tools; // the View menu's instrument and what it opens
     DesktopMenus Menus;
+
+    // Hands an event to the lesson; false when it was not the lesson's to take.
+    bool Handle(const LessonEvent& event) { return lesson_.Handle(event); }
+    const std::string& Status() const { return lesson_.Status(); }
+    const FlightPace& Pace() const { return lesson_.Pace(); }
+    ActionStack& Actions() { return lesson_.Actions(); }
 
     // Runs the long actions on an accelerated clock (tests, benchmarks): each wait ends at the
     // next turn of the event loop, as though its time had passed; the clock jumps to it.
     void Accelerate();
 
-    // The view of the commands.
+    // The display of the lesson.
     Canvas& Picture() override;
-    EnabledStates Enabled() const override;
-    void Enable(const EnabledStates& states) override;
+    void ShowEnabled(const EnabledStates& states) override;
     void Focus(Control control) override;
     std::optional<Control> FocusedControl() const override;
-    void SetStatus(const std::string& sentence) override;
-    std::string Status() const override;
-    void SetReadout(Readout label, const std::string& caption) override;
-    void ShowReadout(Readout label, bool visible) override;
-    void MoveReadout(Readout label, float left, float top) override;
-    float ReadoutWidth(Readout label) const override;
-    float ReadoutHeight(Readout label) const override;
-    FlightPace& Pace() override;
+    void ShowStatus(const std::string& sentence) override;
+    void SetLabel(LessonLabel label, const std::string& caption) override;
+    void ShowLabel(LessonLabel label, bool visible) override;
+    void MoveLabel(LessonLabel label, float left, float top) override;
+    float LabelWidth(LessonLabel label) const override;
+    float LabelHeight(LessonLabel label) const override;
     void ShotsChanged() override;
-    void EndProgram() override;
-
-    // The view of the worked solutions.
-    void SetMessage(const std::string& caption) override;
-    void ShowMessage(bool visible) override;
-    bool MessageVisible() const override;
-    void SetLabel7(int index, const std::string& caption) override;
-    void ShowLabel7(int index, bool visible) override;
-    void MoveLabel7(int index, float left, float top) override;
-    float Label7Width(int index) const override;
-    float Label7Height(int index) const override;
-    std::string AngleText() const override;
-    std::string SpeedText() const override;
     void ShowError(const std::string& text) override;
-    ActionStack& Actions() override;
     void SetBusyPointer(bool busy) override;
+    void WakeAt(std::optional<ActionStack::TimePoint> moment) override;
+    void EndProgram() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -103,8 +97,7 @@ private:
     // most three quarters of the screen when it fits the window, centred.
     QRect FirstWindowGeometry() const;
     void KeepWindowGeometry();
-    QLabel* LabelOf(Readout label) const;
-    void ArmTimer();
+    QLabel* LabelOf(LessonLabel label) const;
     void WakeUp();
 
     // The zoom at which the form fits the screen (or the window), found with the menu bar alone;
@@ -132,9 +125,6 @@ private:
     // The window's place and size for the next switch from the whole screen to a window.
     QByteArray windowGeometry_;
     QScreen* followed_ = nullptr;
-    EnabledStates enabled_;
-    ActionStack actions_;
-    FlightPace pace_;
     // The accelerated clock, when it replaces the real one.
     std::optional<ActionStack::TimePoint> accelerated_;
 };

@@ -226,7 +226,7 @@ void Form1::KeepWindowGeometry()
 void Form1::ApplyPreferences(const Preferences& preferences)
 {
     windowGeometry_ = preferences.windowGeometry;
-    pace_.Slow = preferences.slowMotion;
+    lesson_.SetSlowMotion(preferences.slowMotion);
     SetFullScreen(preferences.fullScreen);
 }
 

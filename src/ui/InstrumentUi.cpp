@@ -70,19 +70,19 @@ void WireCanvas(Form1& form)
     CanvasWidget* canvas = form.Ui.Picture1;
     canvas->Hover = [&form, canvas](float x, float y) {
         const auto reach = static_cast<float>(canvas->Scale().FromPixelsW(HoverReachPx));
-        Picture1Hover(form.S, form, x, y, reach);
+        form.Handle(LessonEvent::Hovering(x, y, reach));
     };
-    canvas->HoverEnd = [&form] { Picture1HoverEnd(form); };
+    canvas->HoverEnd = [&form] { form.Handle(LessonEvent::Of(LessonEvent::Kind::HoverEnd)); };
     canvas->OtherKey = [&form](int key) {
         switch (key) {
         case Qt::Key_Home:
-            return Picture1CursorKey(form.S, form, CursorStep::First);
+            return form.Handle(LessonEvent::CursorKey(CursorStep::First));
         case Qt::Key_End:
-            return Picture1CursorKey(form.S, form, CursorStep::Last);
+            return form.Handle(LessonEvent::CursorKey(CursorStep::Last));
         case Qt::Key_Comma:
-            return Picture1CursorKey(form.S, form, CursorStep::Back);
+            return form.Handle(LessonEvent::CursorKey(CursorStep::Back));
         case Qt::Key_Period:
-            return Picture1CursorKey(form.S, form, CursorStep::Forward);
+            return form.Handle(LessonEvent::CursorKey(CursorStep::Forward));
         default:
             return false;
         }
@@ -112,12 +112,13 @@ InstrumentControls AddInstrumentItems(Form1& form)
     form.addAction(c.CopyPicture);
     c.DotReadout = MakeDotReadout(form);
 
-    QObject::connect(c.KeepTrails, &QAction::toggled, &form,
-        [&form](bool on) { KeepTrailsClick(form.S, form, on); });
-    QObject::connect(
-        c.ClearTrails, &QAction::triggered, &form, [&form] { ClearTrailsClick(form.S, form); });
-    QObject::connect(
-        c.Grid, &QAction::toggled, &form, [&form](bool on) { GridClick(form.S, form, on); });
+    QObject::connect(c.KeepTrails, &QAction::toggled, &form, [&form](bool on) {
+        form.Handle(LessonEvent::Switched(LessonEvent::Kind::KeepTrails, on));
+    });
+    QObject::connect(c.ClearTrails, &QAction::triggered, &form,
+        [&form] { form.Handle(LessonEvent::Of(LessonEvent::Kind::ClearTrails)); });
+    QObject::connect(c.Grid, &QAction::toggled, &form,
+        [&form](bool on) { form.Handle(LessonEvent::Switched(LessonEvent::Kind::Grid, on)); });
     QObject::connect(c.Shots, &QAction::triggered, &form, [&form] { ShowShots(form); });
     QObject::connect(c.SavePicture, &QAction::triggered, &form, [&form] {
         AskWhereToSave(&form, Text(InstrumentTexts::SavePicture), QStringLiteral("bowshot.png"),

@@ -232,7 +232,7 @@ void TestForm1::labelsKeepTextWhole()
     auto* diagram = Control<QLabel>(form, "Label7(5)");
     diagram->setFont(LayoutFont("Arial", 24, false));
     QCOMPARE(diagram->height(), 17);
-    const float height = form.Label7Height(5);
+    const float height = form.LabelHeight(Label7At(5));
     QCOMPARE(diagram->height(), line);
     QCOMPARE(height,
         static_cast<float>(Control<CanvasWidget>(form, "Picture1")->Scale().FromPixelsH(line)));
@@ -557,9 +557,9 @@ void TestForm1::pictureKeepsScreenPixelRatio()
 void TestForm1::labelCaptionBreaksAtCarriageReturn()
 {
     Form1 form(1.0);
-    form.SetMessage("first\rsecond");
+    form.SetLabel(LessonLabel::Label9, "first\rsecond");
     QCOMPARE(Control<QLabel>(form, "Label9")->text(), QStringLiteral("first\nsecond"));
-    form.SetLabel7(6, "dv = 27.3 m/s");
+    form.SetLabel(Label7At(6), "dv = 27.3 m/s");
     QCOMPARE(Control<QLabel>(form, "Label7(6)")->text(), QStringLiteral("dv = 27.3 m/s"));
 }
 

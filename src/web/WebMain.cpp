@@ -3,11 +3,8 @@
 // The page's entry points: the events of the page's elements, each wired to its command on the
 // one view, and what the page reads of the core to build and describe itself.
 
-#include "commands/Commands.h"
 #include "commands/ControlTable.h"
-#include "commands/FlightLoop.h"
-#include "commands/InstrumentCommands.h"
-#include "commands/TargetDrag.h"
+#include "commands/Lesson.h"
 #include "scene/InstrumentText.h"
 #include "scene/Messages.h"
 #include "scene/ProblemText.h"
@@ -193,68 +190,30 @@ EMSCRIPTEN_KEEPALIVE void bowshot_wake()
 {
     const SettleOnReturn settle;
     if (Live())
-        view->WakeUp();
+        view->Handle(LessonEvent::Of(LessonEvent::Kind::WakeUp));
 }
 
 // A button or menu item, by its Control value.
 EMSCRIPTEN_KEEPALIVE void bowshot_click(int control)
 {
     const SettleOnReturn settle;
-    if (!Live())
-        return;
-    WebView& v = *view;
-    switch (static_cast<Control>(control)) {
-    case Control::Command1:
-        Command1Click(v.S, v);
-        break;
-    case Control::Command4:
-        Command4Click(v.S, v);
-        break;
-    case Control::Command2:
-        Command2Click(v.S, v);
-        break;
-    case Control::Command3:
-        Command3Click(v);
-        break;
-    case Control::Geometry:
-        GeometryClick(v.S, v);
-        break;
-    case Control::Motion:
-        MotionClick(v.S, v);
-        break;
-    case Control::BestAngle:
-        BestAngleClick(v.S, v);
-        break;
-    case Control::Angle:
-        AngleClick(v.S, v);
-        break;
-    case Control::VelocityDiagram:
-        VelocityDiagramClick(v.S, v);
-        break;
-    case Control::Problem: // the page opens the problem statements itself
-    case Control::Solution: // a menu: it only opens
-        break;
-    }
+    if (Live() && control >= 0 && control < static_cast<int>(AllControls.size()))
+        view->Handle(LessonEvent::Pressed(static_cast<Control>(control)));
 }
 
 // An edit of input index (0 angle, 1 speed): its whole text now.
 EMSCRIPTEN_KEEPALIVE void bowshot_edit(int index, const char* text)
 {
     const SettleOnReturn settle;
-    if (!Live())
-        return;
-    // The field shows the language's decimal sign; the core reads a period.
-    std::string number = text ? text : "";
-    std::replace(number.begin(), number.end(), ',', '.');
-    view->SetInputText(index, number);
-    Text1Change(*view);
+    if (Live())
+        view->Handle(LessonEvent::Edited(index != 0, text ? text : ""));
 }
 
 EMSCRIPTEN_KEEPALIVE void bowshot_enter()
 {
     const SettleOnReturn settle;
     if (Live())
-        Text1Enter(view->S, *view);
+        view->Handle(LessonEvent::Of(LessonEvent::Kind::Enter));
 }
 
 // The pointer on the canvas in CSS pixels from its upper-left corner: 0 down, 1 move, 2 up,
@@ -268,18 +227,19 @@ EMSCRIPTEN_KEEPALIVE void bowshot_pointer(int what, double x, double y)
     const UserScale& scale = v.Surface().Scale();
     const auto ux = static_cast<float>(scale.FromPixelX(x));
     const auto uy = static_cast<float>(scale.FromPixelY(y));
+    using Kind = LessonEvent::Kind;
     switch (what) {
     case 0:
-        Picture1MouseDown(v.S, v, ux, uy);
+        v.Handle(LessonEvent::At(Kind::PointerDown, ux, uy));
         break;
     case 1:
-        Picture1MouseMove(v.S, v, ux, uy);
+        v.Handle(LessonEvent::At(Kind::PointerMove, ux, uy));
         break;
     case 2:
-        Picture1MouseUp(v.S, v, ux, uy);
+        v.Handle(LessonEvent::At(Kind::PointerUp, ux, uy));
         break;
     default:
-        Picture1ButtonLost(v.S, v);
+        v.Handle(LessonEvent::Of(Kind::PointerLost));
         break;
     }
 }
@@ -289,7 +249,8 @@ EMSCRIPTEN_KEEPALIVE void bowshot_key_move(double dx, double dy)
 {
     const SettleOnReturn settle;
     if (Live())
-        Picture1KeyMove(view->S, *view, static_cast<float>(dx), static_cast<float>(dy));
+        view->Handle(LessonEvent::At(
+            LessonEvent::Kind::KeyMove, static_cast<float>(dx), static_cast<float>(dy)));
 }
 
 // The keys that pace a flight: 'P', '.', 'S'.
@@ -299,11 +260,11 @@ EMSCRIPTEN_KEEPALIVE void bowshot_pace_key(int key)
     if (!Live())
         return;
     if (key == 'P')
-        PauseKey(*view);
+        view->Handle(LessonEvent::Paced(PaceKey::Pause));
     else if (key == '.')
-        StepKey(*view);
+        view->Handle(LessonEvent::Paced(PaceKey::Step));
     else if (key == 'S')
-        SlowMotionKey(*view);
+        view->Handle(LessonEvent::Paced(PaceKey::SlowMotion));
 }
 
 // The instrument's items of the View menu: 0 Keep Earlier Trails (on or off), 1 Clear Trails,
@@ -313,13 +274,13 @@ EMSCRIPTEN_KEEPALIVE void bowshot_view_item(int item, int on)
     const SettleOnReturn settle;
     if (!Live())
         return;
-    WebView& v = *view;
+    using Kind = LessonEvent::Kind;
     if (item == 0)
-        KeepTrailsClick(v.S, v, on != 0);
+        view->Handle(LessonEvent::Switched(Kind::KeepTrails, on != 0));
     else if (item == 1)
-        ClearTrailsClick(v.S, v);
+        view->Handle(LessonEvent::Of(Kind::ClearTrails));
     else if (item == 2)
-        GridClick(v.S, v, on != 0);
+        view->Handle(LessonEvent::Switched(Kind::Grid, on != 0));
 }
 
 // The instrument's texts as JSON, for the page's View menu and Shots window.
@@ -352,14 +313,14 @@ EMSCRIPTEN_KEEPALIVE void bowshot_hover(double x, double y)
     WebView& v = *view;
     const UserScale& scale = v.Surface().Scale();
     constexpr double ReachPx = 8;
-    Picture1Hover(v.S, v, static_cast<float>(scale.FromPixelX(x)),
-        static_cast<float>(scale.FromPixelY(y)), static_cast<float>(scale.FromPixelsW(ReachPx)));
+    v.Handle(LessonEvent::Hovering(static_cast<float>(scale.FromPixelX(x)),
+        static_cast<float>(scale.FromPixelY(y)), static_cast<float>(scale.FromPixelsW(ReachPx))));
 }
 
 EMSCRIPTEN_KEEPALIVE void bowshot_hover_end()
 {
     if (Live())
-        Picture1HoverEnd(*view);
+        view->Handle(LessonEvent::Of(LessonEvent::Kind::HoverEnd));
 }
 
 // Home (0), End (1), comma (2) and period (3) on the canvas: 1 when the cursor took the key.
@@ -368,7 +329,7 @@ EMSCRIPTEN_KEEPALIVE int bowshot_cursor_key(int step)
     const SettleOnReturn settle;
     if (!Live() || step < 0 || step > 3)
         return 0;
-    return Picture1CursorKey(view->S, *view, static_cast<CursorStep>(step)) ? 1 : 0;
+    return view->Handle(LessonEvent::CursorKey(static_cast<CursorStep>(step))) ? 1 : 0;
 }
 
 // The shot table as text: 0 tab-separated with a header row, 1 CSV; first and count choose

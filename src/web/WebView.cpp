@@ -2,9 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "web/WebView.h"
 
-#include "commands/Commands.h"
 #include "commands/ControlTable.h"
-#include "commands/Redraw.h"
 
 #include <emscripten/emscripten.h>
 
@@ -70,51 +68,47 @@ int DesignPx(int twips)
     return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
 }
 
-const char* ReadoutId(Readout label)
+std::string LabelId(LessonLabel label)
 {
     switch (label) {
-    case Readout::Label2:
+    case LessonLabel::Label2:
         return "Label2";
-    case Readout::Label4:
+    case LessonLabel::Label4:
         return "Label4";
-    case Readout::Label8:
+    case LessonLabel::Label8:
         return "Label8";
-    case Readout::Label10:
+    case LessonLabel::Label10:
         return "Label10";
-    case Readout::DotReadout:
+    case LessonLabel::DotReadout:
         return "DotReadout";
+    case LessonLabel::Label9:
+        return "Label9";
+    case LessonLabel::Label7First:
+        break;
     }
-    return "Label2";
-}
-
-std::string Label7Id(int index)
-{
-    return "Label7(" + std::to_string(std::clamp(index, 0, 7)) + ")";
+    const int index = static_cast<int>(label) - static_cast<int>(LessonLabel::Label7First);
+    return "Label7(" + std::to_string(std::clamp(index, 0, Label7Count - 1)) + ")";
 }
 
 } // namespace
 
 WebView::WebView()
-    : canvas_(
-        DesignPx(SpecNamed("Picture1")->Place.Width), DesignPx(SpecNamed("Picture1")->Place.Height))
-{
-    inputs_ = { std::string(SpecNamed("Text1(0)")->Caption.English),
-        std::string(SpecNamed("Text1(1)")->Caption.English) };
-    actions_.WakeChanged = [this] { ArmTimer(); };
-}
+    : lesson_(*this)
+    , S(lesson_.Scene())
+    , canvas_(DesignPx(SpecNamed("Picture1")->Place.Width),
+          DesignPx(SpecNamed("Picture1")->Place.Height))
+{ }
 
-WebView::~WebView()
-{
-    actions_.WakeChanged = nullptr;
-}
+WebView::~WebView() = default;
 
 void WebView::Start(int canvasWidthPx, int canvasHeightPx, double devicePixelRatio)
 {
     canvas_.Resize(canvasWidthPx, canvasHeightPx, devicePixelRatio);
     // The scene's size is the designed canvas's, whatever the zoom.
     const ControlSpec& picture = *SpecNamed("Picture1");
-    StartScene(S, *this, static_cast<std::int16_t>(DesignPx(picture.Place.Width) * TwipsPerPixel),
-        static_cast<std::int16_t>(DesignPx(picture.Place.Height) * TwipsPerPixel));
+    lesson_.Handle(
+        LessonEvent::Start(static_cast<float>(DesignPx(picture.Place.Width) * TwipsPerPixel),
+            static_cast<float>(DesignPx(picture.Place.Height) * TwipsPerPixel)));
 }
 
 void WebView::ResizeCanvas(int widthPx, int heightPx, double devicePixelRatio)
@@ -123,12 +117,7 @@ void WebView::ResizeCanvas(int widthPx, int heightPx, double devicePixelRatio)
     for (const auto& [id, at] : placed_)
         PlaceLabel(id, at.first, at.second);
     if (!kept)
-        RedrawScene(S, *this);
-}
-
-void WebView::SetInputText(int index, const std::string& text)
-{
-    inputs_.at(static_cast<std::size_t>(std::clamp(index, 0, 1))) = text;
+        lesson_.Handle(LessonEvent::Of(LessonEvent::Kind::PictureLost));
 }
 
 Canvas& WebView::Picture()
@@ -136,14 +125,8 @@ Canvas& WebView::Picture()
     return canvas_;
 }
 
-EnabledStates WebView::Enabled() const
+void WebView::ShowEnabled(const EnabledStates& states)
 {
-    return enabled_;
-}
-
-void WebView::Enable(const EnabledStates& states)
-{
-    enabled_ = states;
     for (Control control : AllControls)
         web_enable(SpecOf(control).Name, states.Of(control));
 }
@@ -165,40 +148,34 @@ std::optional<Control> WebView::FocusedControl() const
     return std::nullopt;
 }
 
-void WebView::SetStatus(const std::string& sentence)
+void WebView::ShowStatus(const std::string& sentence)
 {
-    status_ = sentence;
     web_status(sentence.c_str());
 }
 
-std::string WebView::Status() const
+void WebView::SetLabel(LessonLabel label, const std::string& caption)
 {
-    return status_;
+    web_set_text(LabelId(label).c_str(), caption.c_str());
 }
 
-void WebView::SetReadout(Readout label, const std::string& caption)
+void WebView::ShowLabel(LessonLabel label, bool visible)
 {
-    web_set_text(ReadoutId(label), caption.c_str());
+    web_show(LabelId(label).c_str(), visible);
 }
 
-void WebView::ShowReadout(Readout label, bool visible)
+void WebView::MoveLabel(LessonLabel label, float left, float top)
 {
-    web_show(ReadoutId(label), visible);
+    PlaceLabel(LabelId(label), left, top);
 }
 
-void WebView::MoveReadout(Readout label, float left, float top)
+float WebView::LabelWidth(LessonLabel label) const
 {
-    PlaceLabel(ReadoutId(label), left, top);
+    return static_cast<float>(canvas_.Scale().FromPixelsW(web_width(LabelId(label).c_str())));
 }
 
-float WebView::ReadoutWidth(Readout label) const
+float WebView::LabelHeight(LessonLabel label) const
 {
-    return LabelWidth(ReadoutId(label));
-}
-
-float WebView::ReadoutHeight(Readout label) const
-{
-    return LabelHeight(ReadoutId(label));
+    return static_cast<float>(canvas_.Scale().FromPixelsH(web_height(LabelId(label).c_str())));
 }
 
 void WebView::ShotsChanged()
@@ -206,70 +183,13 @@ void WebView::ShotsChanged()
     web_shots_changed();
 }
 
-FlightPace& WebView::Pace()
-{
-    return pace_;
-}
-
 void WebView::EndProgram()
 {
     // Nothing is resumed after this: the timer stops, and the page says that the program has
     // ended (a page cannot close the tab it was opened in).
     ended_ = true;
-    actions_.WakeChanged = nullptr;
     web_stop_timer();
     web_end();
-}
-
-void WebView::SetMessage(const std::string& caption)
-{
-    web_set_text("Label9", caption.c_str());
-}
-
-void WebView::ShowMessage(bool visible)
-{
-    messageVisible_ = visible;
-    web_show("Label9", visible);
-}
-
-bool WebView::MessageVisible() const
-{
-    return messageVisible_;
-}
-
-void WebView::SetLabel7(int index, const std::string& caption)
-{
-    web_set_text(Label7Id(index).c_str(), caption.c_str());
-}
-
-void WebView::ShowLabel7(int index, bool visible)
-{
-    web_show(Label7Id(index).c_str(), visible);
-}
-
-void WebView::MoveLabel7(int index, float left, float top)
-{
-    PlaceLabel(Label7Id(index), left, top);
-}
-
-float WebView::Label7Width(int index) const
-{
-    return LabelWidth(Label7Id(index));
-}
-
-float WebView::Label7Height(int index) const
-{
-    return LabelHeight(Label7Id(index));
-}
-
-std::string WebView::AngleText() const
-{
-    return inputs_[0];
-}
-
-std::string WebView::SpeedText() const
-{
-    return inputs_[1];
 }
 
 void WebView::ShowError(const std::string& text)
@@ -277,32 +197,21 @@ void WebView::ShowError(const std::string& text)
     web_error(text.c_str());
 }
 
-ActionStack& WebView::Actions()
-{
-    return actions_;
-}
-
 void WebView::SetBusyPointer(bool busy)
 {
     web_busy(busy);
 }
 
-void WebView::ArmTimer()
+void WebView::WakeAt(std::optional<ActionStack::TimePoint> moment)
 {
-    const std::optional<ActionStack::TimePoint> wake = actions_.NextWake();
-    if (!wake) {
+    if (!moment) {
         web_stop_timer();
         return;
     }
     // Rounded up, so the wake-up never comes before its moment.
-    const auto left = std::chrono::duration<double, std::milli>(*wake - actions_.Now()).count();
+    const auto left
+        = std::chrono::duration<double, std::milli>(*moment - lesson_.Actions().Now()).count();
     web_arm_timer(std::max(0.0, std::ceil(left)));
-}
-
-void WebView::WakeUp()
-{
-    if (!ended_)
-        actions_.Resume();
 }
 
 void WebView::PlaceLabel(const std::string& id, float left, float top)
@@ -316,14 +225,4 @@ void WebView::PlaceLabel(const std::string& id, float left, float top)
     };
     const UserScale& scale = canvas_.Scale();
     web_move(id.c_str(), held(scale.ToPixelX(left)), held(scale.ToPixelY(top)));
-}
-
-float WebView::LabelWidth(const std::string& id) const
-{
-    return static_cast<float>(canvas_.Scale().FromPixelsW(web_width(id.c_str())));
-}
-
-float WebView::LabelHeight(const std::string& id) const
-{
-    return static_cast<float>(canvas_.Scale().FromPixelsH(web_height(id.c_str())));
 }

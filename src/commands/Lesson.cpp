@@ -111,6 +111,7 @@ public:
     std::string AngleText() const override { return AsNumber(l_.inputs_[0]); }
     std::string SpeedText() const override { return AsNumber(l_.inputs_[1]); }
     void ShowError(const std::string& text) override { d_.ShowError(text); }
+    void ShowInformation(const std::string& text) override { d_.ShowInformation(text); }
     ActionStack& Actions() override { return l_.actions_; }
     void SetBusyPointer(bool busy) override { d_.SetBusyPointer(busy); }
 

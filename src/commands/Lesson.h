@@ -59,6 +59,8 @@ public:
     virtual void ShotsChanged() { }
     // A window-modal message box with the error icon and an OK button; it returns at once.
     virtual void ShowError(const std::string& text) = 0;
+    // The same with the information icon: a hint for the pupil, not a fault.
+    virtual void ShowInformation(const std::string& text) = 0;
     // Hourglass pointer over the main window, or the default one.
     virtual void SetBusyPointer(bool busy) = 0;
     // The front end's one timer: armed to send WakeUp at this moment of the lesson's clock, or

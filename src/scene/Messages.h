@@ -129,8 +129,10 @@
     X(BestAngle, "solution.best-angle",                                                            \
         "Best angle: alpha = arctan (  ({1} + {2} ) / {3} ) = {4}{5}  Compute the corresponding "  \
         "velocity!")                                                                               \
-    X(SpeedTooLow, "solution.speed-too-low",                                                       \
-        "The initial velocity must be larger or equal to {1}")                                     \
+    X(BestAngleBelow, "solution.best-angle-below",                                                 \
+        "Best angle: alpha = arctan (  ({1} - {2} ) / {3} ) = {4}{5}  Compute the corresponding "  \
+        "velocity!")                                                                               \
+    X(SpeedTooLow, "solution.speed-too-low", "The initial velocity must be at least {1} m/s.")     \
     X(PossibleAngles, "solution.possible-angles", "Possible angles: {1}  and  {2}  degrees")       \
     X(ViCaption, "diagram.vi", "Vi = {1} m/s")                                                     \
     X(DvCaption, "diagram.dv", "dv = {1} m/s")                                                     \

@@ -178,8 +178,11 @@ std::string BestAngleMessage(const SceneState& s)
     if (across == 0)
         return Say(NoAnswerTargetAboveHead);
     const double alpha = 180 * std::atan((direct + height) / across) / ProgramPi;
-    return Say(Msg::BestAngle,
-        { Decimal(Metres2(s, s.Sides[4])), Decimal(Metres2(s, s.Sides[1])),
+    // A target below the head is a height taken away: "( 28.99 - 1.21 )", not "+ -1.21".
+    const std::string heightText = Metres2(s, s.Sides[1]);
+    const bool below = heightText.starts_with('-');
+    return Say(below ? Msg::BestAngleBelow : Msg::BestAngle,
+        { Decimal(Metres2(s, s.Sides[4])), Decimal(below ? heightText.substr(1) : heightText),
             Decimal(Metres2(s, s.Sides[0])), Decimal(FormatFixed(alpha, 2)),
             std::string(BestAngleBlanks, ' ') });
 }
@@ -218,11 +221,12 @@ AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
         return answer;
     }
     const double v = ToNumber(speedText);
-    const std::string leastText = FormatFixed(leastSpeed, 2);
-    // The least speed as the box names it is accepted.
-    if (v < ToNumber(leastText)) {
+    if (!(v >= leastSpeed)) {
+        // The least speed that hits, to the hundredth above it: a speed rounded down would
+        // fall short. (A hair's breadth of float is not a hundredth more.)
+        const double named = std::ceil(leastSpeed * 100 - 1e-6) / 100;
         answer.TooSlow = true;
-        answer.Text = Say(Msg::SpeedTooLow, { Decimal(leastText) });
+        answer.Text = Say(Msg::SpeedTooLow, { Decimal(FormatFixed(named, 2)) });
         return answer;
     }
     const ShownDistances d = Shown(s);

@@ -86,11 +86,11 @@ std::string BestAngleMessage(const SceneState& s);
 double LeastSpeed(const SceneState& s);
 
 struct AnglesAnswer {
-    bool TooSlow = false; // Text goes into the error box, else into the message line
+    bool TooSlow = false; // Text goes into an information box, else into the message line
     std::string Text;
 };
-// Problem 3 for the typed speed: the two angles, the error box for a speed below the least
-// speed as the box shows it, or why there is no answer.
+// Problem 3 for the typed speed: the two angles; for a speed below the least speed, the hint
+// that names the least speed that hits, rounded up to the hundredth; or why there is no answer.
 AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText);
 
 // ---- Velocity diagram ----

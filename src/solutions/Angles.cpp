@@ -15,7 +15,7 @@ void ShowPossibleAngles(const SceneState& s, SolutionWindow& w)
 {
     const AnglesAnswer answer = PossibleAngles(s, w.SpeedText());
     if (answer.TooSlow) {
-        w.ShowError(answer.Text);
+        w.ShowInformation(answer.Text);
         return;
     }
     w.ShowMessage(true);

@@ -33,6 +33,8 @@ public:
     // A window-modal message box with the error icon and an OK button. It opens and returns at
     // once; nothing waits for it to be dismissed.
     virtual void ShowError(const std::string& text) = 0;
+    // The same with the information icon: a hint for the pupil, not a fault.
+    virtual void ShowInformation(const std::string& text) = 0;
     // The long actions running on the window, and the clock that resumes them at their waits.
     virtual ActionStack& Actions() = 0;
     // Hourglass pointer over the main window, or the default one.

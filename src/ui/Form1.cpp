@@ -310,16 +310,30 @@ void Form1::EndProgram()
     QCoreApplication::exit(0);
 }
 
-void Form1::ShowError(const std::string& text)
+namespace {
+
+// A window-modal box over the form with an OK button, its text and buttons at the form's zoom.
+// The icon keeps the size that the icon theme draws it in: scaled up, it would only blur.
+void ShowBox(QWidget* form, QMessageBox::Icon icon, const std::string& text, double zoom)
 {
-    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle),
-        CaptionText(text), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(
+        icon, QString::fromLatin1(ApplicationTitle), CaptionText(text), QMessageBox::Ok, form);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
-    // Its text and buttons at the form's zoom. The icon keeps the size that the icon theme
-    // draws it in: scaled up, it would only blur.
-    box->setFont(SystemFontAt(box, zoom_));
+    box->setFont(SystemFontAt(box, zoom));
     box->open();
+}
+
+} // namespace
+
+void Form1::ShowError(const std::string& text)
+{
+    ShowBox(this, QMessageBox::Critical, text, zoom_);
+}
+
+void Form1::ShowInformation(const std::string& text)
+{
+    ShowBox(this, QMessageBox::Information, text, zoom_);
 }
 
 void Form1::SetBusyPointer(bool busy)

@@ -43,6 +43,10 @@ EM_JS(void, web_status, (const char* text), {
 EM_JS(void, web_error, (const char* text), {
     Module.page.error(UTF8ToString(text));
 });
+EM_JS(void, web_info, (const char* text), {
+    const page = Module.page;
+    if (page.info) page.info(UTF8ToString(text)); else page.error(UTF8ToString(text));
+});
 EM_JS(void, web_busy, (int busy), {
     Module.page.busy(busy !== 0);
 });
@@ -195,6 +199,11 @@ void WebView::EndProgram()
 void WebView::ShowError(const std::string& text)
 {
     web_error(text.c_str());
+}
+
+void WebView::ShowInformation(const std::string& text)
+{
+    web_info(text.c_str());
 }
 
 void WebView::SetBusyPointer(bool busy)

@@ -51,6 +51,7 @@ public:
     float LabelHeight(LessonLabel label) const override;
     void ShotsChanged() override;
     void ShowError(const std::string& text) override;
+    void ShowInformation(const std::string& text) override;
     void SetBusyPointer(bool busy) override;
     void WakeAt(std::optional<ActionStack::TimePoint> moment) override;
     void EndProgram() override;

@@ -58,6 +58,7 @@ public:
     float LabelHeight(LessonLabel) const override { return 210; }
     void ShotsChanged() override { ++shotsChanged; }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowInformation(const std::string& text) override { errors.push_back("i " + text); }
     void SetBusyPointer(bool) override { }
     void WakeAt(std::optional<ActionStack::TimePoint> moment) override { wake = moment; }
     void EndProgram() override { ended = true; }

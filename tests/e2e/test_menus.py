@@ -14,7 +14,7 @@ from e2e_session import expect, run
 SOLUTIONS = "Solutions   "
 HORIZONTAL = {"role_name": "label",
               "description": "Horizontal distance from the arrow head to the target in metres"}
-MESSAGE = "The initial velocity must be larger or equal to 24.42"
+MESSAGE = "The initial velocity must be at least 24.43 m/s."
 PROBLEMS_TITLE = "The Tobrin's Problems"
 PROBLEM1 = "Problem 1 (general problem)"
 PROBLEM1_TEXT = ("The tobrin has to adjust the initial velocity (angle and speed v)"

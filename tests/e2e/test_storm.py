@@ -47,7 +47,7 @@ IN_FLIGHT = "The arrow is in flight."
 GRAVITY_OFF = "Turn gravity off: uniform motion to the point over the target."
 STOP_ARROW = "Now, stop the arrow and turn gravity on."
 SPEED_WORKED_OUT = "With the free fall time of t = "
-TOO_SLOW = "The initial velocity must be larger or equal to "
+TOO_SLOW = "The initial velocity must be at least "
 
 ROUNDS_PER_CALL = 25
 ACTIONS_PER_CALL = 12

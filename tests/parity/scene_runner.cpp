@@ -121,6 +121,11 @@ public:
         FakeView::ShowError(text);
         log.push_back("error: " + text);
     }
+    void ShowInformation(const std::string& text) override
+    {
+        FakeView::ShowInformation(text);
+        log.push_back("information: " + text);
+    }
 };
 
 // One scene: the program's start-up on the designed canvas, then the scene's commands.

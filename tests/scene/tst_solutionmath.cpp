@@ -229,6 +229,9 @@ const std::vector<BestAngleRow> bestAngleRows {
         std::string("Best angle: alpha = arctan (  (12.34 + 10.75 ) / -6.05 ) = "
                     "-75.32"
             + std::string(50, ' ') + "  Compute the corresponding velocity!") },
+    { "target below the head: its height taken away", 3000.0f, 900.0f,
+        std::string("Best angle: alpha = arctan (  (19.08 - 2.25 ) / 18.95 ) = 41.61"
+            + std::string(50, ' ') + "  Compute the corresponding velocity!") },
     { "target straight above the head", 1105.0f, StartTargetY, Say(NoAnswerTargetAboveHead) },
     { "target straight below the head", 1105.0f, 500.0f, Say(NoAnswerTargetAboveHead) },
 };
@@ -245,8 +248,7 @@ TEST(SolutionMath, bestAngle)
     }
 }
 
-const std::string box = "The initial velocity must be larger or equal to 24.42";
-const std::string best = "Possible angles: 51.19  and  51.19  degrees";
+const std::string box = "The initial velocity must be at least 24.43 m/s.";
 // Just above the least speed the two angles lie close around the best one, not on it.
 struct PossibleAnglesRow {
     const char* name;
@@ -257,12 +259,12 @@ struct PossibleAnglesRow {
 
 const std::vector<PossibleAnglesRow> possibleAnglesRows {
     { "20 is too slow", "20", true, box },
-    { "just below the shown least speed", "24.419", true, box },
+    { "just below the least speed", "24.419", true, box },
+    { "24.42, rounded down from the least speed, falls short", "24.42", true, box },
     { "text that is no number reads as 0", "abc", true, box },
     { "negative speed", "-30", true, box },
     { "minus infinity", "-1e999", true, box },
-    { "the shown least speed is accepted", "24.42", false, best },
-    { "24.43, just above the least speed", "24.43", false,
+    { "24.43, the least speed named, just above it", "24.43", false,
         "Possible angles: 50.34  and  52.04  degrees" },
     { "24.44", "24.44", false, "Possible angles: 49.86  and  52.53  degrees" },
     { "24.45 splits the angles", "24.45", false, "Possible angles: 49.51  and  52.87  degrees" },
@@ -296,7 +298,7 @@ TEST(SolutionMath, possibleAnglesOfTargetAboveHead)
     // The least speed is still defined (straight up by 10.75 m), so a slower one gets the box.
     const AnglesAnswer slow = PossibleAngles(s, "10");
     EXPECT_TRUE(slow.TooSlow);
-    EXPECT_EQ(slow.Text, std::string("The initial velocity must be larger or equal to 14.52"));
+    EXPECT_EQ(slow.Text, std::string("The initial velocity must be at least 14.52 m/s."));
     const AnglesAnswer fast = PossibleAngles(s, "30");
     EXPECT_TRUE(!fast.TooSlow);
     EXPECT_EQ(fast.Text, Say(NoAnswerTargetAboveHead));

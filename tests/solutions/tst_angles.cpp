@@ -43,17 +43,18 @@ struct PossibleAnglesRow {
     const char* name;
     float targetX;
     std::string speed;
-    std::string error; // empty: no message box
+    std::string hint; // empty: no message box
     std::string message;
 };
 
-const std::string Box = "The initial velocity must be larger or equal to 24.42";
+const std::string Box = "The initial velocity must be at least 24.43 m/s.";
 
 const std::vector<PossibleAnglesRow> PossibleAnglesRows {
     { "too slow: the box, nothing else", StartTargetX, "20", Box, "earlier" },
     { "no number reads as 0", StartTargetX, "abc", Box, "earlier" },
-    { "the least speed as the box shows it", StartTargetX, "24.42", "",
-        "Possible angles: 51.19  and  51.19  degrees" },
+    { "just below the least speed", StartTargetX, "24.42", Box, "earlier" },
+    { "the least speed as the box names it", StartTargetX, "24.43", "",
+        "Possible angles: 50.34  and  52.04  degrees" },
     { "30 m/s", StartTargetX, "30", "", "Possible angles: 29.85  and  72.54  degrees" },
     { "target straight above the head", 1105.0f, "30", "", Say(NoAnswerTargetAboveHead) },
     { "infinite speed", StartTargetX, "1e999", "", Say(NoAnswerSpeedTooLarge) },
@@ -65,14 +66,16 @@ void CheckPossibleAngles(const PossibleAnglesRow& row)
     c.w.speedText = row.speed;
     ShowPossibleAngles(c.s, c.w);
 
-    if (row.error.empty()) {
-        EXPECT_TRUE(c.w.errors.empty());
+    EXPECT_TRUE(c.w.errors.empty());
+    if (row.hint.empty()) {
+        EXPECT_TRUE(c.w.informations.empty());
         EXPECT_TRUE(c.w.messageVisible);
     } else {
-        ASSERT_EQ(c.w.errors.size(), std::size_t(1));
-        EXPECT_EQ(c.w.errors[0], row.error);
+        // A hint for the pupil, not a fault: the information box.
+        ASSERT_EQ(c.w.informations.size(), std::size_t(1));
+        EXPECT_EQ(c.w.informations[0], row.hint);
         EXPECT_FALSE(c.w.messageVisible);
-        EXPECT_EQ(c.w.events, std::vector<std::string> { "ShowError" });
+        EXPECT_EQ(c.w.events, std::vector<std::string> { "ShowInformation" });
     }
     EXPECT_EQ(c.w.message, row.message);
     EXPECT_TRUE(WindowShowsOnlyNumbers(c.w));

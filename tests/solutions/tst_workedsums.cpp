@@ -151,9 +151,15 @@ TEST_P(WorkedSums, checksOutByHand)
         EXPECT_LE(std::abs(speed[2] - speed[1] / speed[0]), unit2) << motion.SpeedMessage;
     } else if (sum == "best angle") {
         const std::string message = BestAngleMessage(s);
-        const std::vector<double> best
-            = Numbers(message, "^Best angle: alpha = arctan \\(  \\(%n \\+ %n \\) / %n \\) = %n ");
+        // A target below the head has its height taken away: "( 49.20 - 5.00 )".
+        const bool below = height < 0;
+        std::vector<double> best = Numbers(message,
+            below ? "^Best angle: alpha = arctan \\(  \\(%n - %n \\) / %n \\) = %n "
+                  : "^Best angle: alpha = arctan \\(  \\(%n \\+ %n \\) / %n \\) = %n ");
         ASSERT_EQ(best.size(), std::size_t(4)) << message;
+        EXPECT_GE(best[1], 0) << message;
+        if (below)
+            best[1] = -best[1];
         EXPECT_DOUBLE_EQ(best[0], direct);
         EXPECT_DOUBLE_EQ(best[1], height);
         EXPECT_DOUBLE_EQ(best[2], across);
@@ -178,10 +184,13 @@ TEST_P(WorkedSums, checksOutByHand)
         const AnglesAnswer answer = PossibleAngles(s, "0");
         ASSERT_TRUE(answer.TooSlow);
         const std::vector<double> least
-            = Numbers(answer.Text, "^The initial velocity must be larger or equal to %n$");
+            = Numbers(answer.Text, "^The initial velocity must be at least %n m/s.$");
         ASSERT_EQ(least.size(), std::size_t(1)) << answer.Text;
-        EXPECT_LE(std::abs(least[0] - std::sqrt(Gravity * (height + direct))), unit2)
-            << answer.Text;
+        // Rounded up: the speed named hits, and a hundredth less would not.
+        const double exact = std::sqrt(Gravity * (height + direct));
+        EXPECT_GE(least[0], exact - 1e-9) << answer.Text;
+        EXPECT_LT(least[0] - 0.01, exact) << answer.Text;
+        EXPECT_FALSE(PossibleAngles(s, FormatFixed(least[0], 2)).TooSlow) << answer.Text;
     } else if (sum == "aim line") {
         // The rise of the aim line over d is the drop plus the height.
         EXPECT_LE(std::abs(aimLine - std::hypot(across, drop + height)), unit2);

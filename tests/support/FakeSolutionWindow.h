@@ -55,6 +55,7 @@ public:
     std::array<bool, 8> label7Visible {};
     std::array<Place, 8> label7Place {};
     std::vector<std::string> errors;
+    std::vector<std::string> informations;
     std::vector<std::int16_t> waits;
     bool busy = false;
     std::string angleText = "45", speedText = "20";
@@ -162,6 +163,11 @@ public:
     {
         events.push_back("ShowError");
         errors.push_back(text);
+    }
+    void ShowInformation(const std::string& text) override
+    {
+        events.push_back("ShowInformation");
+        informations.push_back(text);
     }
     ActionStack& Actions() override { return actions; }
     void SetBusyPointer(bool on) override

@@ -356,7 +356,7 @@ void TestForm1::menusAndMessageBoxesFollowTheZoom()
 
     double boxPoints = 0;
     int boxHeight = 0;
-    form.ShowError("The initial velocity must be larger or equal to 24.42");
+    form.ShowInformation("The initial velocity must be at least 24.43 m/s.");
     if (auto* box = form.findChild<QMessageBox*>(); box && box->isVisible()) {
         boxPoints = box->font().pointSizeF();
         boxHeight = box->sizeHint().height();

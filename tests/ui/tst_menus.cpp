@@ -122,8 +122,8 @@ void TestMenus::possibleAnglesTooSlowAsksInBox()
     AnswerOpenBox(d.form, box);
     QVERIFY(box.shown);
     QCOMPARE(box.title, QStringLiteral("bowshot"));
-    QCOMPARE(box.text, QStringLiteral("The initial velocity must be larger or equal to 24.42"));
-    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, QStringLiteral("The initial velocity must be at least 24.43 m/s."));
+    QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(d.Label("Label9")->text(), QString());
 }

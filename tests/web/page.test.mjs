@@ -294,7 +294,7 @@ describe('worked solutions', () => {
     // Too slow for any angle: the message box, answered with OK.
     await menu('Angle');
     await page.waitForSelector('#MessageBox[open]', { timeout: 2000 });
-    assert.match(await text(page, 'MessageText'), /^The initial velocity must be larger or equal to 24\.42/);
+    assert.match(await text(page, 'MessageText'), /^The initial velocity must be at least 24\.43 m\/s\./);
     await press(page, 'MessageOk');
     await page.waitForSelector('#MessageBox:not([open])', { timeout: 2000 });
 

@@ -13,6 +13,7 @@ let layout = null; // the control table and the form's font
 const rows = new Map(); // layout name -> row of the table
 const controlIds = new Map(); // Control value -> layout name
 let texts = null; // the instrument's texts, from the core
+let menus = null; // the menu table's rows that the page has, the keys list, the About box
 let zoom = 1;
 let timer = null;
 let described = null;

@@ -266,6 +266,7 @@ function layOut() {
   status.style.width = px(11775) + 'px';
   const form2 = $('Form2');
   if (form2.open) zoomProblems();
+  zoomHelp();
 }
 
 function placeForm(width, height) {

@@ -51,9 +51,7 @@ function fillShots() {
 
 function showShots() {
   fillShots();
-  const dialog = $('ShotsWindow');
-  if (!dialog.open) dialog.show();
-  $('ShotTable').focus();
+  showWindow($('ShotsWindow'), $('ShotTable'));
 }
 
 // Ctrl+C and Copy: the selected rows, or all of them, with the header row.
@@ -80,7 +78,7 @@ function wireInstrument() {
   $('CopyShots').textContent = texts.copyRows;
   $('SaveShotsCsv').textContent = texts.saveCsv;
   $('NoShotsHint').textContent = texts.noShots;
-  $('ShotsClose').addEventListener('click', () => $('ShotsWindow').close());
+  wireWindow($('ShotsWindow'), $('ShotsClose'));
   $('CopyShots').addEventListener('click', copyShots);
   $('SaveShotsCsv').addEventListener('click', saveShotsCsv);
   $('ShotTable').addEventListener('click', (event) => {
@@ -98,9 +96,6 @@ function wireInstrument() {
       event.preventDefault();
       event.stopPropagation();
       copyShots();
-    } else if (event.key === 'Escape') {
-      event.preventDefault();
-      $('ShotsWindow').close();
     }
   });
 }

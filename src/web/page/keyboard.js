@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 // The keys the page takes wherever the focus is: F10 and Alt for the menu bar, the menus'
-// Alt letters, the focus going round the form, the picture saved and copied, and the keys
-// that pace a flight.
+// Alt letters and shortcuts, the focus going round the form, and the keys that pace a flight.
 
 function wireKeys() {
   let altAlone = false;
@@ -25,11 +24,6 @@ function wireKeys() {
         return;
       }
     }
-    if (event.key === 'Escape' && $('Form2').open && $('Form2').contains(document.activeElement)) {
-      event.preventDefault();
-      $('Form2').close();
-      return;
-    }
     // The focus goes round the form as on the desktop: from the canvas back to RESET.
     if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       const first = $('Command1'), last = $('Picture1');
@@ -42,21 +36,17 @@ function wireKeys() {
       }
       return;
     }
-    // The picture saved and copied, wherever the focus is in the form.
-    if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 's' && !event.shiftKey) {
+    // The menus' shortcuts (the picture saved and copied), wherever the focus is.
+    const chosen = shortcutOf(event);
+    if (chosen) {
       event.preventDefault();
-      savePicture();
-      return;
-    }
-    if ((event.ctrlKey || event.metaKey) && event.shiftKey && !event.altKey && event.key.toLowerCase() === 'c') {
-      event.preventDefault();
-      copyPicture();
+      if (!chosen.disabled) chosen.click();
       return;
     }
     // Keys that no control takes: those that pace a flight.
     const target = event.target;
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    if (target instanceof HTMLInputElement || $('MenuBar').contains(target) || $('Form2').contains(target) || $('ShotsWindow').contains(target)) return;
+    if (target instanceof HTMLInputElement || $('MenuBar').contains(target) || target.closest('dialog')) return;
     const pace = { p: 'P', P: 'P', '.': '.', s: 'S', S: 'S' }[event.key];
     if (pace) {
       event.preventDefault();

@@ -16,55 +16,137 @@ function setCaption(element, caption) {
   element.append(key, caption.slice(amp + 2));
 }
 
+// What the items of the menu table do on the page, by their names; the layout's menus do
+// what the control table's rows do.
+const menuActions = {
+  KeepTrails: (on) => call('bowshot_view_item', 0, on ? 1 : 0),
+  ClearTrails: () => call('bowshot_view_item', 1, 0),
+  Grid: (on) => call('bowshot_view_item', 2, on ? 1 : 0),
+  Shots: () => showShots(),
+  SavePicture: () => savePicture(),
+  CopyPicture: () => copyPicture(),
+  Keys: () => showKeys(),
+  About: () => showAbout(),
+};
+
+// The items with a shortcut: the key as the table writes it ("Ctrl+Shift+C") and the item.
+const shortcuts = [];
+
+// The menu bar item that a window was last opened from; the window gives the focus back to it.
+let menuOpener = null;
+
+// An item of the menu bar: it acts, or it opens its menu, which it returns.
+function barItem(bar, name, caption, letter, act) {
+  const item = document.createElement('button');
+  item.type = 'button';
+  item.id = name;
+  item.className = 'menu-item';
+  item.setAttribute('role', 'menuitem');
+  item.tabIndex = -1;
+  setCaption(item, caption);
+  if (letter) {
+    item.dataset.key = letter;
+    item.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
+  }
+  if (act) {
+    item.addEventListener('click', () => {
+      menuOpener = item;
+      act();
+    });
+    bar.append(item);
+    return null;
+  }
+  item.setAttribute('aria-haspopup', 'menu');
+  item.setAttribute('aria-expanded', 'false');
+  const wrap = document.createElement('div');
+  wrap.className = 'menu-wrap';
+  wrap.setAttribute('role', 'none');
+  const menu = document.createElement('div');
+  menu.className = 'menu';
+  menu.id = name + 'Menu';
+  menu.setAttribute('role', 'menu');
+  menu.hidden = true;
+  item.setAttribute('aria-controls', menu.id);
+  item.addEventListener('click', () => (openId !== item.id ? openMenu(true, item) : closeMenu(true)));
+  wrap.append(item, menu);
+  bar.append(wrap);
+  return menu;
+}
+
+// An item of an open menu; a checkable one is switched and tells its action whether it is on.
+function menuEntry(menu, name, caption, act, { checkable = false, separated = false, shortcut = '' } = {}) {
+  if (separated && menu.querySelector('.menu-entry')) {
+    const line = document.createElement('div');
+    line.className = 'menu-separator';
+    line.setAttribute('role', 'separator');
+    menu.append(line);
+  }
+  const e = document.createElement('button');
+  e.type = 'button';
+  e.id = name;
+  e.className = 'menu-entry';
+  e.tabIndex = -1;
+  setCaption(e, caption);
+  const amp = caption.indexOf('&');
+  if (amp >= 0) e.dataset.key = caption[amp + 1].toLowerCase();
+  e.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
+  if (checkable) e.setAttribute('aria-checked', 'false');
+  if (shortcut) {
+    e.setAttribute('aria-keyshortcuts', shortcut.replace(/Ctrl\+/g, 'Control+'));
+    shortcuts.push({ keys: shortcut, item: e });
+  }
+  const owner = $(menu.id.replace(/Menu$/, ''));
+  e.addEventListener('click', () => {
+    closeMenu(false);
+    menuOpener = owner;
+    if (checkable) {
+      const on = e.getAttribute('aria-checked') !== 'true';
+      e.setAttribute('aria-checked', String(on));
+      act(on);
+    } else {
+      act();
+    }
+  });
+  menu.append(e);
+}
+
+// The menu bar in the menu table's order: the layout's menus as the control table has them,
+// then the page's own with their items.
 function buildMenus() {
   const bar = $('MenuBar');
-  let menu = null;
-  for (const row of layout.controls) {
-    if (row.kind !== 'menuItem' && row.kind !== 'menu' && row.kind !== 'menuEntry') continue;
-    const item = document.createElement('button');
-    item.type = 'button';
-    item.id = row.name;
-    item.setAttribute('role', 'menuitem');
-    item.tabIndex = -1;
-    setCaption(item, row.caption);
-    controlIds.set(row.id, row.name);
-    if (row.kind === 'menuEntry') {
-      item.className = 'menu-entry';
-      item.addEventListener('click', () => {
-        closeMenu(false);
-        click(row.id);
-      });
-      menu.append(item);
-      continue;
-    }
-    item.className = 'menu-item';
-    const amp = row.caption.indexOf('&');
-    if (amp >= 0) item.dataset.key = row.caption[amp + 1].toLowerCase();
-    if (row.kind === 'menu') {
-      item.setAttribute('aria-haspopup', 'menu');
-      item.setAttribute('aria-expanded', 'false');
-      const wrap = document.createElement('div');
-      wrap.className = 'menu-wrap';
-      wrap.setAttribute('role', 'none');
-      menu = document.createElement('div');
-      menu.className = 'menu';
-      menu.id = row.name + 'Menu';
-      menu.setAttribute('role', 'menu');
-      menu.hidden = true;
-      item.setAttribute('aria-controls', menu.id);
-      item.addEventListener('click', () => (openId !== item.id ? openMenu(true, item) : closeMenu(true)));
-      wrap.append(item, menu);
-      bar.append(wrap);
+  for (const row of menus.menus) {
+    if (row.layout) {
+      const control = rows.get(row.name);
+      controlIds.set(control.id, control.name);
+      const menu = barItem(bar, control.name, control.caption, row.alt,
+        control.kind === 'menu' ? null : () => click(control.id));
+      for (const entry of layout.controls) {
+        if (entry.kind !== 'menuEntry' || entry.parent !== control.name) continue;
+        controlIds.set(entry.id, entry.name);
+        menuEntry(menu, entry.name, entry.caption, () => click(entry.id));
+      }
+    } else if (!row.menu) {
+      barItem(bar, row.name, row.caption, row.alt, null);
     } else {
-      item.addEventListener('click', () => click(row.id));
-      bar.append(item);
+      menuEntry($(row.menu + 'Menu'), row.name, row.caption, menuActions[row.name], row);
     }
   }
-  buildViewMenu(bar);
   bar.addEventListener('keydown', menuKeys);
   document.addEventListener('pointerdown', (event) => {
     if (!event.target.closest('.menu-wrap')) closeMenu(false);
   });
+}
+
+// The item whose shortcut the key event is, if any: Ctrl stands for Command on a Mac.
+function shortcutOf(event) {
+  for (const { keys, item } of shortcuts) {
+    const parts = keys.split('+');
+    const key = parts.pop();
+    const wants = (m) => parts.includes(m);
+    if ((event.ctrlKey || event.metaKey) === wants('Ctrl') && event.shiftKey === wants('Shift')
+      && event.altKey === wants('Alt') && event.key.toLowerCase() === key.toLowerCase()) return item;
+  }
+  return null;
 }
 
 // ---- the menu bar by keyboard ------------------------------------------------------------
@@ -147,64 +229,16 @@ function menuKeys(event) {
     case 'Tab':
       leaveMenuBar();
       break;
-    default:
-      return;
+    default: {
+      // In an open menu, an item's underlined letter chooses it.
+      const letter = event.key.length === 1 && !event.altKey && !event.ctrlKey && !event.metaKey
+        ? event.key.toLowerCase() : null;
+      const entry = inMenu && letter ? menuEntries(owner).find((e) => e.dataset.key === letter) : null;
+      if (!entry) return;
+      entry.click();
+      break;
+    }
   }
   event.preventDefault();
   event.stopPropagation();
 }
-
-// The View menu after the layout's menus: keeping and clearing trails, the grid, the shot
-// table, the picture saved and copied.
-function buildViewMenu(bar) {
-  const item = document.createElement('button');
-  item.type = 'button';
-  item.id = 'View';
-  item.className = 'menu-item';
-  item.setAttribute('role', 'menuitem');
-  item.setAttribute('aria-haspopup', 'menu');
-  item.setAttribute('aria-expanded', 'false');
-  item.tabIndex = -1;
-  item.textContent = texts.view;
-  const wrap = document.createElement('div');
-  wrap.className = 'menu-wrap';
-  wrap.setAttribute('role', 'none');
-  const menu = document.createElement('div');
-  menu.className = 'menu';
-  menu.id = 'ViewMenu';
-  menu.setAttribute('role', 'menu');
-  menu.hidden = true;
-  item.setAttribute('aria-controls', menu.id);
-  item.addEventListener('click', () => (openId !== item.id ? openMenu(true, item) : closeMenu(true)));
-  const entry = (id, caption, act, checkable) => {
-    const e = document.createElement('button');
-    e.type = 'button';
-    e.id = id;
-    e.className = 'menu-entry';
-    e.tabIndex = -1;
-    e.textContent = caption;
-    e.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
-    if (checkable) e.setAttribute('aria-checked', 'false');
-    e.addEventListener('click', () => {
-      closeMenu(false);
-      if (checkable) {
-        const on = e.getAttribute('aria-checked') !== 'true';
-        e.setAttribute('aria-checked', String(on));
-        act(on);
-      } else {
-        act();
-      }
-    });
-    menu.append(e);
-  };
-  entry('KeepTrails', texts.keepTrails, (on) => call('bowshot_view_item', 0, on ? 1 : 0), true);
-  entry('ClearTrails', texts.clearTrails, () => call('bowshot_view_item', 1, 0));
-  entry('Grid', texts.grid, (on) => call('bowshot_view_item', 2, on ? 1 : 0), true);
-  entry('Shots', texts.shots, showShots);
-  entry('SavePicture', texts.savePicture, savePicture);
-  entry('CopyPicture', texts.copyPicture, copyPicture);
-  wrap.append(item, menu);
-  bar.append(wrap);
-}
-
-// A file handed to the browser's downloads, from a data: address (the page asks for nothing

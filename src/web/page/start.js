@@ -31,6 +31,7 @@ async function start() {
   layout = JSON.parse(core.UTF8ToString(core._bowshot_layout()));
   for (const row of layout.controls) rows.set(row.name, row);
   texts = JSON.parse(core.UTF8ToString(core._bowshot_instrument_texts()));
+  menus = JSON.parse(core.UTF8ToString(core._bowshot_menus()));
   buildMenus();
   buildForm();
   core.picture = $('Picture1').getContext('2d', { alpha: false });
@@ -43,9 +44,10 @@ async function start() {
   wirePicture();
   wireKeys();
   wireInstrument();
+  buildHelp();
   $('MessageOk').addEventListener('click', () => $('MessageBox').close());
   $('MessageBox').addEventListener('close', () => setTimeout(nextError, 0));
-  $('Form2Close').addEventListener('click', () => $('Form2').close());
+  wireWindow($('Form2'), $('Form2Close'));
   $('StartAgain').addEventListener('click', () => location.reload());
   window.addEventListener('resize', fit);
   // The lesson lives only in the page: leaving it while it holds shots (a swipe, a stray

@@ -2,12 +2,17 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "commands/MenuTable.h"
+
+#include <array>
+
 class QAction;
 class QMainWindow;
 class QMenu;
 
 // The menus that a desktop program has after the layout's own: View, for how the window is
-// shown, and Help. Their items are named (objectName) as the fields here.
+// shown and the measuring instrument, and Help, built from the core's MenuTable. Their items
+// are named (objectName) as the table names them.
 struct DesktopMenus {
     QMenu* View = nullptr;
     QAction* FullScreen = nullptr; // checked: the whole screen; F11
@@ -15,8 +20,12 @@ struct DesktopMenus {
     QAction* Keys = nullptr;
     QAction* Guide = nullptr; // F1, from every window of the program
     QAction* About = nullptr;
+    // Every item of the table that the desktop builds here, by its enum (a menu by its menu
+    // bar item); nullptr for the layout's menus and for the page's alone.
+    std::array<QAction*, static_cast<std::size_t>(MenuItem::About) + 1> Items {};
+
+    QAction* Item(MenuItem item) const { return Items[static_cast<std::size_t>(item)]; }
 };
 
-// Adds the View and Help menus to the end of the window's menu bar. A new item of the View
-// menu is one more entry in the list that BuildDesktopMenus walks.
+// Adds the View and Help menus to the end of the window's menu bar, as MenuTable has them.
 DesktopMenus BuildDesktopMenus(QMainWindow& form);

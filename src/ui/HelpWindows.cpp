@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/HelpWindows.h"
 
+#include "commands/MenuTable.h"
 #include "scene/Messages.h"
 #include "ui/AppIdentity.h"
 #include "ui/Toolkit.h"
@@ -73,23 +74,14 @@ public:
 
 const std::vector<KeyHelp>& ProgramKeys()
 {
-    static const std::vector<KeyHelp> keys {
-        { Msg::KeyTab, Msg::KeyTabDoes },
-        { Msg::KeySpace, Msg::KeySpaceDoes },
-        { Msg::KeyAlt, Msg::KeyAltDoes },
-        { Msg::KeyMenus, Msg::KeyMenusDoes },
-        { Msg::KeyViewHelp, Msg::KeyViewHelpDoes },
-        { Msg::KeyArrows, Msg::KeyArrowsDoes },
-        { Msg::KeyP, Msg::KeyPDoes },
-        { Msg::KeyPeriod, Msg::KeyPeriodDoes },
-        { Msg::KeyS, Msg::KeySDoes },
-        { Msg::KeyCursor, Msg::KeyCursorDoes },
-        { Msg::KeySave, Msg::KeySaveDoes },
-        { Msg::KeyCopyShots, Msg::KeyCopyShotsDoes },
-        { Msg::KeyF11, Msg::KeyF11Does },
-        { Msg::KeyF1, Msg::KeyF1Does },
-        { Msg::KeyEscape, Msg::KeyEscapeDoes },
-    };
+    static const std::vector<KeyHelp> keys = [] {
+        std::vector<KeyHelp> rows;
+        for (const KeyRow& row : KeysList()) {
+            if (Builds(row.Where, FrontEnd::Desktop))
+                rows.push_back({ row.Key, row.Does });
+        }
+        return rows;
+    }();
     return keys;
 }
 
@@ -107,7 +99,9 @@ QString AboutText()
     return QStringLiteral("<h3>%1 %2</h3><p>%3</p><p>%4</p><p>%5</p><p>%6</p>")
         .arg(QString::fromLatin1(ApplicationName), QCoreApplication::applicationVersion(),
             Said(Msg::AboutDescription).toHtmlEscaped(),
-            QStringLiteral("Copyright (C) 2026 The bowshot developers").toHtmlEscaped(),
+            QString::fromLatin1(
+                ProgramCopyright.data(), static_cast<qsizetype>(ProgramCopyright.size()))
+                .toHtmlEscaped(),
             Said(Msg::AboutLicence).toHtmlEscaped(),
             Said(Msg::AboutQtVersions, { QT_VERSION_STR, qVersion() }).toHtmlEscaped());
 }

@@ -17,7 +17,8 @@ struct KeyHelp {
     Message Does;
 };
 
-// Every key of the program, in the order the Keys window shows them.
+// Every key of the desktop program, in the order the Keys window shows them: the rows of the
+// core's KeysList that the desktop has.
 const std::vector<KeyHelp>& ProgramKeys();
 
 // Where the guide is read from: the installed documentation beside the program

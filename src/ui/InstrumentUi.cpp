@@ -15,8 +15,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace {
 
@@ -25,24 +23,6 @@ constexpr double HoverReachPx = 8; // logical pixels from a dot that still read 
 QString Text(const Message& text)
 {
     return Said(text);
-}
-
-// The window's View menu: the one there is, or a new one after the layout's menus.
-QMenu* ViewMenuOf(Form1& form)
-{
-    if (auto* view = form.menuBar()->findChild<QMenu*>(QStringLiteral("View")))
-        return view;
-    QMenu* view = form.menuBar()->addMenu(Text(InstrumentTexts::ViewMenu));
-    view->setObjectName(QStringLiteral("View"));
-    return view;
-}
-
-QAction* AddItem(QMenu* menu, const Message& caption, const char* name, bool checkable = false)
-{
-    QAction* item = menu->addAction(Text(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    item->setCheckable(checkable);
-    return item;
 }
 
 QLabel* MakeDotReadout(Form1& form)
@@ -94,19 +74,15 @@ void WireCanvas(Form1& form)
 InstrumentControls AddInstrumentItems(Form1& form)
 {
     InstrumentControls c;
-    c.View = ViewMenuOf(form);
-    if (!c.View->isEmpty())
-        c.View->addSeparator();
-    c.KeepTrails = AddItem(c.View, InstrumentTexts::KeepTrails, "KeepTrails", true);
-    c.ClearTrails = AddItem(c.View, InstrumentTexts::ClearTrails, "ClearTrails");
-    c.Grid = AddItem(c.View, InstrumentTexts::Grid, "Grid", true);
-    c.View->addSeparator();
-    c.Shots = AddItem(c.View, InstrumentTexts::Shots, "Shots");
-    c.View->addSeparator();
-    c.SavePicture = AddItem(c.View, InstrumentTexts::SavePicture, "SavePicture");
-    c.SavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    c.CopyPicture = AddItem(c.View, InstrumentTexts::CopyPicture, "CopyPicture");
-    c.CopyPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // The items are the View menu's, built from the menu table with the desktop's menus.
+    const DesktopMenus& menus = form.Menus;
+    c.View = menus.View;
+    c.KeepTrails = menus.Item(MenuItem::KeepTrails);
+    c.ClearTrails = menus.Item(MenuItem::ClearTrails);
+    c.Grid = menus.Item(MenuItem::Grid);
+    c.Shots = menus.Item(MenuItem::Shots);
+    c.SavePicture = menus.Item(MenuItem::SavePicture);
+    c.CopyPicture = menus.Item(MenuItem::CopyPicture);
     // The shortcuts work while the menu is closed: the window holds them too.
     form.addAction(c.SavePicture);
     form.addAction(c.CopyPicture);

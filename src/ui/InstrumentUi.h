@@ -26,9 +26,9 @@ struct InstrumentControls {
     ShotsWindow* ShotsTable = nullptr; // made when first opened
 };
 
-// Adds the instrument's items to the window's View menu (made after the layout's menus when
-// the window has none yet), makes the dot read-out and wires both to their commands. Called
-// once the layout's controls are built, before the form is first fitted to its screen.
+// Takes the instrument's items of the window's View menu (built with the desktop's menus),
+// makes the dot read-out and wires both to their commands. Called once the layout's controls
+// and the desktop's menus are built, before the form is first fitted to its screen.
 InstrumentControls AddInstrumentItems(Form1& form);
 
 // Opens the Shots window (made on the first call) and brings it forward.

@@ -4,11 +4,12 @@
 """Assembles the one file of the page: the HTML shell with its style, the layout's fonts
 (subset to the characters the program writes in any of its languages, as WOFF2, inlined in a
 script that adds them), the core compiled to WebAssembly (emscripten's script, the module
-inlined) and the page's script.
+inlined) and the page's script, whose parts (one file for each of its jobs) are put in one
+closure in the order they are given.
 
 Run it with Debian's python3, which has fontTools:
-  make_page.py --shell bowshot.html --style page.css --script page.js --core bowshot_core.js
-      --catalogues po/ --out bowshot.html
+  make_page.py --shell bowshot.html --style page.css --script common.js --script fonts.js ...
+      --core bowshot_core.js --catalogues po/ --out bowshot.html
 """
 import argparse
 import base64
@@ -163,10 +164,21 @@ def font_faces(text):
 })();""" % ',\n    '.join(faces)
 
 
+def page_script(parts):
+    """The page's script: its parts, in the order given, in one closure, so that they share its
+    names and nothing of them reaches the document's global names."""
+    return ("// The page: builds the form from the core's control table, fits it to the window, wires\n"
+            "// every event of its elements to the core's commands and carries out what the core's\n"
+            "// view asks of the elements. It holds no rules of its own.\n"
+            "'use strict';\n\n(function () {\n" + '\n'.join(parts) + '})();\n')
+
+
 def main():
     parser = argparse.ArgumentParser()
-    for name in ('shell', 'style', 'script', 'core', 'out'):
+    for name in ('shell', 'style', 'core', 'out'):
         parser.add_argument('--' + name, required=True)
+    parser.add_argument('--script', action='append', required=True,
+                        help="a part of the page's script; given once for each, in order")
     parser.add_argument('--catalogues', metavar='DIR',
                         help="the translations' folder (po/), whose letters the fonts hold")
     args = parser.parse_args()
@@ -177,15 +189,16 @@ def main():
     read = lambda p: open(p, encoding='utf-8').read()
     page = read(args.shell)
     core = read(args.core)
+    scripts = [read(p) for p in args.script]
     # Nothing of the scripts may end the <script> element early.
-    for script in (core, read(args.script)):
+    for script in [core] + scripts:
         if '</script' in script.lower():
             sys.exit('make_page.py: a script holds "</script"')
     parts = {
         '/*@FONTS@*/': font_faces(text),
         '/*@STYLE@*/': read(args.style),
         '/*@CORE@*/': core,
-        '/*@PAGE@*/': read(args.script),
+        '/*@PAGE@*/': page_script(scripts),
     }
     for mark, text in parts.items():
         if mark not in page:

@@ -506,6 +506,101 @@ test('the form is fitted again when the window changes size', async () => {
   await page.close();
 });
 
+describe('the menus\' letters and Help', () => {
+  const altKey = async (page, letter) => {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press(letter);
+    await page.keyboard.up('Alt');
+  };
+  const expanded = (page, id) => page.$eval(`#${id}`, (e) => e.getAttribute('aria-expanded'));
+
+  // Each menu of the bar by its letter in the page's language: a menu opens at its first item
+  // that can be chosen, Problems opens its window, Velocity Diagram draws.
+  const languages = [
+    { name: 'English', query: '', letters: { Problem: 'p', Solution: 's', VelocityDiagram: 'v', View: 'w', Help: 'h' }, vi: 'Vi = 20.0 m/s' },
+    { name: 'German', query: '?lang=de', letters: { Problem: 'a', Solution: 'l', VelocityDiagram: 'g', View: 'n', Help: 'h' }, vi: 'Vi = 20,0 m/s' },
+  ];
+  for (const language of languages) {
+    test(`Alt and a letter opens each menu of the bar, in ${language.name}`, async () => {
+      const page = await openPage(browser, file, { query: language.query });
+      const { letters } = language;
+      // Solutions' items are all withdrawn before ADJUST: the menu opens on its title.
+      for (const [menu, first] of [['Solution', 'Solution'], ['View', 'KeepTrails'], ['Help', 'Keys']]) {
+        await altKey(page, letters[menu]);
+        assert.equal(await expanded(page, menu), 'true', `Alt+${letters[menu]} opens ${menu}`);
+        assert.equal(await focused(page), first, `${menu} opens at ${first}`);
+        await page.keyboard.press('Escape');
+        if (first !== menu) {
+          assert.equal(await focused(page), menu, 'Escape closes the menu onto its title');
+          await page.keyboard.press('Escape');
+        }
+        assert.equal(await expanded(page, menu), 'false');
+        assert.equal(await focused(page), 'Command1', 'Escape on the menu bar leaves it');
+      }
+      await altKey(page, letters.Problem);
+      await page.waitForSelector('#Form2[open]', { timeout: 2000 });
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('#Form2:not([open])', { timeout: 2000 });
+      assert.equal(await focused(page), 'Problem', 'the problems give the focus back to their item');
+      await altKey(page, letters.VelocityDiagram);
+      await waitText(page, 'Label7(5)', language.vi, 2000);
+      await page.close();
+    });
+  }
+
+  test('Help > Keys lists the keys in German under ?lang=de, and Escape gives the focus back', async () => {
+    const page = await openPage(browser, file, { query: '?lang=de' });
+    await page.focus('[id="Text1(0)"]');
+    await altKey(page, 'h');
+    await page.keyboard.press('t'); // &Tasten
+    await page.waitForSelector('#KeysWindow[open]', { timeout: 2000 });
+    assert.equal(await focused(page), 'KeysTable');
+    assert.equal(await text(page, 'KeysTitle'), 'bowshot: Tasten');
+    const rows = await page.$$eval('#KeysTable tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+    assert.deepEqual(rows[0], ['Taste', 'Was sie tut']);
+    const keys = rows.slice(1).map(([key]) => key);
+    assert.equal(keys[0], 'Tab, Umschalt+Tab');
+    // The page's own letters, as its menus have them; the desktop's F11 and F1 are not the page's.
+    assert.ok(keys.includes('Alt+A, Alt+L, Alt+G') && keys.includes('Alt+N, Alt+H'), keys.join(' | '));
+    assert.ok(keys.includes('Strg+S, Strg+Umschalt+C'), keys.join(' | '));
+    assert.ok(!keys.includes('F11') && !keys.includes('F1'), keys.join(' | '));
+    assert.equal(keys.at(-1), 'Escape im Aufgabenfenster');
+    assert.ok(rows.slice(1).every(([, does]) => does.length > 0));
+    // Tab goes round the window's own controls and does not leave it for the page behind.
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'KeysClose');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'KeysTable');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#KeysWindow:not([open])', { timeout: 2000 });
+    assert.equal(await focused(page), 'Help', 'Escape gives the focus back to Help');
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(page), 'Text1(0)', 'and leaving the menu bar, to the field it came from');
+    await page.close();
+  });
+
+  test('Help > About names the program, its version and its licence; its close button gives the focus back', async () => {
+    const page = await openPage(browser, file);
+    await press(page, 'Help');
+    await press(page, 'About');
+    await page.waitForSelector('#AboutWindow[open]', { timeout: 2000 });
+    assert.equal(await text(page, 'AboutTitle'), 'About bowshot');
+    assert.match(await text(page, 'AboutName'), /^bowshot \d+\.\d+/);
+    const about = await text(page, 'AboutText');
+    for (const part of ['GPL-3.0-or-later', 'Copyright (C) 2026 The bowshot developers', 'projectile motion'])
+      assert.ok(about.includes(part), part);
+    await press(page, 'AboutClose');
+    await page.waitForSelector('#AboutWindow:not([open])', { timeout: 2000 });
+    assert.equal(await focused(page), 'Help');
+    // By keys: the letter of About in the open menu.
+    await altKey(page, 'h');
+    await page.keyboard.press('a');
+    await page.waitForSelector('#AboutWindow[open]', { timeout: 2000 });
+    assert.equal(await focused(page), 'AboutClose');
+    await page.close();
+  });
+});
+
 describe('layout', () => {
   const sizes = [
     { name: 'laptop 1024x768', width: 1024, height: 768, scale: 1 },

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+// What the page builds beyond the controls, handed to it as data: the menu table's rows that
+// the page has, the keys list and the About box, in the page's language.
+
+#include "commands/MenuTable.h"
+#include "scene/Messages.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#ifndef BOWSHOT_NAME
+#error "The build gives the program's name and version"
+#endif
+
+namespace {
+
+// A text as a JSON string.
+std::string Quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Field(std::string_view name, const std::string& value)
+{
+    return Quoted(name) + ":" + value;
+}
+
+std::string Flag(std::string_view name, bool value)
+{
+    return Field(name, value ? "true" : "false");
+}
+
+std::string MenusJson()
+{
+    std::string json;
+    for (const MenuSpec& row : MenuTable()) {
+        if (!Builds(row.Where, FrontEnd::Page))
+            continue;
+        const std::string caption = CaptionOf(row);
+        const std::optional<std::string> letter = row.Menu ? std::nullopt : AltLetterOf(caption);
+        json += json.empty() ? "[" : ",";
+        json += "{" + Field("name", Quoted(row.Name)) + "," + Field("caption", Quoted(caption))
+            + "," + Field("alt", letter ? Quoted(*letter) : "null") + ","
+            + Field("menu", row.Menu ? Quoted(SpecOf(*row.Menu).Name) : "null") + ","
+            + Field("shortcut", Quoted(row.Shortcut)) + "," + Flag("checkable", row.Checkable) + ","
+            + Flag("separated", row.Separated) + "," + Flag("layout", row.Layout.has_value()) + "}";
+    }
+    return json + "]";
+}
+
+std::string KeysJson()
+{
+    std::string rows;
+    for (const KeyRow& row : KeysList()) {
+        if (!Builds(row.Where, FrontEnd::Page))
+            continue;
+        rows += rows.empty() ? "[" : ",";
+        rows += "[" + Quoted(Say(row.Key)) + "," + Quoted(Say(row.Does)) + "]";
+    }
+    return "{" + Field("title", Quoted(Say(Msg::KeysTitle))) + ","
+        + Field("key", Quoted(Say(Msg::KeyHeading))) + ","
+        + Field("does", Quoted(Say(Msg::DoesHeading))) + "," + Field("rows", rows + "]") + "}";
+}
+
+std::string AboutJson()
+{
+    return "{" + Field("title", Quoted(Say(Msg::AboutTitle))) + ","
+        + Field("name", Quoted(BOWSHOT_NAME)) + "," + Field("version", Quoted(BOWSHOT_VERSION))
+        + "," + Field("description", Quoted(Say(Msg::AboutDescription))) + ","
+        + Field("copyright", Quoted(ProgramCopyright)) + ","
+        + Field("licence", Quoted(Say(Msg::AboutLicence))) + "}";
+}
+
+} // namespace
+
+extern "C" {
+
+// The page's menus (the layout's by name, in their place on the bar; the others with their
+// items), the keys list and the About box as JSON, in the language in force: asked for once
+// the language is set.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_menus()
+{
+    static const std::string json = "{" + Field("menus", MenusJson()) + ","
+        + Field("keys", KeysJson()) + "," + Field("about", AboutJson()) + "}";
+    return json.c_str();
+}
+
+} // extern "C"

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+// The page's windows: the message box of an error, the problem statements over the canvas,
+// and Help's Keys and About. A window opened from the menu bar gives the focus back to the
+// item it was opened from when it closes.
+
+// The problem statements window, twips: its size and the label's margins.
+const Form2Size = [9300, 6360];
+const Form2Margins = [240, 240, 285, 225];
+const SkyInset = 120;
+
+// Opens a window beside the form (or brings it forward) with the focus on what it names;
+// the menu bar item it was opened from gets the focus back when it closes.
+function showWindow(dialog, focus = dialog) {
+  if (menuOpener && !dialog.contains(document.activeElement)) dialog.returnFocus = menuOpener;
+  menuOpener = null;
+  if (!dialog.open) dialog.show();
+  focus.focus();
+}
+
+// The focus goes back to where the window was opened from, unless the pupil has put it
+// somewhere else meanwhile.
+function giveFocusBack(dialog) {
+  const back = dialog.returnFocus;
+  dialog.returnFocus = null;
+  const lost = document.activeElement === document.body || dialog.contains(document.activeElement);
+  if (back && lost && document.contains(back) && !back.disabled) back.focus();
+}
+
+// Escape and the close button close a window at once, the focus given back with it; Tab and
+// Shift+Tab go round the window's own controls, as in a window of the desktop.
+function wireWindow(dialog, closeButton) {
+  const close = () => {
+    dialog.close();
+    giveFocusBack(dialog);
+  };
+  closeButton.addEventListener('click', close);
+  dialog.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.key === 'Escape' && !event.shiftKey) {
+      event.preventDefault();
+      event.stopPropagation();
+      close();
+    } else if (event.key === 'Tab') {
+      // The window itself is a stop when it takes the focus (to scroll its text by keys).
+      const stops = [...(dialog.hasAttribute('tabindex') ? [dialog] : []),
+        ...dialog.querySelectorAll('button, [tabindex]')]
+        .filter((e) => !e.disabled && e.getClientRects().length > 0);
+      if (stops.length === 0) return;
+      const at = stops.indexOf(document.activeElement);
+      const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at + 1) % stops.length;
+      event.preventDefault();
+      event.stopPropagation();
+      stops[next].focus();
+    }
+  });
+  dialog.addEventListener('close', () => giveFocusBack(dialog));
+}
+
+const errors = [];
+function nextError() {
+  const box = $('MessageBox');
+  if (box.open || errors.length === 0) return;
+  $('MessageText').textContent = errors.shift();
+  box.showModal();
+  $('MessageOk').focus();
+}
+
+// ---- the problem statements ---------------------------------------------------------------
+
+function zoomProblems() {
+  const form2 = $('Form2');
+  const text = $('Form2Text');
+  text.style.fontFamily = families['Bookman Old Style'];
+  text.style.fontSize = 12 * 4 / 3 * zoom + 'px';
+  const [l, t, r, b] = Form2Margins.map(px);
+  form2.style.padding = `${t}px ${r}px ${b}px ${l}px`;
+  form2.querySelector('.title').style.fontSize = MenuFontPx * zoom + 'px';
+}
+
+function showProblems() {
+  const form2 = $('Form2');
+  $('Form2Text').textContent = core.ccall('bowshot_problems', 'string', [], []).replace(/\r/g, '\n');
+  zoomProblems();
+  if (!form2.open) {
+    form2.show();
+    placeProblems(form2);
+  }
+  showWindow(form2);
+}
+
+// Over the canvas, below the message line and right of the canvas's left edge, on the side
+// of the target that shows most of the window, and no larger than that side.
+function placeProblems(form2) {
+  const canvas = $('Picture1').getBoundingClientRect();
+  const room = { left: canvas.left + px(SkyInset), top: canvas.top + px(120 + 615),
+    right: canvas.right, bottom: canvas.bottom };
+  const at = core._bowshot_target() >> 3;
+  const tx = canvas.left + core.HEAPF64[at], ty = canvas.top + core.HEAPF64[at + 1];
+  const reach = core.HEAPF64[at + 2];
+  const clear = { left: tx - reach, top: ty - reach, right: tx + reach, bottom: ty + reach };
+  const wanted = [px(Form2Size[0]), px(Form2Size[1])];
+  const parts = [
+    { ...room, bottom: Math.min(room.bottom, clear.top) },
+    { ...room, top: Math.max(room.top, clear.bottom) },
+    { ...room, right: Math.min(room.right, clear.left) },
+    { ...room, left: Math.max(room.left, clear.right) },
+  ];
+  const shown = (p) => Math.max(0, Math.min(p.right - p.left, wanted[0]))
+    * Math.max(0, Math.min(p.bottom - p.top, wanted[1]));
+  const best = parts.reduce((a, b) => (shown(b) > shown(a) ? b : a));
+  form2.style.left = best.left + 'px';
+  form2.style.top = best.top + 'px';
+  form2.style.width = Math.min(wanted[0], best.right - best.left) + 'px';
+  form2.style.height = Math.min(wanted[1], best.bottom - best.top) + 'px';
+}
+
+// ---- Help: the keys list and About ----------------------------------------------------------
+
+// Help's windows take the menu bar's font at the form's zoom.
+function zoomHelp() {
+  for (const id of ['KeysWindow', 'AboutWindow']) $(id).style.fontSize = MenuFontPx * zoom + 'px';
+}
+
+// Both windows' texts are the core's, in the page's language, written once at start-up.
+function buildHelp() {
+  const keys = menus.keys;
+  $('KeysTitle').textContent = keys.title;
+  $('KeyHeading').textContent = keys.key;
+  $('DoesHeading').textContent = keys.does;
+  const body = $('KeysTable').tBodies[0];
+  for (const [key, does] of keys.rows) {
+    const tr = body.insertRow();
+    const th = document.createElement('th');
+    th.scope = 'row';
+    th.textContent = key;
+    tr.append(th);
+    tr.insertCell().textContent = does;
+  }
+  const about = menus.about;
+  $('AboutTitle').textContent = about.title;
+  $('AboutName').textContent = `${about.name} ${about.version}`;
+  $('AboutDescription').textContent = about.description;
+  $('AboutCopyright').textContent = about.copyright;
+  $('AboutLicence').textContent = about.licence;
+  for (const id of ['KeysClose', 'AboutClose']) $(id).setAttribute('aria-label', text('page.close'));
+  wireWindow($('KeysWindow'), $('KeysClose'));
+  wireWindow($('AboutWindow'), $('AboutClose'));
+}
+
+function showKeys() {
+  zoomHelp();
+  showWindow($('KeysWindow'), $('KeysTable'));
+}
+
+function showAbout() {
+  zoomHelp();
+  showWindow($('AboutWindow'), $('AboutClose'));
+}

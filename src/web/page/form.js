@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+// The form built from the control table and fitted to the window: its size follows the
+// window, and a caption or number longer than its box is drawn smaller, whole.
+
+const TwipsPerPixel = 15;
+// The designed form in CSS pixels at zoom 1.
+const FormWidth = 11880 / TwipsPerPixel;
+const FormHeight = 8580 / TwipsPerPixel;
+// The status line stands this far under the form (twips at zoom 1), two lines high.
+const StatusGap = 60;
+const StatusLines = 2;
+// The menu bar's font at zoom 1, in CSS pixels; it follows the zoom as the form does.
+const MenuFontPx = 13;
+// The form fills the window but for a hundredth around it.
+const Margin = 0.99;
+
+function px(twips) {
+  return Math.round((twips / TwipsPerPixel) * zoom);
+}
+
+// ---- building the page from the table --------------------------------------------------
+
+function makeElement(row) {
+  let el;
+  switch (row.kind) {
+    case 'frame':
+      el = document.createElement('div');
+      el.className = 'frame';
+      el.setAttribute('role', 'group');
+      if (row.caption) {
+        const title = document.createElement('span');
+        title.className = 'frame-title';
+        title.id = row.name + 'Title';
+        title.textContent = row.caption;
+        el.append(title);
+        el.setAttribute('aria-labelledby', title.id);
+      }
+      break;
+    case 'button':
+      el = document.createElement('button');
+      el.type = 'button';
+      el.className = 'command';
+      el.textContent = row.caption;
+      el.addEventListener('click', () => click(row.id));
+      break;
+    case 'input':
+      el = document.createElement('input');
+      el.type = 'text';
+      el.className = 'field';
+      el.value = row.caption;
+      el.autocomplete = 'off';
+      el.spellcheck = false;
+      el.setAttribute('inputmode', 'decimal');
+      el.addEventListener('input', () => {
+        // One decimal sign, the language's: the other one, typed or pasted, becomes it.
+        const other = decimalSign === ',' ? '.' : ',';
+        if (el.value.includes(other)) {
+          const at = el.selectionStart;
+          el.value = el.value.split(other).join(decimalSign);
+          el.setSelectionRange(at, at);
+        }
+        fitField(el);
+        edit(row.name, el.value);
+      });
+      // Left alone, a number too long for the field shows its first characters.
+      el.addEventListener('blur', () => {
+        el.scrollLeft = 0;
+      });
+      el.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          call('bowshot_enter');
+        }
+      });
+      break;
+    case 'label':
+      el = document.createElement('div');
+      el.className = 'label';
+      el.textContent = row.caption;
+      break;
+    case 'picture':
+      el = document.createElement('div');
+      el.className = 'picture-box';
+      break;
+    case 'canvasLabel':
+      el = document.createElement('div');
+      el.className = 'canvas-label';
+      el.hidden = true;
+      break;
+    default:
+      return null;
+  }
+  el.id = row.name;
+  if (row.red) el.classList.add('red');
+  return el;
+}
+
+function buildForm() {
+  const form = $('Form1');
+  for (const row of layout.controls) {
+    const el = makeElement(row);
+    if (!el) continue;
+    const parent = row.parent ? $(row.parent) : form;
+    if (row.kind === 'picture') {
+      const canvas = document.createElement('canvas');
+      canvas.id = 'Picture1';
+      canvas.tabIndex = 0;
+      canvas.setAttribute('role', 'img');
+      canvas.setAttribute('aria-label', text('access.scene'));
+      canvas.setAttribute('aria-describedby', 'SceneDescription');
+      el.id = 'Picture1Box';
+      el.append(canvas);
+    }
+    (row.kind === 'canvasLabel' ? $('Picture1Box') : parent).append(el);
+  }
+  // Named as the desktop names them for a screen reader.
+  $('Text1(0)').setAttribute('aria-label', text('access.angle'));
+  $('Text1(1)').setAttribute('aria-label', text('access.speed'));
+  const descriptions = {
+    'Label2': 'access.head-readout',
+    'Label4': 'access.target-readout',
+    'Label9': 'access.message',
+    'Label8': 'access.drag-readout',
+    'Label10': 'access.pointer',
+    'Label7(0)': 'access.horizontal',
+    'Label7(1)': 'access.vertical',
+    'Label7(2)': 'access.drop',
+    'Label7(3)': 'access.aim-line',
+    'Label7(4)': 'access.direct',
+    'Label7(5)': 'access.initial-velocity',
+    'Label7(6)': 'access.velocity-change',
+    'Label7(7)': 'access.final-velocity',
+  };
+  for (const [id, message] of Object.entries(descriptions)) $(id).title = text(message);
+  $('Label9').setAttribute('aria-live', 'polite');
+  // The read-out of a dot of a trail, beside it on the canvas.
+  const dot = document.createElement('div');
+  dot.id = 'DotReadout';
+  dot.className = 'canvas-label dot-readout';
+  dot.title = text('access.dot-readout');
+  dot.hidden = true;
+  $('Picture1Box').append(dot);
+}
+
+// ---- fitting the form to the window ------------------------------------------------------
+
+// A field keeps its box and its font; a number too long for the box is drawn in a smaller
+// size of that font, just small enough to show whole, down to two thirds of the size.
+const measuring = document.createElement('canvas').getContext('2d');
+const LeastShare = 2 / 3;
+function fitField(el) {
+  const full = parseFloat(el.dataset.fullSize);
+  if (!(full > 0)) return;
+  const style = getComputedStyle(el);
+  const room = el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 2;
+  measuring.font = `${style.fontWeight} ${full}px ${style.fontFamily}`;
+  const width = measuring.measureText(el.value).width;
+  const size = width > room && room > 0 ? Math.max(full * LeastShare, Math.floor(full * room / width * 4) / 4) : full;
+  el.style.fontSize = size + 'px';
+}
+
+// A caption longer than its box (a translation's) is drawn in a smaller size of its font,
+// just small enough to show whole, as the fields do: a button's inside its border, a frame's
+// title inside the frame, a label's up to the field beside it or its frame's edge.
+function fitCaptions() {
+  const fields = [...document.querySelectorAll('#Form1 .field')];
+  for (const row of layout.controls) {
+    if (!row.translated) continue;
+    const el = row.kind === 'frame' ? $(row.name + 'Title') : $(row.name);
+    if (!el) continue;
+    const style = getComputedStyle(el);
+    const full = parseFloat(style.fontSize);
+    const [left, top, w, h] = row.place.map(px);
+    let room = row.kind === 'button' ? el.clientWidth - 2 * Math.ceil(px(60))
+      : row.kind === 'frame' ? w - 2 * Math.ceil(px(60)) : w;
+    if (row.kind === 'label') {
+      const frame = $(row.parent);
+      room = Math.min(room, frame.clientWidth - left - 2);
+      for (const field of fields) {
+        if (field.parentElement !== frame) continue;
+        const fl = field.offsetLeft, ft = field.offsetTop;
+        if (fl > left && ft < top + h && ft + field.offsetHeight > top) room = Math.min(room, fl - left - 2);
+      }
+    }
+    const caption = el.textContent.trim();
+    measuring.font = `${style.fontWeight} ${full}px ${style.fontFamily}`;
+    const width = measuring.measureText(caption).width;
+    if (caption && room > 0 && width > room) {
+      let size = Math.floor(full * room / width * 4) / 4;
+      for (; size > 1; size -= 0.25) {
+        measuring.font = `${style.fontWeight} ${size}px ${style.fontFamily}`;
+        if (measuring.measureText(caption).width <= room) break;
+      }
+      el.style.fontSize = size + 'px';
+    }
+  }
+}
+
+function fit() {
+  const width = document.documentElement.clientWidth;
+  const height = document.documentElement.clientHeight;
+  const statusFont = fontOf(rows.get('Frame3'));
+  const lineAtOne = statusFont.points * 4 / 3 * 1.25;
+  const menuAtOne = MenuFontPx * 1.7;
+  const tallAtOne = menuAtOne + FormHeight + StatusGap / TwipsPerPixel + StatusLines * lineAtOne;
+  zoom = Math.max(0.1, Margin * Math.min(width / FormWidth, height / tallAtOne));
+  layOut();
+  // The fonts' own line heights decide at last: smaller until the whole fits.
+  for (let pass = 0; pass < 4; ++pass) {
+    const used = $('MenuBar').offsetHeight + $('Form1').offsetHeight
+      + px(StatusGap) + $('StatusLine').offsetHeight;
+    if (used <= height || zoom <= 0.1) break;
+    zoom = Math.max(0.1, zoom * height / used * Margin);
+    layOut();
+  }
+  placeForm(width, height);
+  const box = $('Picture1Box');
+  const ratio = window.devicePixelRatio || 1;
+  const size = [box.offsetWidth, box.offsetHeight, ratio].join(' ');
+  // The picture is painted again only at a new size or pixel ratio.
+  if (core && size !== canvasSize) call('bowshot_resize', box.offsetWidth, box.offsetHeight, ratio);
+  canvasSize = size;
+  watchRatio();
+}
+let canvasSize = '';
+
+function layOut() {
+  const bar = $('MenuBar');
+  bar.style.fontSize = MenuFontPx * zoom + 'px';
+  const form = $('Form1');
+  form.style.width = px(11880) + 'px';
+  form.style.height = px(8580) + 'px';
+  applyFont(form, layout.formFont);
+  for (const row of layout.controls) {
+    const el = row.kind === 'picture' ? $('Picture1Box') : $(row.name);
+    if (!el || row.kind === 'menuItem' || row.kind === 'menu' || row.kind === 'menuEntry') continue;
+    const [left, top, w, h] = row.place;
+    applyFont(el, fontOf(row));
+    if (row.kind !== 'canvasLabel') {
+      el.style.left = px(left) + 'px';
+      el.style.top = px(top) + 'px';
+    }
+    if (row.kind === 'canvasLabel' || row.kind === 'label') {
+      // At least its designed size, wider for a longer one-line text, taller to show
+      // its line whole; the message line wraps at its width.
+      el.style.minWidth = px(w) + 'px';
+      el.style.minHeight = px(h) + 'px';
+      if (row.name === 'Label9') el.style.width = px(w) + 'px';
+    } else {
+      el.style.width = px(w) + 'px';
+      el.style.height = px(h) + 'px';
+    }
+  }
+  for (const field of document.querySelectorAll('#Form1 .field')) {
+    field.dataset.fullSize = parseFloat(field.style.fontSize);
+    fitField(field);
+  }
+  applyFont($('DotReadout'), fontOf(rows.get('Label10')));
+  fitCaptions();
+  const picture = $('Picture1');
+  picture.style.width = $('Picture1Box').style.width;
+  picture.style.height = $('Picture1Box').style.height;
+  const status = $('StatusLine');
+  applyFont(status, fontOf(rows.get('Frame3')));
+  status.style.width = px(11775) + 'px';
+  const form2 = $('Form2');
+  if (form2.open) zoomProblems();
+  zoomHelp();
+}
+
+function placeForm(width, height) {
+  // Centred across, one third of the spare height down; the status line under it.
+  const form = $('Form1');
+  const status = $('StatusLine');
+  const bar = $('MenuBar').offsetHeight;
+  const gap = px(StatusGap);
+  const tall = form.offsetHeight + gap + status.offsetHeight;
+  const left = Math.max(0, Math.floor((width - form.offsetWidth) / 2));
+  const top = bar + Math.max(0, Math.floor((height - bar - tall) / 3));
+  form.style.left = left + 'px';
+  form.style.top = top + 'px';
+  status.style.left = left + 'px';
+  status.style.top = top + form.offsetHeight + gap + 'px';
+}
+
+let ratioQuery = null;
+function watchRatio() {
+  const ratio = window.devicePixelRatio || 1;
+  if (ratioQuery && ratioQuery.ratio === ratio) return;
+  if (ratioQuery) ratioQuery.list.removeEventListener('change', fit);
+  const list = window.matchMedia(`(resolution: ${ratio}dppx)`);
+  list.addEventListener('change', fit);
+  ratioQuery = { ratio, list };
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The bowshot developers
+// The flight as an instrument: the picture saved and copied, and the Shots window with every
+// shot of the session, copied as text or saved as CSV.
+
+// beyond itself).
+function download(name, address) {
+  const a = document.createElement('a');
+  a.download = name;
+  a.href = address;
+  a.click();
+}
+
+// The picture as PNG at the canvas's own pixels: its size and the screen's pixel ratio.
+function savePicture() {
+  download('bowshot.png', $('Picture1').toDataURL('image/png'));
+}
+
+function copyPicture() {
+  $('Picture1').toBlob((blob) => {
+    if (!blob || !navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+    navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).catch(() => {});
+  }, 'image/png');
+}
+
+// Text put on the clipboard by the page's own copy event.
+let copying = null;
+function copyText(text) {
+  copying = text;
+  document.execCommand('copy');
+  copying = null;
+}
+
+function shotLines() {
+  return core.ccall('bowshot_shots', 'string', ['number', 'number', 'number'], [0, 0, -1])
+    .split('\n').filter((line) => line.length > 0);
+}
+
+const escapeHtml = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+
+// The table of every shot, the rows built as one piece of markup.
+function fillShots() {
+  const lines = shotLines();
+  const head = lines[0].split('\t').map((c) => `<th scope="col">${escapeHtml(c)}</th>`).join('');
+  const body = lines.slice(1).map((line, i) => `<tr data-row="${i}" aria-selected="false">`
+    + line.split('\t').map((c, k) => `<td${k === 7 ? ' class="text"' : ''}>${escapeHtml(c)}</td>`).join('')
+    + '</tr>').join('');
+  $('ShotTable').innerHTML = `<thead><tr>${head}</tr></thead><tbody>${body}</tbody>`;
+  $('NoShotsHint').hidden = lines.length > 1;
+}
+
+function showShots() {
+  fillShots();
+  showWindow($('ShotsWindow'), $('ShotTable'));
+}
+
+// Ctrl+C and Copy: the selected rows, or all of them, with the header row.
+function copyShots() {
+  const lines = shotLines();
+  const chosen = [...document.querySelectorAll('#ShotTable tr[aria-selected="true"]')]
+    .map((tr) => Number(tr.dataset.row) + 1);
+  const rows = chosen.length ? chosen.map((i) => lines[i]) : lines.slice(1);
+  copyText([lines[0], ...rows].join('\n') + '\n');
+}
+
+function saveShotsCsv() {
+  const csv = core.ccall('bowshot_shots', 'string', ['number', 'number', 'number'], [1, 0, -1]);
+  download('shots.csv', 'data:text/csv;charset=utf-8,' + encodeURIComponent(csv));
+}
+
+function wireInstrument() {
+  document.addEventListener('copy', (event) => {
+    if (copying === null) return;
+    event.clipboardData.setData('text/plain', copying);
+    event.preventDefault();
+  });
+  $('ShotsTitle').textContent = texts.shotsTitle;
+  $('CopyShots').textContent = texts.copyRows;
+  $('SaveShotsCsv').textContent = texts.saveCsv;
+  $('NoShotsHint').textContent = texts.noShots;
+  wireWindow($('ShotsWindow'), $('ShotsClose'));
+  $('CopyShots').addEventListener('click', copyShots);
+  $('SaveShotsCsv').addEventListener('click', saveShotsCsv);
+  $('ShotTable').addEventListener('click', (event) => {
+    const tr = event.target.closest('tbody tr');
+    if (!tr) return;
+    if (!event.ctrlKey && !event.metaKey) {
+      for (const other of $('ShotTable').querySelectorAll('tr[aria-selected="true"]')) {
+        if (other !== tr) other.setAttribute('aria-selected', 'false');
+      }
+    }
+    tr.setAttribute('aria-selected', String(tr.getAttribute('aria-selected') !== 'true'));
+  });
+  $('ShotsWindow').addEventListener('keydown', (event) => {
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c') {
+      event.preventDefault();
+      event.stopPropagation();
+      copyShots();
+    }
+  });
+}

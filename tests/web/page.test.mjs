@@ -295,6 +295,9 @@ describe('worked solutions', () => {
     await menu('Angle');
     await page.waitForSelector('#MessageBox[open]', { timeout: 2000 });
     assert.match(await text(page, 'MessageText'), /^The initial velocity must be at least 24\.43 m\/s\./);
+    // A hint for the pupil, not a fault: the information icon, not the error's.
+    assert.deepEqual(await page.$eval('#MessageBox', (b) => [b.querySelector('.info-icon'), b.querySelector('.error-icon')]
+      .map((icon) => getComputedStyle(icon).display !== 'none')), [true, false]);
     await press(page, 'MessageOk');
     await page.waitForSelector('#MessageBox:not([open])', { timeout: 2000 });
 

@@ -58,10 +58,13 @@ function wireWindow(dialog, closeButton) {
 }
 
 const errors = [];
+// The message boxes in turn: a fault with the error icon, a hint with the information icon.
 function nextError() {
   const box = $('MessageBox');
   if (box.open || errors.length === 0) return;
-  $('MessageText').textContent = errors.shift();
+  const { text, hint } = errors.shift();
+  $('MessageText').textContent = text;
+  box.classList.toggle('hint', hint);
   box.showModal();
   $('MessageOk').focus();
 }

@@ -55,7 +55,11 @@ const page = {
     $('StatusLine').textContent = text.replace(/\r\n?/g, '\n');
   },
   error(text) {
-    errors.push(text.replace(/\r\n?/g, '\n'));
+    errors.push({ text: text.replace(/\r\n?/g, '\n'), hint: false });
+    nextError();
+  },
+  info(text) {
+    errors.push({ text: text.replace(/\r\n?/g, '\n'), hint: true });
     nextError();
   },
   busy(on) {

@@ -27,6 +27,8 @@
   const KeyStep = 50;
   const FineKeyStep = 5;
 
+  // The layout's font families in the fonts the page carries; the core's canvas writes its
+  // text in them too.
   const families = {
     'Bookman Old Style': '"Bowshot Bookman", "URW Bookman", "Bookman Old Style", serif',
     'Arial': '"Bowshot Sans", "Liberation Sans", Arial, sans-serif',
@@ -990,7 +992,7 @@
 
   async function start() {
     const picture = document.createElement('canvas').getContext('2d');
-    core = await createBowshot({ picture, page, cssColour });
+    core = await createBowshot({ picture, page, cssColour, families });
     catalogue = core;
     // The language: ?lang= names it, else the first of the browser's languages that the
     // catalogue has; English for any other.

@@ -65,7 +65,7 @@ void Landed(SceneState& s, MainView& v, const FlightProgress& progress)
 {
     EndTrail(s.Measure, s, progress);
     if (s.Measure.KeepTrails)
-        DrawTrailMarks(v.Picture(), s.Measure.Current, Black, true);
+        DrawTrailMarks(v.Picture(), s, s.Measure.Current, Black, true);
     TellStatus(v, Moment::Landed, &s, &progress);
     v.ShotsChanged();
 }

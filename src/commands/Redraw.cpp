@@ -17,7 +17,7 @@ void RedrawScene(SceneState& s, MainView& v)
     in.CurrentOnCanvas = in.KeepTrails && in.Current.Ended && !in.Current.Dots.empty();
     if (!in.CurrentOnCanvas && in.Cursor && in.Cursor->Current)
         in.Cursor.reset();
-    DrawInstrument(v.Picture(), in);
+    DrawInstrument(v.Picture(), s);
 }
 
 void RedrawKeepingTrail(SceneState& s, MainView& v)

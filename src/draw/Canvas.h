@@ -4,6 +4,9 @@
 
 #include "draw/DrawCall.h"
 
+#include <string>
+#include <string_view>
+
 // The drawing surface the program paints on. Coordinates are user coordinates set by
 // SetUserScale (the program uses scene units, y up). What is drawn stays until ClearCanvas.
 // The settings below persist between calls: every drawing procedure sets what it needs right
@@ -59,6 +62,20 @@ public:
     void SetPoint(float x, float y, Rgb colour) { Call(DrawCall::Op::Point, { x, y }, colour); }
     // A circle: DrawEllipse with aspect 1.
     void DrawCircle(float x, float y, float r, Rgb colour) { DrawEllipse(x, y, r, colour, 1.0f); }
+    // One line of text (UTF-8) in colour, in the family the layout names (the surface finds
+    // the installed font for it) at size scene units from the top of its em to the bottom.
+    // (x, y) lies on its baseline, at the end or the middle that align says. No setting is
+    // read; the call carries them as every call does.
+    void DrawText(float x, float y, std::string_view utf8, std::string_view family, float size,
+        TextAlign align, Rgb colour)
+    {
+        DrawCall call { DrawCall::Op::Text, { x, y, size }, colour,
+            { PenWidth, DashStyle, FillMode, FillColor } };
+        call.Text = utf8;
+        call.Family = family;
+        call.Align = align;
+        Draw(call);
+    }
 
     // Every call above arrives here as one record, with the settings in force: a surface
     // implements this alone.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // A colour as red, green and blue, each 0..255.
 struct Rgb {
@@ -13,6 +14,10 @@ struct Rgb {
 
 enum class Dash { Solid, Dashed };
 enum class Fill { Solid, Transparent };
+
+// Where the anchor of a line of text lies along it: at its left end, its middle or its right
+// end. Up and down, the anchor lies on the text's baseline.
+enum class TextAlign : std::uint8_t { Left, Centre, Right };
 
 // The settings of the canvas that a drawing call reads.
 struct CanvasSettings {
@@ -25,8 +30,8 @@ struct CanvasSettings {
 
 // One call of the canvas as the canvas received it: what to do, its arguments in the order of
 // the canvas's method (unused ones 0), its colour (black where it has none) and the settings in
-// force. Two calls are equal when all of that is: made on the same picture they leave the same
-// pixels.
+// force, and for a text its string, font and alignment (empty for the other calls). Two calls
+// are equal when all of that is: made on the same picture they leave the same pixels.
 struct DrawCall {
     enum class Op : std::uint8_t {
         Scale, // SetUserScale: left top right bottom
@@ -37,10 +42,14 @@ struct DrawCall {
         Ellipse, // DrawEllipse: x y r aspect
         Arc, // DrawArc: x y r start end
         Point, // SetPoint: x y
+        Text, // DrawText: x y size, with Text, Family and Align
     };
     Op What = Op::Line;
     std::array<float, 5> Args {};
     Rgb Colour;
     CanvasSettings Settings;
+    std::string Text {}; // UTF-8
+    std::string Family {}; // the font's family as the layout names it ("Arial")
+    TextAlign Align = TextAlign::Left;
     friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };

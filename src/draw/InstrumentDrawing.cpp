@@ -4,64 +4,24 @@
 
 #include "draw/Palette.h"
 #include "scene/InstrumentText.h"
+#include "scene/LabelPlacement.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
+#include <numbers>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
-
-// The seven strokes of a digit: top, upper right, lower right, bottom, lower left, upper left,
-// middle.
-enum Segment : std::uint8_t { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
-constexpr std::array<std::uint8_t, 10> DigitSegments {
-    A | B | C | D | E | F, // 0
-    B | C, // 1
-    A | B | G | E | D, // 2
-    A | B | G | C | D, // 3
-    F | G | B | C, // 4
-    A | F | G | C | D, // 5
-    A | F | G | E | D | C, // 6
-    A | B | C, // 7
-    A | B | C | D | E | F | G, // 8
-    A | B | C | D | F | G, // 9
-};
 
 constexpr float MarkerRadius = 40;
 constexpr float CrossArm = 45;
 constexpr float CursorRadius = 70;
 constexpr float LabelGap = 60;
-
-float Advance(float height)
-{
-    return height * 0.75f;
-}
-
-void DrawSegments(Canvas& canvas, float x, float y, float h, std::uint8_t segments, Rgb colour)
-{
-    const float w = h / 2, mid = y + h / 2, top = y + h;
-    if (segments & A)
-        canvas.DrawLine(x, top, x + w, top, colour);
-    // Upright strokes that meet at the middle are one line: fewer calls for each redraw.
-    if ((segments & B) && (segments & C))
-        canvas.DrawLine(x + w, top, x + w, y, colour);
-    else if (segments & B)
-        canvas.DrawLine(x + w, top, x + w, mid, colour);
-    else if (segments & C)
-        canvas.DrawLine(x + w, mid, x + w, y, colour);
-    if (segments & D)
-        canvas.DrawLine(x, y, x + w, y, colour);
-    if ((segments & E) && (segments & F))
-        canvas.DrawLine(x, top, x, y, colour);
-    else if (segments & E)
-        canvas.DrawLine(x, mid, x, y, colour);
-    else if (segments & F)
-        canvas.DrawLine(x, top, x, mid, colour);
-    if (segments & G)
-        canvas.DrawLine(x, mid, x + w, mid, colour);
-}
+// Around a dot of a trail and the target's disc, a label keeps this much room.
+constexpr float DotClearance = 30;
 
 void DrawRing(Canvas& canvas, float x, float y, Rgb colour)
 {
@@ -70,80 +30,135 @@ void DrawRing(Canvas& canvas, float x, float y, Rgb colour)
     canvas.FillMode = Fill::Solid;
 }
 
-} // namespace
+// A label's box as the placement sees it.
+struct TextBox {
+    std::string Text;
+    float Width = 0, Height = 0, Ascent = 0;
+};
 
-float StrokeTextWidth(std::string_view text, float height)
+TextBox BoxOf(std::string text)
 {
-    return static_cast<float>(text.size()) * Advance(height);
+    const TextRoom room = TextBound(text, MarkTextSize);
+    return { std::move(text), room.Width, room.Ascent + room.Descent, room.Ascent };
 }
 
-void DrawStrokeText(
-    Canvas& canvas, float x, float y, std::string_view text, float height, Rgb colour)
+// Draws the text in the box placed: flush with the box's end that faces the point it tells
+// about, or centred over or under it. The box is a bound, so the text stays inside it.
+void DrawPlaced(Canvas& canvas, const TextBox& box, LabelPlace place, float pointX, Rgb colour)
 {
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            DrawSegments(
-                canvas, x, y, height, DigitSegments.at(static_cast<std::size_t>(c - '0')), colour);
-        } else if (c == '-') {
-            DrawSegments(canvas, x, y, height, G, colour);
-        } else if (c == '.') {
-            canvas.DrawLine(x + height / 8, y, x + height / 4, y, colour);
-        } else if (c == 'm') {
-            // Three legs under a roof at half height.
-            const float w = height / 2, mid = y + height / 2;
-            canvas.DrawLine(x, mid, x + w, mid, colour);
-            canvas.DrawLine(x, mid, x, y, colour);
-            canvas.DrawLine(x + w / 2, mid, x + w / 2, y, colour);
-            canvas.DrawLine(x + w, mid, x + w, y, colour);
-        }
-        x += Advance(height);
+    const float baseline = place.Top - box.Ascent;
+    if (place.Left + box.Width <= pointX) {
+        canvas.DrawText(place.Left + box.Width, baseline, box.Text, MarkFamily, MarkTextSize,
+            TextAlign::Right, colour);
+    } else if (place.Left >= pointX) {
+        canvas.DrawText(
+            place.Left, baseline, box.Text, MarkFamily, MarkTextSize, TextAlign::Left, colour);
+    } else {
+        canvas.DrawText(place.Left + box.Width / 2, baseline, box.Text, MarkFamily, MarkTextSize,
+            TextAlign::Centre, colour);
     }
 }
+
+// The labels of one trail, each placed clear of what the trail and the scene already show
+// and of the labels placed before it.
+class TrailLabels {
+public:
+    TrailLabels(Canvas& canvas, const SceneState& s, const FlightTrail& trail, Rgb colour)
+        : canvas_(canvas)
+        , s_(s)
+        , colour_(colour)
+    {
+        discs_ = { Disc { s.TargetX, s.TargetY, TargetRadius + DotClearance },
+            Disc { trail.ApexX, trail.ApexY, MarkerRadius },
+            Disc {
+                trail.EndX, std::max(trail.EndY, 0.0f), CrossArm * std::numbers::sqrt2_v<float> } };
+        dots_ = trail.Dots;
+    }
+
+    // offered gives the places for a box of that size, best first.
+    template <typename Offer>
+    void Draw(std::string text, float pointX, float pointY, const Offer& offer)
+    {
+        const TextBox box = BoxOf(std::move(text));
+        const std::vector<LabelPlace> offered = offer(box.Width, box.Height);
+        const ClearOf clear { discs_, dots_, DotClearance, taken_ };
+        const LabelPlace place = PlaceLabelClear(
+            offered, pointX, pointY, box.Width, box.Height, s_.CanvasWidth, s_.CanvasHeight, clear);
+        DrawPlaced(canvas_, box, place, pointX, colour_);
+        taken_.push_back({ place, box.Width, box.Height });
+    }
+
+private:
+    Canvas& canvas_;
+    const SceneState& s_;
+    Rgb colour_;
+    std::array<Disc, 3> discs_;
+    std::span<const TrailDot> dots_;
+    std::vector<LabelBox> taken_;
+};
+
+} // namespace
 
 void DrawGrid(Canvas& canvas, const SceneState& s)
 {
     const float width = s.CanvasWidth, height = s.CanvasHeight;
-    const float margin = TextHeight / 3;
+    const float margin = MarkTextSize / 3;
+    const float ascent = TextBound("0", MarkTextSize).Ascent;
     for (float x = GridStep; x < width; x += GridStep) {
         canvas.DrawLine(x, 0, x, height, GridColour);
         const std::string metres = std::to_string(std::lround(x * s.MetresPerUnit));
         // Along the top edge, clear of the marks that shots leave on the ground.
-        DrawStrokeText(
-            canvas, x + margin, height - margin - TextHeight, metres, TextHeight, GridLabelColour);
+        canvas.DrawText(x + margin, height - margin - ascent, metres, MarkFamily, MarkTextSize,
+            TextAlign::Left, GridLabelColour);
     }
     for (float y = GridStep; y < height; y += GridStep) {
         canvas.DrawLine(0, y, width, y, GridColour);
         const std::string metres = std::to_string(std::lround(y * s.MetresPerUnit));
-        DrawStrokeText(
-            canvas, margin, y - margin - TextHeight, metres, TextHeight, GridLabelColour);
+        canvas.DrawText(margin, y - margin - ascent, metres, MarkFamily, MarkTextSize,
+            TextAlign::Left, GridLabelColour);
     }
 }
 
-void DrawTrailMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour, bool measures)
+void DrawTrailMarks(
+    Canvas& canvas, const SceneState& s, const FlightTrail& trail, Rgb colour, bool measures)
 {
     if (!trail.Ended || !std::isfinite(trail.ApexY))
         return;
     const double mpu = trail.MetresPerUnit;
-    DrawRing(canvas, trail.ApexX, trail.ApexY, colour);
-    if (measures) {
-        DrawStrokeText(canvas, trail.ApexX + MarkerRadius + LabelGap / 2,
-            trail.ApexY - TextHeight / 2, ApexLabel(trail.ApexY * mpu), TextHeight, colour);
-    }
-    if (trail.Shot > 0) {
-        // The number stands a line above the ring, clear of the height beside it.
-        const std::string number = std::to_string(trail.Shot);
-        DrawStrokeText(canvas, trail.ApexX - StrokeTextWidth(number, TextHeight) / 2,
-            trail.ApexY + MarkerRadius + TextHeight, number, TextHeight, colour);
-    }
+    const float ax = trail.ApexX, ay = trail.ApexY;
+    DrawRing(canvas, ax, ay, colour);
     // The end lies on or just under the ground line: its cross stands on the ground.
-    const float endY = std::max(trail.EndY, 0.0f);
-    canvas.DrawLine(
-        trail.EndX - CrossArm, endY - CrossArm, trail.EndX + CrossArm, endY + CrossArm, colour);
-    canvas.DrawLine(
-        trail.EndX - CrossArm, endY + CrossArm, trail.EndX + CrossArm, endY - CrossArm, colour);
+    const float ex = trail.EndX, ey = std::max(trail.EndY, 0.0f);
+    canvas.DrawLine(ex - CrossArm, ey - CrossArm, ex + CrossArm, ey + CrossArm, colour);
+    canvas.DrawLine(ex - CrossArm, ey + CrossArm, ex + CrossArm, ey - CrossArm, colour);
+
+    TrailLabels labels(canvas, s, trail, colour);
+    constexpr float gap = LabelGap / 2;
+    const float ring = MarkerRadius + gap;
+    if (trail.Shot > 0) {
+        // The number stands over the ring, else under it or beside it.
+        labels.Draw(std::to_string(trail.Shot), ax, ay, [&](float w, float h) {
+            return std::vector<LabelPlace> { { ax - w / 2, ay + ring + h },
+                { ax - w / 2, ay - ring }, { ax + ring, ay + h / 2 },
+                { ax - ring - w, ay + h / 2 } };
+        });
+    }
     if (measures) {
-        DrawStrokeText(canvas, trail.EndX + CrossArm + LabelGap / 2, endY + LabelGap / 2,
-            EndLabel(trail.EndX * mpu), TextHeight, colour);
+        // The height inside the arch under the apex, where a trail leaves room, else beside
+        // the ring.
+        labels.Draw(ApexLabel(ay * mpu), ax, ay, [&](float w, float h) {
+            return std::vector<LabelPlace> { { ax - w / 2, ay - ring }, { ax + ring, ay + h / 2 },
+                { ax - ring - w, ay + h / 2 }, { ax + ring, ay + ring + h },
+                { ax - ring - w, ay + ring + h } };
+        });
+        // The distance over the ground beside the cross, on the side the trail did not come
+        // from where it can.
+        const float cross = CrossArm + gap;
+        labels.Draw(EndLabel(ex * mpu), ex, ey, [&](float w, float h) {
+            return std::vector<LabelPlace> { { ex + cross, ey + gap + h },
+                { ex - cross - w, ey + gap + h }, { ex - w / 2, ey + cross + h },
+                { ex + cross, ey - gap }, { ex - cross - w, ey - gap } };
+        });
     }
 }
 
@@ -153,10 +168,11 @@ void DrawTrailDots(Canvas& canvas, const FlightTrail& trail, Rgb colour)
         canvas.SetPoint(dot.X, dot.Y, colour);
 }
 
-void DrawTrailWithMarks(Canvas& canvas, const FlightTrail& trail, Rgb colour, bool measures)
+void DrawTrailWithMarks(
+    Canvas& canvas, const SceneState& s, const FlightTrail& trail, Rgb colour, bool measures)
 {
     DrawTrailDots(canvas, trail, colour);
-    DrawTrailMarks(canvas, trail, colour, measures);
+    DrawTrailMarks(canvas, s, trail, colour, measures);
 }
 
 void DrawCursor(Canvas& canvas, const Instrument& in)
@@ -170,17 +186,18 @@ void DrawCursor(Canvas& canvas, const Instrument& in)
     }
 }
 
-void DrawKeptTrails(Canvas& canvas, const Instrument& in)
+void DrawKeptTrails(Canvas& canvas, const SceneState& s)
 {
-    if (!in.KeepTrails)
+    if (!s.Measure.KeepTrails)
         return;
-    for (const FlightTrail& trail : in.Kept)
-        DrawTrailWithMarks(canvas, trail, KeptTrailColour, false);
+    for (const FlightTrail& trail : s.Measure.Kept)
+        DrawTrailWithMarks(canvas, s, trail, KeptTrailColour, false);
 }
 
-void DrawInstrument(Canvas& canvas, const Instrument& in)
+void DrawInstrument(Canvas& canvas, const SceneState& s)
 {
+    const Instrument& in = s.Measure;
     if (in.CurrentOnCanvas)
-        DrawTrailWithMarks(canvas, in.Current, Black, true);
+        DrawTrailWithMarks(canvas, s, in.Current, Black, true);
     DrawCursor(canvas, in);
 }

@@ -147,7 +147,7 @@ void DrawScene(
         DrawGrid(canvas, s);
     // Kept trails lie under the archer, the target and the arrow: a flight's redraw repeats
     // them from one step to the next, and the canvas lays such a repeat down cheaply.
-    DrawKeptTrails(canvas, s.Measure);
+    DrawKeptTrails(canvas, s);
     canvas.FillMode = Fill::Solid;
     PullTail(s, tailX, tailY, headX, headY);
     // The marker sits four fifths of the way from tail to head.

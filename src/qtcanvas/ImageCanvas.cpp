@@ -43,6 +43,9 @@ DrawCall WithSettingsUsed(const DrawCall& call)
     case DrawCall::Op::Scale:
     case DrawCall::Op::Clear:
         break;
+    case DrawCall::Op::Text: // the font alone
+        used.Settings = {};
+        break;
     }
     return used;
 }
@@ -275,6 +278,11 @@ void ImageCanvas::Settle()
         frame_->Settle(image_, ChangeReporter(), Painter());
 }
 
+void ImageCanvas::SetFontFamilies(std::function<QString(const QString&)> installed)
+{
+    families_ = std::move(installed);
+}
+
 void ImageCanvas::SetChangeListener(std::function<void(const QRect&)> listener)
 {
     changed_ = std::move(listener);
@@ -348,6 +356,9 @@ void ImageCanvas::Perform(const DrawCall& call)
         break;
     case DrawCall::Op::Point:
         PaintPoint(a[0], a[1], call.Colour);
+        break;
+    case DrawCall::Op::Text:
+        PaintText(call);
         break;
     case DrawCall::Op::Clear: // from the frame cache: the picture white
         if (!white_)

@@ -11,6 +11,7 @@
 #include <QLineF>
 #include <QPen>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -28,8 +29,10 @@ class QRegion;
 // is made at is the designed one: resized, the picture is the designed one larger or smaller,
 // its strokes and dots too (PenWidth pixels of the design, in whole device pixels). Drawing is
 // aliased: a stroke drawn again in another colour covers exactly the same pixels, which is how
-// the program erases. Primitives with non-finite coordinates are skipped, and those reaching
-// far beyond the image are cut down to a margin around it before they are painted.
+// the program erases. Text is the exception: it is drawn by the font's own antialiased
+// glyphs, and nothing erases it but a redraw. Primitives with non-finite coordinates are
+// skipped, and those reaching far beyond the image are cut down to a margin around it before
+// they are painted; a text wholly off the image is not drawn.
 // What a redraw repeats of the one before (the sky and the meadow, and more while the arrow
 // flies) is not painted again but copied back where it was painted over (see FrameCache).
 class ImageCanvas : public Canvas {
@@ -58,6 +61,9 @@ public:
     void SetChangeListener(std::function<void(const QRect&)> listener);
     // Off, every call is painted anew; the picture is the same either way.
     void SetFrameCache(bool on);
+    // The installed family that writes a text call's family as the layout names it; without
+    // one, the name as it is (the font database then finds a stand-in for it).
+    void SetFontFamilies(std::function<QString(const QString&)> installed);
     // Until the picture is first needed, the calls given are only listed. While it is still
     // to be made, this paints the part area (logical pixels) of it straight onto painter, whose
     // device has the picture's pixel ratio: a window's first frame needs no picture, which is
@@ -91,6 +97,7 @@ private:
     void PaintEllipse(float x, float y, float r, Rgb colour, float aspect);
     void PaintArc(float x, float y, float r, Rgb colour, float start, float end);
     void PaintPoint(float x, float y, Rgb colour);
+    void PaintText(const DrawCall& call);
     int StrokeDevicePixels() const;
     qreal StrokeWidth() const;
     QPen StrokePen(Rgb colour) const;
@@ -139,4 +146,5 @@ private:
     PictureCalls made_;
     mutable ReportedAreas reported_;
     std::function<void(const QRect&)> changed_;
+    std::function<QString(const QString&)> families_;
 };

@@ -8,6 +8,8 @@
 #include "qtcanvas/PixelClip.h"
 #include "qtcanvas/RowRuns.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -25,6 +27,8 @@ constexpr double ClipMargin = 2 * MaxPenWidth;
 constexpr double SafeMargin = 2000;
 // Dashes and gaps, in pen widths of the design.
 constexpr double DashOn = 6, DashOff = 4;
+// Text taller than this many logical pixels comes only from wild scales: it is not drawn.
+constexpr double MaxTextPixels = 2048;
 
 QColor ToQColor(Rgb c)
 {
@@ -182,6 +186,38 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         FillPixels(image, y, pixels.left(), pixels.right() + 1, value);
     Changed(QRectF(square.x() / ratio, square.y() / ratio, n / ratio, n / ratio));
+}
+
+void ImageCanvas::PaintText(const DrawCall& call)
+{
+    const auto& a = call.Args;
+    const QPointF anchor = ToPixel(a[0], a[1]);
+    const double pixels = std::abs(a[2] * scale_.PixelsPerUnitY());
+    if (call.Text.empty() || !IsFinite(anchor) || !std::isfinite(pixels) || pixels > MaxTextPixels)
+        return;
+    const QString family = QString::fromStdString(call.Family);
+    QFont font(families_ ? families_(family) : family);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    const QFontMetricsF metrics(font);
+    const QString text = QString::fromStdString(call.Text);
+    const qreal advance = metrics.horizontalAdvance(text);
+    qreal left = anchor.x();
+    if (call.Align == TextAlign::Centre)
+        left -= advance / 2;
+    else if (call.Align == TextAlign::Right)
+        left -= advance;
+    const QPointF origin(left, anchor.y());
+    // The line's box and the ink of its glyphs, which may reach past it.
+    const QRectF touched
+        = QRectF(left, anchor.y() - metrics.ascent(), advance, metrics.ascent() + metrics.descent())
+              .united(metrics.boundingRect(text).translated(origin));
+    if (!touched.intersects(ImageRect()))
+        return;
+    Paint(touched, [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(ToQColor(call.Colour));
+        p.drawText(origin, text);
+    });
 }
 
 // PenWidth pixels of the design, zoomed to the picture's device pixels: whole ones, at least

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <unordered_set>
 
 namespace {
@@ -38,6 +39,12 @@ struct HashMade {
         Mix(seed,
             (static_cast<std::size_t>(s.DashStyle) << 1) | static_cast<std::size_t>(s.FillMode));
         Mix(seed, ColourKey(s.FillColor));
+        if (c.What == DrawCall::Op::Text) {
+            const std::hash<std::string> text;
+            Mix(seed, text(c.Text));
+            Mix(seed, text(c.Family));
+            Mix(seed, static_cast<std::size_t>(c.Align));
+        }
         return seed;
     }
 };

@@ -13,9 +13,11 @@
 // at another size. Every call paints the same pixels in one opaque colour whenever it is
 // made, so a call made again makes its earlier copy invisible: such copies are swept out
 // whenever the list has doubled, and redrawing the same solution over and over, or the
-// celebration's strokes, does not make it grow. Keeping a call costs no more than a copy: a
-// redraw starts with a clear, and a flight redraws at every step. When a sweep finds more than
-// MaxCalls different calls, the list no longer holds the whole picture; it never holds more
+// celebration's strokes, does not make it grow. (A text's antialiased edges are the one
+// exception: written twice on itself they blend a shade darker than once. The program writes
+// each label once a picture, so the list paints it as it was.) Keeping a call costs no more than a
+// copy: a redraw starts with a clear, and a flight redraws at every step. When a sweep finds more
+// than MaxCalls different calls, the list no longer holds the whole picture; it never holds more
 // than twice that many.
 class PictureCalls {
 public:

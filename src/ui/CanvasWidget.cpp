@@ -36,6 +36,8 @@ CanvasWidget::CanvasWidget(QSize size, QWidget* parent)
     // Moves are reported with no button held too: the pointer read-out follows them.
     setMouseTracking(true);
     image_ = std::make_unique<ImageCanvas>(size.width(), size.height(), devicePixelRatioF());
+    // Text on the canvas in the layout's fonts, as the form's controls have them.
+    image_->SetFontFamilies(LayoutFamily);
     // What is drawn is shown at the next paint; only the part that changed is repainted.
     image_->SetChangeListener([this](const QRect& changed) { update(changed); });
 }

@@ -57,6 +57,27 @@ EM_JS(void, web_picture_polyline, (const double* points, int count, double width
     ctx.strokeStyle = Module.cssColour(rgb);
     ctx.stroke();
 });
+// One line of text, with its anchor at (x, y) on the baseline; the bounds of its ink (left,
+// top, right, bottom) go to bounds. The family as the layout names it is written in the fonts
+// the page carries (Module.families, as the page's script names them).
+EM_JS(void, web_picture_text, (const char* text, const char* family, double x, double y,
+          double pixels, int align, int rgb, double* bounds), {
+    const ctx = Module.picture;
+    const name = UTF8ToString(family);
+    const families = Module.families || {};
+    ctx.font = pixels + 'px ' + (families[name] || JSON.stringify(name));
+    ctx.textAlign = ['left', 'center', 'right'][align];
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillStyle = Module.cssColour(rgb);
+    const line = UTF8ToString(text);
+    ctx.fillText(line, x, y);
+    const m = ctx.measureText(line);
+    const at = bounds >> 3;
+    HEAPF64[at] = x - m.actualBoundingBoxLeft;
+    HEAPF64[at + 1] = y - m.actualBoundingBoxAscent;
+    HEAPF64[at + 2] = x + m.actualBoundingBoxRight;
+    HEAPF64[at + 3] = y + m.actualBoundingBoxDescent;
+});
 // The kept copy of the picture, a canvas of the page's own that is never shown, at the
 // picture's size.
 EM_JS(void, web_keep_sized, (), {
@@ -110,6 +131,8 @@ constexpr double DashOn = 6, DashOff = 4;
 constexpr double Margin = 2 * MaxPenWidth;
 // Calls kept for painting the picture again; the worked solutions draw the longest pictures.
 constexpr std::size_t MaxKept = 8192;
+// Text taller than this many device pixels comes only from wild scales: it is not drawn.
+constexpr double MaxTextPixels = 4096;
 
 int Packed(Rgb c)
 {
@@ -411,6 +434,9 @@ void WebCanvas::Perform(const DrawCall& call)
     case DrawCall::Op::Point:
         PaintPoint(call);
         break;
+    case DrawCall::Op::Text:
+        PaintText(call);
+        break;
     case DrawCall::Op::Scale:
     case DrawCall::Op::Clear:
         break;
@@ -653,4 +679,23 @@ void WebCanvas::PaintPoint(const DrawCall& call)
     const int n = StrokePixels();
     runs_.insert(runs_.end(), { corner(px), corner(py), n, n });
     FlushRuns(call.Colour);
+}
+
+void WebCanvas::PaintText(const DrawCall& call)
+{
+    const auto& a = call.Args;
+    const double x = DeviceX(a[0]), y = DeviceY(a[1]);
+    const double pixels = std::abs(a[2] * scale_.PixelsPerUnitY()) * ratio_;
+    if (call.Text.empty() || !Finite(x, y) || !std::isfinite(pixels) || pixels > MaxTextPixels)
+        return;
+    // Wholly off the picture, by a generous bound of its width: nothing to write.
+    const double w = widthPx_ * ratio_, h = heightPx_ * ratio_;
+    const double reach = pixels * static_cast<double>(call.Text.size() + 1);
+    if (x + reach < -Margin || x - reach > w + Margin || y + pixels < -Margin
+        || y - pixels > h + Margin)
+        return;
+    double ink[4] {};
+    web_picture_text(call.Text.c_str(), call.Family.c_str(), x, y, pixels,
+        static_cast<int>(call.Align), Packed(call.Colour), ink);
+    MarkDirty(ink[0] - 2, ink[1] - 2, ink[2] + 2, ink[3] + 2);
 }

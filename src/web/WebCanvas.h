@@ -16,7 +16,8 @@
 //
 // Lines, boxes and dots are laid down as whole device pixels, without antialiasing: a stroke
 // drawn again in the colour beneath covers exactly the pixels it covered, which is how the
-// program erases. Ellipses and arcs, never erased so, are smooth. Calls with coordinates that
+// program erases. Ellipses and arcs, never erased so, are smooth, and text is written with
+// the page's fonts by fillText. Calls with coordinates that
 // are no numbers are skipped, and shapes far beyond the picture are cut down to it.
 //
 // Every call since the last clear is kept, so that the picture can be painted again at a new
@@ -74,6 +75,7 @@ private:
     void PaintEllipse(const DrawCall& call);
     void PaintArc(const DrawCall& call);
     void PaintPoint(const DrawCall& call);
+    void PaintText(const DrawCall& call);
     // Device pixels of the picture.
     double DeviceX(float x) const;
     double DeviceY(float y) const;

@@ -5,10 +5,11 @@
 // a recording main window; everything the window is told is printed as text: the status
 // sentences, the read-outs, the messages and labels of the worked solutions, the error boxes,
 // every step of a flight with its clock and the head's place, the enabled states, and a digest
-// of the canvas's calls. The same program built natively and compiled to WebAssembly must print
-// the same bytes (tests/parity/compare.sh).
+// of the canvas's calls with the texts of its last picture. The same program built natively and
+// compiled to WebAssembly must print the same bytes (tests/parity/compare.sh).
 #include "commands/Commands.h"
 #include "commands/FlightLoop.h"
+#include "commands/InstrumentCommands.h"
 #include "commands/TargetDrag.h"
 #include "scene/Catalogue.h"
 #include "scene/Number.h"
@@ -250,8 +251,38 @@ std::uint64_t Digest(const std::vector<DrawCall>& calls)
                   static_cast<std::uint8_t>(c.Settings.DashStyle),
                   static_cast<std::uint8_t>(c.Settings.FillMode) };
         add(colour, sizeof colour);
+        if (c.What == DrawCall::Op::Text) {
+            const auto align = static_cast<std::uint8_t>(c.Align);
+            add(c.Text.data(), c.Text.size() + 1);
+            add(c.Family.data(), c.Family.size() + 1);
+            add(&align, 1);
+        }
     }
     return hash;
+}
+
+// The text calls of the last picture (from its last clear on), one a line.
+void PrintTexts(const std::vector<DrawCall>& calls)
+{
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].What == DrawCall::Op::Clear)
+            from = i;
+    }
+    const char* aligns[] = { "left", "centre", "right" };
+    for (std::size_t i = from; i < calls.size(); ++i) {
+        const DrawCall& c = calls[i];
+        if (c.What != DrawCall::Op::Text)
+            continue;
+        std::puts((Line() << "text \"" << c.Text << "\" " << c.Family << " " << c.Args[2] << " at "
+                          << c.Args[0] << " " << c.Args[1] << " "
+                          << aligns[static_cast<std::size_t>(c.Align)] << " rgb "
+                          << static_cast<long long>(c.Colour.r) << " "
+                          << static_cast<long long>(c.Colour.g) << " "
+                          << static_cast<long long>(c.Colour.b))
+                      .str()
+                      .c_str());
+    }
 }
 
 struct Scene {
@@ -433,6 +464,19 @@ const std::vector<Scene> scenes {
             };
             w.Press(Control::Motion);
         } },
+    { "kept trails and the grid, in German",
+        [](Window& w) {
+            SetLanguage("de");
+            KeepTrailsClick(w.s, w.view, true);
+            GridClick(w.s, w.view, true);
+            w.Aim("45", "20");
+            w.Shoot();
+            w.Aim("80", "21");
+            w.Shoot();
+            w.Aim("20", "35");
+            w.Shoot();
+            SetLanguage("en");
+        } },
     { "nearly straight up, 89.99 deg at 20 m/s",
         [](Window& w) {
             w.Aim("89.99", "20");
@@ -522,6 +566,7 @@ int main()
         std::printf("enabled:%s\n", EnabledText(w.view.enabled).c_str());
         std::printf("canvas: %zu calls, digest %016llx\n", w.canvas.calls.size(),
             static_cast<unsigned long long>(Digest(w.canvas.calls)));
+        PrintTexts(w.canvas.calls);
     }
     std::printf("%zu scenes\n", scenes.size());
     return 0;

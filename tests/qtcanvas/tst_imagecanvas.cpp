@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
+#include "draw/InstrumentDrawing.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
 #include "qtcanvas/ImageCanvas.h"
+#include "scene/InstrumentText.h"
 #include "support/Pixels.h"
 #include "support/StartState.h"
 
@@ -11,7 +13,9 @@
 #include <QtMath>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -40,11 +44,38 @@ void DrawALesson(ImageCanvas& canvas)
         canvas.DrawLine(640, 1400, 640, 500, MeadowColour);
         canvas.DrawLine(640, 1700, 640, 800, BowBlue);
     }
+    canvas.DrawText(3000, 5000, "29,16 m", MarkFamily, MarkTextSize, TextAlign::Left, Black);
     canvas.SetUserScale(0, 545, 641, 0);
     canvas.PenWidth = 1;
     canvas.FillMode = Fill::Transparent;
     canvas.DrawBox(10, 500, 60, 450, TargetRed);
     canvas.SetUserScale(0, 8175, 9615, 0);
+}
+
+// The bounds of the device pixels that are not white within a part of the picture (all of
+// it by default): where text left its ink, antialiased edges too.
+QRect InkBounds(const QImage& image, QRect part = QRect())
+{
+    if (part.isNull())
+        part = image.rect();
+    part &= image.rect();
+    QRect bounds;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if ((image.pixel(x, y) & 0xffffffu) != 0xffffffu)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// A canvas of the main window's size, white, with one text on it.
+QRect InkOfText(const std::string& text, qreal ratio = 1)
+{
+    ImageCanvas canvas = MainCanvas(ratio);
+    canvas.ClearCanvas();
+    canvas.DrawText(4800, 4000, text, MarkFamily, MarkTextSize, TextAlign::Left, Black);
+    return InkBounds(canvas.Image());
 }
 
 // A point on the circle of radius r around (cx, cy) at angle a, scaled by f.
@@ -84,6 +115,14 @@ private slots:
     void callPaintsInItsOwnSettings();
     void firstFrameIsThePictureToBeMade_data();
     void firstFrameIsThePictureToBeMade();
+    void textStandsOnItsAnchor_data();
+    void textStandsOnItsAnchor();
+    void changeListenerCoversTheText_data();
+    void changeListenerCoversTheText();
+    void wildTextPaintsNothing_data();
+    void wildTextPaintsNothing();
+    void markStaysWholeAtTheEdge_data();
+    void markStaysWholeAtTheEdge();
 };
 
 void TestImageCanvas::startsWhiteAndKeepsItsPicture()
@@ -618,6 +657,173 @@ void TestImageCanvas::firstFrameIsThePictureToBeMade()
     again.setDevicePixelRatio(ratio);
     QPainter painter(&again);
     QVERIFY(!canvas.PaintUnmade(painter, QRegion(left)));
+}
+
+void TestImageCanvas::textStandsOnItsAnchor_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("left end") << int(TextAlign::Left) << qreal(1) << qreal(1);
+    QTest::newRow("middle") << int(TextAlign::Centre) << qreal(1) << qreal(1);
+    QTest::newRow("right end") << int(TextAlign::Right) << qreal(1) << qreal(1);
+    QTest::newRow("right end, twice the size") << int(TextAlign::Right) << qreal(2) << qreal(1);
+    QTest::newRow("middle, double density") << int(TextAlign::Centre) << qreal(1) << qreal(2);
+}
+
+// A text's ink starts, ends or is centred at its anchor across, stands on the anchor's
+// baseline (only the comma reaches under it), and is as tall as its size says: twelve
+// pixels of the design, zoomed with the canvas.
+void TestImageCanvas::textStandsOnItsAnchor()
+{
+    QFETCH(int, align);
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, ratio);
+    ImageCanvas canvas = MainCanvas();
+    canvas.Resize(qRound(641 * zoom), qRound(545 * zoom), ratio);
+    canvas.ClearCanvas();
+    canvas.DrawText(
+        4800, 4005, "29,16 m", MarkFamily, MarkTextSize, static_cast<TextAlign>(align), Black);
+    const QRect ink = InkBounds(canvas.Image());
+    const QPoint anchor = DevicePixel(canvas, 4800, 4005);
+    const double em = MarkTextSize / 15.0 * zoom * ratio; // device pixels
+    const double slack = 1.5 * ratio;
+    switch (static_cast<TextAlign>(align)) {
+    case TextAlign::Left:
+        QVERIFY(std::abs(ink.left() - anchor.x()) <= slack);
+        break;
+    case TextAlign::Centre:
+        QVERIFY(std::abs(ink.center().x() - anchor.x()) <= slack);
+        break;
+    case TextAlign::Right:
+        QVERIFY(std::abs(ink.right() + 1 - anchor.x()) <= slack);
+        break;
+    }
+    // The digits' height is about 0.7 of the size; "29,16 m" runs about 3.6 sizes.
+    QVERIFY2(std::abs(anchor.y() - ink.top() - 0.72 * em) <= 0.1 * em + 1,
+        qPrintable(QString("digits %1 pixels tall at %2").arg(anchor.y() - ink.top()).arg(em)));
+    QVERIFY(ink.bottom() > anchor.y() && ink.bottom() <= anchor.y() + 0.25 * em);
+    QVERIFY2(std::abs(ink.width() - 3.6 * em) <= 0.25 * em,
+        qPrintable(QString("%1 pixels wide at %2").arg(ink.width()).arg(em)));
+}
+
+void TestImageCanvas::changeListenerCoversTheText_data()
+{
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("picture still to be made: the call is held") << false << qreal(1);
+    QTest::newRow("picture made: painted at once") << true << qreal(1);
+    QTest::newRow("painted at once, double density") << true << qreal(2);
+}
+
+// The part of the picture reported changed holds all of a text's ink, and not much more:
+// the window repaints the text whole, whether it is painted at once or held for later.
+void TestImageCanvas::changeListenerCoversTheText()
+{
+    QFETCH(bool, made);
+    QFETCH(qreal, ratio);
+    ImageCanvas canvas = MainCanvas(ratio);
+    if (made)
+        canvas.Image();
+    QRect changed;
+    canvas.SetChangeListener([&](const QRect& area) { changed |= area; });
+    for (const TextAlign align : { TextAlign::Left, TextAlign::Centre, TextAlign::Right })
+        canvas.DrawText(4800, 4000, "1.234,5 m", MarkFamily, MarkTextSize, align, Black);
+    const QRect ink = InkBounds(canvas.Image());
+    const QRect logicalInk(QPoint(qFloor(ink.left() / ratio), qFloor(ink.top() / ratio)),
+        QPoint(qFloor(ink.right() / ratio), qFloor(ink.bottom() / ratio)));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(changed.contains(logicalInk),
+        qPrintable(QString("ink (%1, %2)-(%3, %4) outside the change (%5, %6)-(%7, %8)")
+                       .arg(logicalInk.left())
+                       .arg(logicalInk.top())
+                       .arg(logicalInk.right())
+                       .arg(logicalInk.bottom())
+                       .arg(changed.left())
+                       .arg(changed.top())
+                       .arg(changed.right())
+                       .arg(changed.bottom())));
+    QVERIFY(
+        changed.width() < logicalInk.width() + 20 && changed.height() < logicalInk.height() + 20);
+}
+
+void TestImageCanvas::wildTextPaintsNothing_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<float>("size");
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("anchor no number") << std::nanf("") << 4000.f << MarkTextSize;
+    QTest::newRow("anchor infinite") << inf << 4000.f << MarkTextSize;
+    QTest::newRow("anchor far away") << 1e30f << -1e30f << MarkTextSize;
+    QTest::newRow("just past the right edge") << 9625.f << 4000.f << MarkTextSize;
+    QTest::newRow("size no number") << 4800.f << 4000.f << std::nanf("");
+    QTest::newRow("size beyond any screen") << 4800.f << 4000.f << 1e30f;
+}
+
+// Text from wild coordinates or sizes is skipped, quickly and without a crash; so is text
+// that would stand wholly off the picture.
+void TestImageCanvas::wildTextPaintsNothing()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(float, size);
+    for (const bool made : { false, true }) {
+        ImageCanvas canvas = MainCanvas();
+        if (made)
+            canvas.Image();
+        canvas.ClearCanvas();
+        canvas.DrawText(x, y, "61,11 m", MarkFamily, size, TextAlign::Left, Black);
+        QVERIFY(InkBounds(canvas.Image()).isEmpty());
+    }
+}
+
+void TestImageCanvas::markStaysWholeAtTheEdge_data()
+{
+    QTest::addColumn<float>("endX");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("came down by the right edge") << 9415.f << qreal(1);
+    QTest::newRow("came down by the right edge, double density") << 9415.f << qreal(2);
+    QTest::newRow("left the field at the right edge") << 9615.f << qreal(1);
+    QTest::newRow("came down by the left edge") << 150.f << qreal(1);
+}
+
+// A trail that ended by the canvas's edge has its distance written whole on the canvas, as
+// wide as the same text written in the open, and the ink stops short of the edge.
+void TestImageCanvas::markStaysWholeAtTheEdge()
+{
+    QFETCH(float, endX);
+    QFETCH(qreal, ratio);
+    SceneState s = StartState();
+    FlightTrail trail;
+    trail.Ended = true;
+    trail.ApexX = 4800;
+    trail.ApexY = 6000;
+    trail.EndX = endX;
+    trail.EndY = 0;
+    ImageCanvas canvas = MainCanvas(ratio);
+    canvas.ClearCanvas();
+    DrawTrailMarks(canvas, s, trail, Black, true);
+    const QImage& image = canvas.Image();
+    // The label lies within a few lines of the ground, beside the cross; the cross itself,
+    // three pixels each way, is left out.
+    const QPoint end = DevicePixel(canvas, endX, 0);
+    const int cross = qCeil(4 * ratio), band = qCeil(40 * ratio);
+    QRect labelInk;
+    for (const QRect& side :
+        { QRect(QPoint(0, image.height() - band), QPoint(end.x() - cross, image.height() - 1)),
+            QRect(QPoint(end.x() + cross, image.height() - band),
+                QPoint(image.width() - 1, image.height() - 1)) })
+        labelInk |= InkBounds(image, side);
+    const std::string text = EndLabel(endX * trail.MetresPerUnit);
+    const QRect open = InkOfText(text, ratio);
+    QVERIFY(!labelInk.isEmpty());
+    QVERIFY2(std::abs(labelInk.width() - open.width()) <= 1,
+        qPrintable(QString("\"%1\" is %2 pixels wide at the edge, %3 in the open")
+                       .arg(QString::fromStdString(text))
+                       .arg(labelInk.width())
+                       .arg(open.width())));
+    QVERIFY(labelInk.left() > 0 && labelInk.right() < image.width() - 1);
 }
 
 QTEST_MAIN(TestImageCanvas)

@@ -7,9 +7,11 @@
 // canvas reports every pixel that changed.
 
 #include "commands/Commands.h"
+#include "commands/InstrumentCommands.h"
 #include "commands/TargetDrag.h"
 #include "draw/Celebrate.h"
 #include "draw/Palette.h"
+#include "scene/Catalogue.h"
 #include "support/FakeView.h"
 #include "support/Twins.h"
 
@@ -17,6 +19,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -63,6 +66,8 @@ class TestRedrawCache : public QObject {
 private slots:
     void roadsOfTheProgram_data();
     void roadsOfTheProgram();
+    void keptTrailsWithTheirMarks_data();
+    void keptTrailsWithTheirMarks();
     void changedRatioAndScale();
     void backgroundsThatDepart();
     void strokesVanishAtTheNextRedraw();
@@ -126,6 +131,43 @@ void TestRedrawCache::roadsOfTheProgram()
     Picture1MouseUp(t.s, view, 4000, 4000);
     QVERIFY(t.Same("the drop of the target"));
     QVERIFY(t.frames > 60);
+}
+
+void TestRedrawCache::keptTrailsWithTheirMarks_data()
+{
+    roadsOfTheProgram_data();
+}
+
+// Trails kept with the grid, in German: the marks' texts come and go with the redraws and
+// move as the target is dragged past them, and every pixel they leave or take is laid down
+// and reported as painting anew would.
+void TestRedrawCache::keptTrailsWithTheirMarks()
+{
+    QFETCH(qreal, ratio);
+    struct German {
+        German() { SetLanguage("de"); }
+        ~German() { SetLanguage("en"); }
+    } german;
+    Twins t(ratio);
+    QVERIFY(StartUp(t));
+    FakeView view(t.canvas);
+    KeepTrailsClick(t.s, view, true);
+    GridClick(t.s, view, true);
+    QVERIFY(t.Same("the grid"));
+    for (const auto& [angle, speed] :
+        { std::pair { "45", "20" }, { "80", "21" }, { "20", "35" } }) {
+        Aim(t, view, angle, speed);
+        QVERIFY(t.Same(angle));
+        QVERIFY(Shoot(t, view, 5));
+    }
+    Picture1MouseDown(t.s, view, t.s.TargetX, t.s.TargetY);
+    for (const QPointF& to : { QPointF(5100, 1700), QPointF(3140, 2100), QPointF(9400, 300) }) {
+        Picture1MouseMove(t.s, view, static_cast<float>(to.x()), static_cast<float>(to.y()));
+        QVERIFY(t.Same("the target moved among the marks"));
+    }
+    Picture1MouseUp(t.s, view, 9400, 300);
+    Command1Click(t.s, view);
+    QVERIFY(t.Same("RESET: the last trail kept"));
 }
 
 // A new pixel ratio, another user scale and another scene size each change the background;

@@ -102,3 +102,127 @@ TEST(LabelPlacement, notANumberKeepsThePlace)
         }
     }
 }
+
+// A label of 1000 x 200 beside the point (5000, 4000), with places offered right of it (R),
+// left of it (L) and under it (U); what it should stand clear of is set out in each row.
+namespace {
+
+constexpr float PointX = 5000, PointY = 4000;
+constexpr LabelPlace Right { 5100, 4100 }, Left { 3900, 4100 }, Under { 4500, 3900 };
+constexpr float DotRadius = 30;
+
+TrailDot DotAt(float x, float y)
+{
+    return { x, y, 0, 0, 0 };
+}
+
+} // namespace
+
+struct ClearRow {
+    const char* name;
+    std::vector<LabelPlace> offered;
+    std::vector<Disc> discs;
+    std::vector<TrailDot> dots;
+    std::vector<LabelBox> labels;
+    float placedLeft;
+    float placedTop;
+};
+
+const std::vector<ClearRow> clearRows {
+    { "nothing in the way: the first place", { Right, Left, Under }, {}, {}, {}, 5100.f, 4100.f },
+    { "a dot under the first: the next", { Right, Left, Under }, {}, { DotAt(5600, 4000) }, {},
+        3900.f, 4100.f },
+    { "a dot just beyond the box's reach stays clear", { Right, Left }, {},
+        { DotAt(6100 + DotRadius, 4000) }, {}, 5100.f, 4100.f },
+    { "the target's disc over the corner: the next", { Right, Under }, { { 6150, 4150, 120 } }, {},
+        {}, 4500.f, 3900.f },
+    { "a label placed before: the next", { Right, Left }, {}, {}, { { { 5500, 4300 }, 1000, 300 } },
+        3900.f, 4100.f },
+    { "a label ending where the box starts does not overlap", { Right, Left }, {}, {},
+        { { { 4100, 4300 }, 1000, 200 } }, 5100.f, 4100.f },
+    { "the trail's dots beside the apex: under it, inside the arch", { Right, Left, Under }, {},
+        { DotAt(4400, 3950), DotAt(4700, 3990), DotAt(5300, 3990), DotAt(5600, 3950) }, {}, 4500.f,
+        3900.f },
+    { "every place covers something: the one covering fewest", { Right, Left, Under }, {},
+        { DotAt(5600, 4000), DotAt(5700, 4000), DotAt(4400, 4000), DotAt(4500, 3800),
+            DotAt(4600, 3800), DotAt(4700, 3800) },
+        {}, 3900.f, 4100.f },
+    { "equally covered: the earlier", { Right, Left }, {}, { DotAt(5600, 4000), DotAt(4400, 4000) },
+        {}, 5100.f, 4100.f },
+    { "nothing offered: at the point", {}, {}, {}, {}, PointX, PointY },
+};
+
+TEST(LabelPlacement, clearOfWhatTheCanvasShows)
+{
+    for (const ClearRow& row : clearRows) {
+        SCOPED_TRACE(row.name);
+        const ClearOf clear { row.discs, row.dots, DotRadius, row.labels };
+        const LabelPlace placed
+            = PlaceLabelClear(row.offered, PointX, PointY, LabelW, LabelH, CanvasW, CanvasH, clear);
+        EXPECT_EQ(placed.Left, row.placedLeft);
+        EXPECT_EQ(placed.Top, row.placedTop);
+    }
+}
+
+// A place kept whole at the canvas's edge is the one checked: turned to the other side of its
+// point, it may cover what the place offered did not.
+struct EdgeRow {
+    const char* name;
+    float pointX;
+    std::vector<TrailDot> dots;
+    float placedLeft;
+    float placedTop;
+};
+
+const std::vector<EdgeRow> edgeRows {
+    // Right of a point 300 from the right edge the label does not fit: it turns left.
+    { "at the right edge: turned left", 9315, {}, 8215.f, 4100.f },
+    // Turned left it covers the trail coming in: it goes under the point, against the edge.
+    { "turned left onto the trail: under it", 9315, { DotAt(8700, 4000) }, 8615.f, 3900.f },
+};
+
+TEST(LabelPlacement, wholeBeforeClear)
+{
+    for (const EdgeRow& row : edgeRows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<LabelPlace> offered { { row.pointX + 100, 4100 },
+            { row.pointX - 500, 3900 } };
+        const ClearOf clear { {}, row.dots, DotRadius, {} };
+        const LabelPlace placed
+            = PlaceLabelClear(offered, row.pointX, PointY, LabelW, LabelH, CanvasW, CanvasH, clear);
+        EXPECT_EQ(placed.Left, row.placedLeft);
+        EXPECT_EQ(placed.Top, row.placedTop);
+        EXPECT_LE(placed.Left + LabelW, CanvasW);
+    }
+}
+
+// The room a text takes: digits and the signs of numbers narrower than letters, characters
+// written in several bytes counted once.
+struct BoundRow {
+    const char* name;
+    const char* utf8;
+    float width; // in sizes
+};
+
+const std::vector<BoundRow> boundRows {
+    { "a German measure", "29,16 m", 4.6f },
+    { "an English one", "29.16 m", 4.6f },
+    { "a shot's number", "12", 1.2f },
+    { "letters written in two bytes count once", "\xC3\xA9t\xC3\xA9", 3.0f },
+    { "a minus sign in three bytes is narrow",
+        "\xE2\x88\x92"
+        "5",
+        1.2f },
+    { "empty", "", 0.0f },
+};
+
+TEST(LabelPlacement, textBound)
+{
+    constexpr float size = 180;
+    for (const BoundRow& row : boundRows) {
+        SCOPED_TRACE(row.name);
+        const TextRoom room = TextBound(row.utf8, size);
+        EXPECT_FLOAT_EQ(room.Width, row.width * size);
+        EXPECT_FLOAT_EQ(room.Ascent + room.Descent, 1.2f * size);
+    }
+}

@@ -4,10 +4,11 @@
 
 #include "draw/Canvas.h"
 
+#include <string>
 #include <vector>
 
 // A canvas that draws nothing and records every call with the settings in force, so a test
-// can check the sequence of primitives, colours and settings.
+// can check the sequence of primitives, colours and settings, and the strings of the texts.
 class RecordingCanvas : public Canvas {
 public:
     std::vector<DrawCall> calls;
@@ -24,6 +25,16 @@ public:
         }
         return out;
     }
+    // The strings of the text calls, in order.
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> out;
+        for (const DrawCall& c : calls) {
+            if (c.What == DrawCall::Op::Text)
+                out.push_back(c.Text);
+        }
+        return out;
+    }
 };
 
 // How many of its arguments a call of this kind uses.
@@ -34,6 +45,8 @@ inline std::size_t ArgumentCount(DrawCall::Op what)
         return 0;
     case DrawCall::Op::Point:
         return 2;
+    case DrawCall::Op::Text:
+        return 3;
     case DrawCall::Op::Scale:
     case DrawCall::Op::Line:
     case DrawCall::Op::Box:
@@ -72,6 +85,8 @@ inline const char* MethodName(DrawCall::Op what)
         return "DrawArc";
     case DrawCall::Op::Point:
         return "SetPoint";
+    case DrawCall::Op::Text:
+        return "DrawText";
     }
     return "?";
 }

@@ -778,6 +778,46 @@ describe('the flight as an instrument', () => {
     await page.close();
   });
 
+  test('in German the marks are written with commas, in the page\'s sans serif, whole on the canvas', async () => {
+    const page = await openPage(browser, file, { query: '?lang=de' });
+    // Every text the canvas writes, with its font and the bounds of its ink in device pixels.
+    await page.evaluate(() => {
+      window.written = [];
+      const fillText = CanvasRenderingContext2D.prototype.fillText;
+      CanvasRenderingContext2D.prototype.fillText = function (line, x, y) {
+        const m = this.measureText(line);
+        window.written.push({
+          line, font: this.font, width: this.canvas.width, height: this.canvas.height,
+          left: x - m.actualBoundingBoxLeft, right: x + m.actualBoundingBoxRight,
+          top: y - m.actualBoundingBoxAscent, bottom: y + m.actualBoundingBoxDescent,
+        });
+        return fillText.apply(this, arguments);
+      };
+    });
+    await press(page, 'View');
+    await press(page, 'KeepTrails');
+    // The default shot, then one that leaves the field at the right edge.
+    for (const [angle, speed] of [['45', '20'], ['20', '35']]) {
+      await press(page, 'Command1');
+      await setField(page, 'Text1(0)', angle);
+      await setField(page, 'Text1(1)', speed);
+      await press(page, 'Command4');
+      await waitText(page, 'StatusLine', /^Drücke SCHIESSEN/, 2000);
+      await press(page, 'Command2');
+      await waitText(page, 'StatusLine', /^Daneben: /);
+    }
+    const written = await page.evaluate(() => window.written);
+    const lines = new Set(written.map((w) => w.line));
+    for (const mark of ['21,45 m', '61,11 m', '18,56 m', '115,64 m'])
+      assert.ok(lines.has(mark), `${mark} is not written: ${[...lines].join(' | ')}`);
+    for (const w of written) {
+      assert.match(w.font, /"Bowshot Sans"/, `${w.line} in ${w.font}`);
+      assert.ok(w.left >= 0 && w.right <= w.width && w.top >= 0 && w.bottom <= w.height,
+        `${w.line} leaves the canvas: ${JSON.stringify(w)}`);
+    }
+    await page.close();
+  });
+
   test('pointing at a dot reads it, and Ctrl+S saves the canvas as it is', async () => {
     const page = await openPage(browser, file);
     await shoot(page, '45', '20', /^Missed/);

@@ -3,6 +3,8 @@
 // The layout's fonts: the families that stand for the names of the control table (the page's
 // own faces first, which make_page.py adds) and a control's font at the form's zoom.
 
+// The layout's font families in the fonts the page carries; the core's canvas writes its
+// text in them too.
 const families = {
   'Bookman Old Style': '"Bowshot Bookman", "URW Bookman", "Bookman Old Style", serif',
   'Arial': '"Bowshot Sans", "Liberation Sans", Arial, sans-serif',

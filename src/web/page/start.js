@@ -18,7 +18,7 @@ function speak() {
 
 async function start() {
   const picture = document.createElement('canvas').getContext('2d');
-  core = await createBowshot({ picture, page, cssColour });
+  core = await createBowshot({ picture, page, cssColour, families });
   catalogue = core;
   // The language: ?lang= names it, else the first of the browser's languages that the
   // catalogue has; English for any other.

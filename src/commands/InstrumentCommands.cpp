@@ -98,6 +98,18 @@ void Picture1HoverEnd(MainView& v)
     v.ShowReadout(Readout::DotReadout, false);
 }
 
+void Picture1Held(SceneState& s, MainView& v, float x, float y, float reach)
+{
+    if (s.Dragging)
+        return;
+    const std::optional<DotRef> near = NearestDot(s.Measure, x, y, reach);
+    v.ShowReadout(Readout::Label10, !near);
+    if (near)
+        ShowDotReadout(s, v, *near, false);
+    else
+        Picture1HoverEnd(v);
+}
+
 bool Picture1CursorKey(SceneState& s, MainView& v, CursorStep step)
 {
     if (!CursorCanWalk(s, v))

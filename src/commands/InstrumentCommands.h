@@ -25,6 +25,11 @@ void GridClick(SceneState& s, MainView& v, bool on);
 void Picture1Hover(SceneState& s, MainView& v, float x, float y, float reach);
 // The pointer left the canvas, or a button went down: the dot's read-out goes.
 void Picture1HoverEnd(MainView& v);
+// A button or a finger held on the canvas at (x, y), away from the target (pressed there, or
+// moved there with it held): the dot of a trail within reach is read out in place of the
+// pointer's own coordinates; with none within reach, the coordinates stand. The same rule for
+// the mouse, the pen and the finger.
+void Picture1Held(SceneState& s, MainView& v, float x, float y, float reach);
 
 enum class CursorStep : std::uint8_t { First, Last, Back, Forward };
 // Home, End, comma and period on the canvas: the cursor walks the dots of a paused or ended

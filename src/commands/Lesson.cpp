@@ -200,15 +200,21 @@ bool Lesson::Handle(const LessonEvent& event)
         }
         return true;
     case Kind::PointerDown:
+        pressed_ = true;
         Picture1MouseDown(s_, v, event.X, event.Y);
+        Picture1Held(s_, v, event.X, event.Y, event.Reach);
         return true;
     case Kind::PointerMove:
         Picture1MouseMove(s_, v, event.X, event.Y);
+        if (pressed_)
+            Picture1Held(s_, v, event.X, event.Y, event.Reach);
         return true;
     case Kind::PointerUp:
+        pressed_ = false;
         Picture1MouseUp(s_, v, event.X, event.Y);
         return true;
     case Kind::PointerLost:
+        pressed_ = false;
         Picture1ButtonLost(s_, v);
         return true;
     case Kind::Hover:

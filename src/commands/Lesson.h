@@ -75,6 +75,8 @@ enum class PaceKey : std::uint8_t { Pause, Step, SlowMotion };
 
 // One event of the lesson, as every front end fills it in from its own.
 struct LessonEvent {
+    // A pointer event's Reach (scene units) is how far from a trail's dot a press or a finger
+    // still reads it; 0 reads none.
     enum class Kind : std::uint8_t {
         Start, // the scene begins on a canvas of X x Y scene units
         Press, // a button or menu item of the lesson: Which
@@ -139,7 +141,11 @@ struct LessonEvent {
     }
     static LessonEvent Hovering(float x, float y, float reach)
     {
-        LessonEvent e = At(Kind::Hover, x, y);
+        return Reaching(Kind::Hover, x, y, reach);
+    }
+    static LessonEvent Reaching(Kind what, float x, float y, float reach)
+    {
+        LessonEvent e = At(what, x, y);
         e.Reach = reach;
         return e;
     }
@@ -197,6 +203,7 @@ private:
     FlightPace pace_;
     ActionStack actions_;
     bool messageVisible_ = false;
+    bool pressed_ = false; // a button or a finger is held on the canvas
     std::array<std::string, 2> inputs_;
     std::unique_ptr<Window> window_;
 };

@@ -97,10 +97,15 @@ void Form1::WireCommands()
             [this] { lesson_.Handle(LessonEvent::Of(Kind::Enter)); });
     }
     connect(Ui.Timer1, &QTimer::timeout, this, [this] { WakeUp(); });
-    Ui.Picture1->MouseDown
-        = [this](float x, float y) { lesson_.Handle(LessonEvent::At(Kind::PointerDown, x, y)); };
-    Ui.Picture1->MouseMove
-        = [this](float x, float y) { lesson_.Handle(LessonEvent::At(Kind::PointerMove, x, y)); };
+    // A press reads a dot of a trail within the same reach as the pointer at rest.
+    auto reach
+        = [this] { return static_cast<float>(Ui.Picture1->Scale().FromPixelsW(DotReachPx)); };
+    Ui.Picture1->MouseDown = [this, reach](float x, float y) {
+        lesson_.Handle(LessonEvent::Reaching(Kind::PointerDown, x, y, reach()));
+    };
+    Ui.Picture1->MouseMove = [this, reach](float x, float y) {
+        lesson_.Handle(LessonEvent::Reaching(Kind::PointerMove, x, y, reach()));
+    };
     Ui.Picture1->MouseUp
         = [this](float x, float y) { lesson_.Handle(LessonEvent::At(Kind::PointerUp, x, y)); };
     Ui.Picture1->ButtonLost = [this] { lesson_.Handle(LessonEvent::Of(Kind::PointerLost)); };

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double HoverReachPx = 8; // logical pixels from a dot that still read it
-
 QString Text(const Message& text)
 {
     return Said(text);
@@ -49,7 +47,7 @@ void WireCanvas(Form1& form)
 {
     CanvasWidget* canvas = form.Ui.Picture1;
     canvas->Hover = [&form, canvas](float x, float y) {
-        const auto reach = static_cast<float>(canvas->Scale().FromPixelsW(HoverReachPx));
+        const auto reach = static_cast<float>(canvas->Scale().FromPixelsW(DotReachPx));
         form.Handle(LessonEvent::Hovering(x, y, reach));
     };
     canvas->HoverEnd = [&form] { form.Handle(LessonEvent::Of(LessonEvent::Kind::HoverEnd)); };

@@ -30,6 +30,9 @@ struct InstrumentControls {
 // makes the dot read-out and wires both to their commands. Called once the layout's controls
 // and the desktop's menus are built, before the form is first fitted to its screen.
 InstrumentControls AddInstrumentItems(Form1& form);
+// How far from a dot of a trail the pointer at rest, a press or a finger still reads it, in
+// logical pixels.
+inline constexpr double DotReachPx = 8;
 
 // Opens the Shots window (made on the first call) and brings it forward.
 void ShowShots(Form1& form);

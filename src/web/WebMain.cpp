@@ -217,8 +217,9 @@ EMSCRIPTEN_KEEPALIVE void bowshot_enter()
 }
 
 // The pointer on the canvas in CSS pixels from its upper-left corner: 0 down, 1 move, 2 up,
-// 3 the button was lost without a release.
-EMSCRIPTEN_KEEPALIVE void bowshot_pointer(int what, double x, double y)
+// 3 the button was lost without a release; reachPx, how far from a dot of a trail a press or a
+// finger held still reads it.
+EMSCRIPTEN_KEEPALIVE void bowshot_pointer(int what, double x, double y, double reachPx)
 {
     const SettleOnReturn settle;
     if (!Live())
@@ -227,13 +228,14 @@ EMSCRIPTEN_KEEPALIVE void bowshot_pointer(int what, double x, double y)
     const UserScale& scale = v.Surface().Scale();
     const auto ux = static_cast<float>(scale.FromPixelX(x));
     const auto uy = static_cast<float>(scale.FromPixelY(y));
+    const auto reach = static_cast<float>(scale.FromPixelsW(std::max(0.0, reachPx)));
     using Kind = LessonEvent::Kind;
     switch (what) {
     case 0:
-        v.Handle(LessonEvent::At(Kind::PointerDown, ux, uy));
+        v.Handle(LessonEvent::Reaching(Kind::PointerDown, ux, uy, reach));
         break;
     case 1:
-        v.Handle(LessonEvent::At(Kind::PointerMove, ux, uy));
+        v.Handle(LessonEvent::Reaching(Kind::PointerMove, ux, uy, reach));
         break;
     case 2:
         v.Handle(LessonEvent::At(Kind::PointerUp, ux, uy));

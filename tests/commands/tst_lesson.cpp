@@ -197,3 +197,29 @@ TEST(Lesson, workedSolutionAndQuit)
     c.Press(Control::Command3);
     EXPECT_TRUE(c.display.ended);
 }
+
+// A press or a finger held away from the target reads a trail's dot within reach in place of
+// its own coordinates; slid off, it reads its own place again.
+TEST(Lesson, aPressHeldOnADotReadsIt)
+{
+    Classroom c;
+    c.Press(Control::Command1);
+    c.Press(Control::Command4);
+    c.Press(Control::Command2);
+    c.RunTimer();
+    const TrailDot dot = c.lesson.Scene().Measure.Current.Dots.at(10);
+    using Kind = LessonEvent::Kind;
+    c.lesson.Handle(LessonEvent::Reaching(Kind::PointerDown, dot.X + 20, dot.Y - 20, 60));
+    EXPECT_TRUE(c.display.labels[LessonLabel::DotReadout].visible);
+    EXPECT_EQ(c.display.labels[LessonLabel::DotReadout].caption.rfind("Shot 1:", 0), 0U);
+    EXPECT_FALSE(c.display.labels[LessonLabel::Label10].visible);
+    c.lesson.Handle(LessonEvent::Reaching(Kind::PointerMove, dot.X + 2000, dot.Y + 2000, 60));
+    EXPECT_FALSE(c.display.labels[LessonLabel::DotReadout].visible);
+    EXPECT_TRUE(c.display.labels[LessonLabel::Label10].visible);
+    c.lesson.Handle(LessonEvent::Reaching(Kind::PointerUp, dot.X + 2000, dot.Y + 2000, 60));
+    EXPECT_FALSE(c.display.labels[LessonLabel::Label10].visible);
+    // Moved with nothing held, the pointer's coordinates do not come back.
+    c.lesson.Handle(LessonEvent::Reaching(Kind::PointerMove, dot.X + 20, dot.Y - 20, 60));
+    EXPECT_FALSE(c.display.labels[LessonLabel::Label10].visible);
+    EXPECT_FALSE(c.display.labels[LessonLabel::DotReadout].visible);
+}

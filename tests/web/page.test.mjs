@@ -818,6 +818,24 @@ describe('the flight as an instrument', () => {
     await page.close();
   });
 
+  test('a finger held on a dot reads it in place of its own coordinates', async () => {
+    const page = await openPage(browser, file, { touch: true });
+    await shoot(page, '45', '20', /^Missed/);
+    const t = 51 * 0.015, vx = 20 * Math.cos(3.14159 / 4), vy = 20 * Math.sin(3.14159 / 4);
+    const at = await pagePoint(page, 11.05 + vx * t, 11.25 + vy * t - 4.9 * t * t);
+    const hidden = (id) => page.$eval(`[id="${id}"]`, (e) => e.hidden);
+    await page.touchscreen.touchStart(at.x + 5, at.y + 5);
+    await page.waitForFunction(() => !document.getElementById('DotReadout').hidden, { timeout: 2000 });
+    assert.match(await text(page, 'DotReadout'), /^Shot 1: {3}t = 0\.77 s {3}x = 21\.87 m {3}y = /);
+    assert.ok(await hidden('Label10'), 'the finger\'s coordinates stand beside the dot\'s read-out');
+    // Slid off the trail, the finger reads its own place again.
+    await page.touchscreen.touchMove(at.x + 150, at.y - 150);
+    await page.waitForFunction(() => document.getElementById('DotReadout').hidden, { timeout: 2000 });
+    assert.ok(!(await hidden('Label10')), 'no coordinates under the finger');
+    await page.touchscreen.touchEnd();
+    await page.close();
+  });
+
   test('pointing at a dot reads it, and Ctrl+S saves the canvas as it is', async () => {
     const page = await openPage(browser, file);
     await shoot(page, '45', '20', /^Missed/);

@@ -5,6 +5,8 @@
 // followed when it changes.
 #include "ui/Form1.h"
 
+#include "commands/FormRules.h"
+
 #include "scene/Messages.h"
 #include "ui/CanvasWidget.h"
 #include "ui/CommandLine.h"
@@ -32,18 +34,17 @@
 namespace {
 
 // The designed form: 11880 x 8580 twips.
-constexpr double DesignWidthPx = 11880.0 / TwipsPerPixel;
-constexpr double DesignHeightPx = 8580.0 / TwipsPerPixel;
+constexpr double DesignWidthPx = double(FormWidthTwips) / TwipsPerPixel;
+constexpr double DesignHeightPx = double(FormHeightTwips) / TwipsPerPixel;
 // The form fills the room but for a hundredth around it.
-constexpr double Margin = 0.99;
+constexpr double Margin = FormFitMargin;
 // A window that has no size of its own yet takes this share of the screen.
 constexpr double FirstWindowShare = 0.75;
 // What a window manager's frame may take around a window, title bar included.
 const QSize FrameAllowance(16, 48);
 constexpr double Slack = 0.97;
 // The status line stands this far under the form (twips at zoom 1) and has room for two lines.
-constexpr int StatusGap = 60;
-constexpr int StatusLines = 2;
+constexpr int StatusGap = StatusGapTwips;
 
 // The status line's height at the font it has.
 int StatusHeight(const QLabel& line)

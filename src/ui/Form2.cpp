@@ -3,6 +3,7 @@
 #include "ui/Form2.h"
 
 #include "commands/ControlTable.h"
+#include "commands/FormRules.h"
 #include "scene/Messages.h"
 #include "scene/ProblemText.h"
 #include "scene/SceneState.h"
@@ -25,13 +26,11 @@
 
 namespace {
 
-// The layout of the window, twips: the label stands 240 in from the left and the top, and
-// leaves 285 to the right and 225 below.
-constexpr int FormWidth = 9300, FormHeight = 6360;
-constexpr int LabelLeft = 240, LabelTop = 240, LabelRight = 285, LabelBottom = 225;
-constexpr double LabelPoints = 12;
-// The window keeps this far from the canvas's left edge, as the message line does.
-constexpr int SkyInset = 120;
+// The layout of the window, twips.
+constexpr int FormWidth = ProblemsWidthTwips, FormHeight = ProblemsHeightTwips;
+constexpr int LabelLeft = ProblemsMarginTwips[0], LabelTop = ProblemsMarginTwips[1],
+              LabelRight = ProblemsMarginTwips[2], LabelBottom = ProblemsMarginTwips[3];
+constexpr double LabelPoints = ProblemsPoints;
 
 int Zoomed(int twips, double zoom)
 {
@@ -142,34 +141,25 @@ void PlaceOverCanvas(QWidget& form, const QWidget& canvas, const QRect& keepClea
     QRect room(canvas.mapToGlobal(QPoint(0, 0)), canvas.size());
     if (const auto* message = canvas.findChild<QWidget*>("Label9"))
         room.setTop(canvas.mapToGlobal(message->geometry().bottomLeft()).y() + 1);
-    room.setLeft(room.left() + Px(SkyInset));
+    room.setLeft(room.left() + Px(ProblemsSkyInsetTwips));
     if (const QScreen* screen = canvas.screen())
         room = room.intersected(screen->availableGeometry());
     if (room.isEmpty()) // the canvas is off the screen: the window system places it
         return;
 
-    std::array<QRect, 4> parts { room, room, room, room };
-    if (keepClear.intersects(room)) {
-        parts[0].setBottom(keepClear.top() - 1);
-        parts[1].setTop(keepClear.bottom() + 1);
-        parts[2].setRight(keepClear.left() - 1);
-        parts[3].setLeft(keepClear.right() + 1);
-    }
+    const auto box = [](const QRect& r) {
+        return ScreenBox { double(r.left()), double(r.top()), double(r.left() + r.width()),
+            double(r.top() + r.height()) };
+    };
     const QMargins frame = FrameOf(form);
     const QSize wanted = form.size().grownBy(frame);
-    const auto shown = [&wanted](const QRect& part) {
-        if (part.isEmpty())
-            return 0LL;
-        return static_cast<long long>(std::min(part.width(), wanted.width()))
-            * std::min(part.height(), wanted.height());
-    };
-    const QRect best = *std::max_element(parts.begin(), parts.end(),
-        [&shown](const QRect& a, const QRect& b) { return shown(a) < shown(b); });
-    if (best.isEmpty())
+    const ScreenBox best = PlaceClearOf(box(room),
+        keepClear.isValid() ? box(keepClear) : ScreenBox {}, wanted.width(), wanted.height());
+    if (best.Empty())
         return;
-    form.resize(std::min(wanted.width(), best.width()) - frame.left() - frame.right(),
-        std::min(wanted.height(), best.height()) - frame.top() - frame.bottom());
-    form.move(best.topLeft());
+    form.resize(qRound(best.Width()) - frame.left() - frame.right(),
+        qRound(best.Height()) - frame.top() - frame.bottom());
+    form.move(qRound(best.Left), qRound(best.Top));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // What the page builds beyond the controls, handed to it as data: the menu table's rows that
 // the page has, the keys list and the About box, in the page's language.
 
+#include "commands/FormRules.h"
 #include "commands/MenuTable.h"
 #include "scene/Messages.h"
 
@@ -100,6 +101,44 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_menus()
     static const std::string json = "{" + Field("menus", MenusJson()) + ","
         + Field("keys", KeysJson()) + "," + Field("about", AboutJson()) + "}";
     return json.c_str();
+}
+
+} // extern "C"
+
+extern "C" {
+
+// The form's measures and the Problems window's, as the desktop has them (twips).
+EMSCRIPTEN_KEEPALIVE const char* bowshot_form_rules()
+{
+    static std::string json;
+    if (json.empty()) {
+        char text[384];
+        std::snprintf(text, sizeof text,
+            "{\"formWidth\":%d,\"formHeight\":%d,\"fitMargin\":%g,\"statusGap\":%d,"
+            "\"statusLines\":%d,\"problems\":{\"width\":%d,\"height\":%d,"
+            "\"margins\":[%d,%d,%d,%d],\"points\":%g,\"skyInset\":%d}}",
+            FormWidthTwips, FormHeightTwips, FormFitMargin, StatusGapTwips, StatusLines,
+            ProblemsWidthTwips, ProblemsHeightTwips, ProblemsMarginTwips[0], ProblemsMarginTwips[1],
+            ProblemsMarginTwips[2], ProblemsMarginTwips[3], ProblemsPoints, ProblemsSkyInsetTwips);
+        json = text;
+    }
+    return json.c_str();
+}
+
+// A window of the wanted size placed in room clear of keepClear (page pixels): left, top, width
+// and height, or all 0 when no part of room has space.
+EMSCRIPTEN_KEEPALIVE const double* bowshot_place_clear(double left, double top, double right,
+    double bottom, double clearLeft, double clearTop, double clearRight, double clearBottom,
+    double width, double height)
+{
+    static double place[4];
+    const ScreenBox best = PlaceClearOf({ left, top, right, bottom },
+        { clearLeft, clearTop, clearRight, clearBottom }, width, height);
+    place[0] = best.Empty() ? 0 : best.Left;
+    place[1] = best.Empty() ? 0 : best.Top;
+    place[2] = best.Empty() ? 0 : best.Width();
+    place[3] = best.Empty() ? 0 : best.Height();
+    return place;
 }
 
 } // extern "C"

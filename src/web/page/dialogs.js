@@ -5,9 +5,6 @@
 // item it was opened from when it closes.
 
 // The problem statements window, twips: its size and the label's margins.
-const Form2Size = [9300, 6360];
-const Form2Margins = [240, 240, 285, 225];
-const SkyInset = 120;
 
 // Opens a window beside the form (or brings it forward) with the focus on what it names;
 // the menu bar item it was opened from gets the focus back when it closes.
@@ -75,7 +72,7 @@ function zoomProblems() {
   const form2 = $('Form2');
   const text = $('Form2Text');
   text.style.fontFamily = families['Bookman Old Style'];
-  text.style.fontSize = 12 * 4 / 3 * zoom + 'px';
+  text.style.fontSize = Form2Points * 4 / 3 * zoom + 'px';
   const [l, t, r, b] = Form2Margins.map(px);
   form2.style.padding = `${t}px ${r}px ${b}px ${l}px`;
   form2.querySelector('.title').style.fontSize = MenuFontPx * zoom + 'px';
@@ -96,26 +93,20 @@ function showProblems() {
 // of the target that shows most of the window, and no larger than that side.
 function placeProblems(form2) {
   const canvas = $('Picture1').getBoundingClientRect();
-  const room = { left: canvas.left + px(SkyInset), top: canvas.top + px(120 + 615),
-    right: canvas.right, bottom: canvas.bottom };
+  const message = rows.get('Label9').place;
   const at = core._bowshot_target() >> 3;
   const tx = canvas.left + core.HEAPF64[at], ty = canvas.top + core.HEAPF64[at + 1];
   const reach = core.HEAPF64[at + 2];
-  const clear = { left: tx - reach, top: ty - reach, right: tx + reach, bottom: ty + reach };
-  const wanted = [px(Form2Size[0]), px(Form2Size[1])];
-  const parts = [
-    { ...room, bottom: Math.min(room.bottom, clear.top) },
-    { ...room, top: Math.max(room.top, clear.bottom) },
-    { ...room, right: Math.min(room.right, clear.left) },
-    { ...room, left: Math.max(room.left, clear.right) },
-  ];
-  const shown = (p) => Math.max(0, Math.min(p.right - p.left, wanted[0]))
-    * Math.max(0, Math.min(p.bottom - p.top, wanted[1]));
-  const best = parts.reduce((a, b) => (shown(b) > shown(a) ? b : a));
-  form2.style.left = best.left + 'px';
-  form2.style.top = best.top + 'px';
-  form2.style.width = Math.min(wanted[0], best.right - best.left) + 'px';
-  form2.style.height = Math.min(wanted[1], best.bottom - best.top) + 'px';
+  // The rule is the core's, as on the desktop.
+  const place = core._bowshot_place_clear(canvas.left + px(SkyInset), canvas.top + px(message[1] + message[3]),
+    canvas.right, canvas.bottom, tx - reach, ty - reach, tx + reach, ty + reach,
+    px(Form2Size[0]), px(Form2Size[1])) >> 3;
+  const [left, top, width, height] = core.HEAPF64.subarray(place, place + 4);
+  if (width <= 0 || height <= 0) return;
+  form2.style.left = left + 'px';
+  form2.style.top = top + 'px';
+  form2.style.width = width + 'px';
+  form2.style.height = height + 'px';
 }
 
 // ---- Help: the keys list and About ----------------------------------------------------------

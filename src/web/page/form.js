@@ -4,16 +4,33 @@
 // window, and a caption or number longer than its box is drawn smaller, whole.
 
 const TwipsPerPixel = 15;
-// The designed form in CSS pixels at zoom 1.
-const FormWidth = 11880 / TwipsPerPixel;
-const FormHeight = 8580 / TwipsPerPixel;
-// The status line stands this far under the form (twips at zoom 1), two lines high.
-const StatusGap = 60;
-const StatusLines = 2;
+// The form's measures, as the core gives them (takeFormRules): the designed form in CSS pixels
+// at zoom 1; the status line this far under the form (twips at zoom 1), so many lines high.
+let FormWidth = 0;
+let FormHeight = 0;
+let StatusGap = 0;
+let StatusLines = 0;
 // The menu bar's font at zoom 1, in CSS pixels; it follows the zoom as the form does.
 const MenuFontPx = 13;
 // The form fills the window but for a hundredth around it.
-const Margin = 0.99;
+let Margin = 1;
+// The Problems window's measures (twips) and its font size.
+let Form2Size = [0, 0];
+let Form2Margins = [0, 0, 0, 0];
+let Form2Points = 0;
+let SkyInset = 0;
+
+function takeFormRules(rules) {
+  FormWidth = rules.formWidth / TwipsPerPixel;
+  FormHeight = rules.formHeight / TwipsPerPixel;
+  StatusGap = rules.statusGap;
+  StatusLines = rules.statusLines;
+  Margin = rules.fitMargin;
+  Form2Size = [rules.problems.width, rules.problems.height];
+  Form2Margins = rules.problems.margins;
+  Form2Points = rules.problems.points;
+  SkyInset = rules.problems.skyInset;
+}
 
 function px(twips) {
   return Math.round((twips / TwipsPerPixel) * zoom);

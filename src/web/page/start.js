@@ -29,6 +29,7 @@ async function start() {
   decimalSign = text('number.decimal-sign');
   speak();
   layout = JSON.parse(core.UTF8ToString(core._bowshot_layout()));
+  takeFormRules(JSON.parse(core.UTF8ToString(core._bowshot_form_rules())));
   for (const row of layout.controls) rows.set(row.name, row);
   texts = JSON.parse(core.UTF8ToString(core._bowshot_instrument_texts()));
   menus = JSON.parse(core.UTF8ToString(core._bowshot_menus()));

@@ -85,6 +85,7 @@ Task<void> FlyShot(SceneState& s, MainView& v)
     HideLabel7(v);
     TellStatus(v, Moment::Flight);
     auto next = actions.Now();
+    FlightState state = FlightState::Flying;
     do {
         const bool due = co_await actions.WaitUntil(next);
         std::optional<bool> paused;
@@ -106,20 +107,19 @@ Task<void> FlyShot(SceneState& s, MainView& v)
         next = std::max((*paused ? now : next)
                 + std::chrono::duration_cast<ActionStack::Clock::duration>(shown),
             now);
-        AdvanceFlight(s, progress);
+        state = AdvanceFlight(s, progress);
         RedrawScene(s, v);
         v.SetReadout(Readout::Label2, FlyingHeadReadout(s));
         DrawTrail(v.Picture(), s, progress.TrailCount);
         NoteStep(s.Measure, s, progress.TrailCount);
-        if (HeadHitsTarget(s)) {
-            s.Hit = true;
+        if (state == FlightState::Hit) {
             Landed(s, v, progress);
             pace.Celebrating = true;
             co_await Celebrate(v.Picture(), s, ShotBodyX, ShotBodyY, actions);
             pace.Celebrating = false;
             co_return;
         }
-    } while (FlightGoesOn(s));
+    } while (state == FlightState::Flying);
     Landed(s, v, progress);
 }
 

@@ -80,7 +80,7 @@ void BeginFlight(SceneState& s, FlightProgress& progress)
     s.Hit = false;
 }
 
-void AdvanceFlight(SceneState& s, FlightProgress& progress)
+FlightState AdvanceFlight(SceneState& s, FlightProgress& progress)
 {
     const double fromX = s.HeadX, fromY = s.HeadY;
     const ArrowMotion to = FlightStep({ s.HeadX, s.HeadY, s.Vx, s.Vy }, s.TimeStep, s.Physics);
@@ -91,6 +91,11 @@ void AdvanceFlight(SceneState& s, FlightProgress& progress)
     LayAlongMotion(s);
     NotePassing(s, progress, fromX, fromY);
     RecordStep(s, progress);
+    if (HeadHitsTarget(s)) {
+        s.Hit = true;
+        return FlightState::Hit;
+    }
+    return FlightGoesOn(s) ? FlightState::Flying : FlightState::Over;
 }
 
 bool HeadHitsTarget(const SceneState& s)

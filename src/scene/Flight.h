@@ -38,8 +38,10 @@ void BeginFlight(SceneState& s, FlightProgress& progress);
 // through the target is noted, interpolated linearly between the head before and after the
 // step that crosses it (the path bends so little within one step that the line stays within a
 // millimetre of it); a trail sample is recorded after the first step and then every fifth one
-// (as long as the trail has room), the highest point noted, and the step counted.
-void AdvanceFlight(SceneState& s, FlightProgress& progress);
+// (as long as the trail has room), the highest point noted, and the step counted. Then the
+// flight has hit the target (Hit set), is over, or flies on.
+enum class FlightState : std::uint8_t { Flying, Hit, Over };
+FlightState AdvanceFlight(SceneState& s, FlightProgress& progress);
 
 // True when the head has come within the target's radius of its centre.
 bool HeadHitsTarget(const SceneState& s);

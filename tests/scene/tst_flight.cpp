@@ -29,25 +29,20 @@ struct FlightEnd {
     float highestHeadY = 0;
 };
 
-// The flight loop without drawing: step, bookkeeping, hit test, end test.
+// A flight without drawing, step by step to its end, watched on the way.
 FlightEnd FlyUndrawn(SceneState& s, FlightProgress& progress)
 {
     FlightEnd end;
     BeginFlight(s, progress);
-    for (;;) {
-        AdvanceFlight(s, progress);
+    FlightState state = FlightState::Flying;
+    while (state == FlightState::Flying) {
+        state = AdvanceFlight(s, progress);
         ++end.steps;
         end.highestHeadY = std::max(end.highestHeadY, s.HeadY);
         if (std::abs(s.HeadX - 6000) < 30)
             end.lowestHeadYNearTarget = std::min(end.lowestHeadYNearTarget, s.HeadY);
-        if (HeadHitsTarget(s)) {
-            s.Hit = true;
-            end.hit = true;
-            break;
-        }
-        if (!FlightGoesOn(s))
-            break;
     }
+    end.hit = state == FlightState::Hit;
     return end;
 }
 

@@ -24,13 +24,7 @@ std::string ShotSentence(const char* angle, const char* speed)
     ResetArrow(s);
     FlightProgress progress;
     BeginFlight(s, progress);
-    do {
-        AdvanceFlight(s, progress);
-        if (HeadHitsTarget(s)) {
-            s.Hit = true;
-            break;
-        }
-    } while (FlightGoesOn(s));
+    while (AdvanceFlight(s, progress) == FlightState::Flying) { }
     return StatusAfterFlight(s, progress, "Press RESET to go on.");
 }
 

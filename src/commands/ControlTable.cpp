@@ -119,3 +119,35 @@ const ControlSpec* SpecNamed(std::string_view name)
         Table.begin(), Table.end(), [name](const ControlSpec& r) { return r.Name == name; });
     return row == Table.end() ? nullptr : &*row;
 }
+
+AccessibleText AccessibleTextOf(std::string_view controlName)
+{
+    struct Row {
+        std::string_view Name;
+        AccessibleText Text;
+    };
+    static const Row rows[] {
+        { "Picture1", { &Msg::NameScene, nullptr } },
+        { "Text1(0)", { &Msg::NameAngle, nullptr } },
+        { "Text1(1)", { &Msg::NameSpeed, nullptr } },
+        { "Label2", { nullptr, &Msg::NameHeadReadout } },
+        { "Label4", { nullptr, &Msg::NameTargetReadout } },
+        { "Label9", { nullptr, &Msg::NameMessage } },
+        { "Label8", { nullptr, &Msg::NameDragReadout } },
+        { "Label10", { nullptr, &Msg::NamePointer } },
+        { "Label7(0)", { nullptr, &Msg::NameHorizontal } },
+        { "Label7(1)", { nullptr, &Msg::NameVertical } },
+        { "Label7(2)", { nullptr, &Msg::NameDrop } },
+        { "Label7(3)", { nullptr, &Msg::NameAimLine } },
+        { "Label7(4)", { nullptr, &Msg::NameDirect } },
+        { "Label7(5)", { nullptr, &Msg::NameVi } },
+        { "Label7(6)", { nullptr, &Msg::NameDv } },
+        { "Label7(7)", { nullptr, &Msg::NameVf } },
+        { "DotReadout", { nullptr, &Msg::NameDotReadout } },
+    };
+    for (const Row& row : rows) {
+        if (row.Name == controlName)
+            return row.Text;
+    }
+    return {};
+}

@@ -70,3 +70,12 @@ const ControlSpec& SpecOf(Control control);
 std::string CaptionOf(const ControlSpec& row);
 // The row of a control by its layout name; nullptr if there is none.
 const ControlSpec* SpecNamed(std::string_view name);
+
+// What a screen reader says of a control beyond its caption: a name for a control that has no
+// caption of its own (the fields, the canvas), or a description of what a label reads out.
+// Nothing for the controls whose caption says it all.
+struct AccessibleText {
+    const Message* Name = nullptr;
+    const Message* Description = nullptr;
+};
+AccessibleText AccessibleTextOf(std::string_view controlName);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "ui/Accessibility.h"
 
+#include "commands/ControlTable.h"
 #include "scene/Messages.h"
 #include "scene/SceneDescription.h"
 #include "ui/CanvasWidget.h"
@@ -111,31 +112,23 @@ private:
     QString heardStatus_, heardMessage_; // as last announced
 };
 
-void Describe(QWidget* widget, const Message& description)
+// The names and descriptions of the control table, as the page gives them too.
+void NameControls(Form1& f)
 {
-    widget->setAccessibleDescription(Said(description));
-}
-
-void NameInputs(Form1Controls& c)
-{
-    c.Text1[0]->setAccessibleName(Said(Msg::NameAngle));
-    c.Text1[1]->setAccessibleName(Said(Msg::NameSpeed));
-    c.Label5->setBuddy(c.Text1[0]);
-    c.Label6->setBuddy(c.Text1[1]);
-}
-
-void DescribeLabels(Form1Controls& c)
-{
-    Describe(c.Label2, Msg::NameHeadReadout);
-    Describe(c.Label4, Msg::NameTargetReadout);
-    Describe(c.Label9, Msg::NameMessage);
-    Describe(c.Label8, Msg::NameDragReadout);
-    Describe(c.Label10, Msg::NamePointer);
-    const std::array<const Message*, 8> lengths { &Msg::NameHorizontal, &Msg::NameVertical,
-        &Msg::NameDrop, &Msg::NameAimLine, &Msg::NameDirect, &Msg::NameVi, &Msg::NameDv,
-        &Msg::NameVf };
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-        Describe(c.Label7[i], *lengths[i]);
+    for (const ControlSpec& row : ControlTable()) {
+        const AccessibleText text = AccessibleTextOf(row.Name);
+        if (!text.Name && !text.Description)
+            continue;
+        auto* widget = f.findChild<QWidget*>(QString::fromLatin1(row.Name));
+        if (!widget)
+            continue;
+        if (text.Name)
+            widget->setAccessibleName(Said(*text.Name));
+        if (text.Description)
+            widget->setAccessibleDescription(Said(*text.Description));
+    }
+    f.Ui.Label5->setBuddy(f.Ui.Text1[0]);
+    f.Ui.Label6->setBuddy(f.Ui.Text1[1]);
 }
 
 void SetFocusOrder(Form1Controls& c)
@@ -160,9 +153,7 @@ void MakeAccessible(Form1& f)
     QAccessible::installFactory(AccessibleByRole);
     Form1Controls& c = f.Ui;
     f.setAccessibleName(QStringLiteral("bowshot"));
-    c.Picture1->setAccessibleName(Said(Msg::NameScene));
-    NameInputs(c);
-    DescribeLabels(c);
+    NameControls(f);
     NameEmptyReadout(c.Label4);
     SetFocusOrder(c);
     new SceneNarrator(f);

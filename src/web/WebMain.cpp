@@ -97,6 +97,10 @@ std::string TableJson()
         }
         json += ",\"parent\":" + Quoted(row.Parent) + ",\"red\":" + (row.Red ? "true" : "false");
         json += ",\"id\":" + (row.Id ? std::to_string(static_cast<int>(*row.Id)) : "null");
+        const AccessibleText access = AccessibleTextOf(row.Name);
+        json += std::string(",\"accessName\":")
+            + (access.Name ? Quoted(Say(*access.Name).c_str()) : "null") + ",\"description\":"
+            + (access.Description ? Quoted(Say(*access.Description).c_str()) : "null");
         json += "}";
     }
     char form[96];

@@ -65,3 +65,20 @@ TEST(ControlTable, controlsLieInsideTheirParents)
         EXPECT_LE(row.Place.Top + row.Place.Height, parent->Place.Height);
     }
 }
+
+// A screen reader can tell every control without a caption of its own what it is, and every
+// label on the canvas what it reads out, on either front end.
+TEST(ControlTable, everyUncaptionedControlIsNamedForAScreenReader)
+{
+    for (const ControlSpec& row : ControlTable()) {
+        SCOPED_TRACE(row.Name);
+        const AccessibleText text = AccessibleTextOf(row.Name);
+        if (row.Kind == ControlKind::Input || row.Kind == ControlKind::Picture) {
+            EXPECT_NE(text.Name, nullptr);
+        }
+        if (row.Kind == ControlKind::CanvasLabel) {
+            EXPECT_NE(text.Description, nullptr);
+        }
+    }
+    EXPECT_EQ(AccessibleTextOf("Command1").Name, nullptr); // its caption says it
+}

@@ -124,32 +124,19 @@ function buildForm() {
       canvas.id = 'Picture1';
       canvas.tabIndex = 0;
       canvas.setAttribute('role', 'img');
-      canvas.setAttribute('aria-label', text('access.scene'));
       canvas.setAttribute('aria-describedby', 'SceneDescription');
       el.id = 'Picture1Box';
       el.append(canvas);
     }
     (row.kind === 'canvasLabel' ? $('Picture1Box') : parent).append(el);
   }
-  // Named as the desktop names them for a screen reader.
-  $('Text1(0)').setAttribute('aria-label', text('access.angle'));
-  $('Text1(1)').setAttribute('aria-label', text('access.speed'));
-  const descriptions = {
-    'Label2': 'access.head-readout',
-    'Label4': 'access.target-readout',
-    'Label9': 'access.message',
-    'Label8': 'access.drag-readout',
-    'Label10': 'access.pointer',
-    'Label7(0)': 'access.horizontal',
-    'Label7(1)': 'access.vertical',
-    'Label7(2)': 'access.drop',
-    'Label7(3)': 'access.aim-line',
-    'Label7(4)': 'access.direct',
-    'Label7(5)': 'access.initial-velocity',
-    'Label7(6)': 'access.velocity-change',
-    'Label7(7)': 'access.final-velocity',
-  };
-  for (const [id, message] of Object.entries(descriptions)) $(id).title = text(message);
+  // Named and described as the desktop names and describes them for a screen reader.
+  for (const row of layout.controls) {
+    const el = $(row.name);
+    if (!el) continue;
+    if (row.accessName) el.setAttribute('aria-label', row.accessName);
+    if (row.description) el.title = row.description;
+  }
   $('Label9').setAttribute('aria-live', 'polite');
   // The read-out of a dot of a trail, beside it on the canvas.
   const dot = document.createElement('div');

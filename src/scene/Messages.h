@@ -85,15 +85,15 @@
     /* the problem statements */                                                                   \
     X(Problem1Title, "problems.1.title", "Problem 1 (general problem)")                            \
     X(Problem1Text, "problems.1.text",                                                             \
-        "The tobrin has to adjust the initial velocity (angle and speed v) of his arrow in order " \
+        "The Tobrin has to adjust the initial velocity (angle and speed v) of his arrow in order " \
         "to hit the target.")                                                                      \
-    X(Problem2Title, "problems.2.title", "Problem2")                                               \
+    X(Problem2Title, "problems.2.title", "Problem 2")                                               \
     X(Problem2Text, "problems.2.text",                                                             \
-        "The tobrin has to optimize his bowshot, that means, he has to find the angle for which "  \
+        "The Tobrin has to optimize his bowshot, that means, he has to find the angle for which "  \
         "the initial speed v is minimal.")                                                         \
-    X(Problem3Title, "problems.3.title", "Problem3")                                               \
+    X(Problem3Title, "problems.3.title", "Problem 3")                                               \
     X(Problem3Text, "problems.3.text",                                                             \
-        "The tobrin draws the bow to its maximum, so that the initial speed v is fixed. Adjust "   \
+        "The Tobrin draws the bow to its maximum, so that the initial speed v is fixed. Adjust "   \
         "the angle! ")                                                                             \
     X(InfoTitle, "problems.info.title", "Info : ")                                                 \
     X(InfoText, "problems.info.text",                                                              \

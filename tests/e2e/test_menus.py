@@ -17,7 +17,7 @@ HORIZONTAL = {"role_name": "label",
 MESSAGE = "The initial velocity must be at least 24.43 m/s."
 PROBLEMS_TITLE = "The Tobrin's Problems"
 PROBLEM1 = "Problem 1 (general problem)"
-PROBLEM1_TEXT = ("The tobrin has to adjust the initial velocity (angle and speed v)"
+PROBLEM1_TEXT = ("The Tobrin has to adjust the initial velocity (angle and speed v)"
                  " of his arrow in order to hit the target.")
 INITIAL_VELOCITY = {"role_name": "label", "description": "Initial velocity"}
 VECTOR_GREY = (120, 120, 120)

@@ -91,13 +91,13 @@ void TestForm2::statementLines()
     QCOMPARE(lines.size(), 11);
     QCOMPARE(lines[0], QStringLiteral("Problem 1 (general problem)"));
     QCOMPARE(lines[1],
-        QStringLiteral("The tobrin has to adjust the initial velocity (angle and speed v) of his "
+        QStringLiteral("The Tobrin has to adjust the initial velocity (angle and speed v) of his "
                        "arrow in order to hit the target."));
     QCOMPARE(lines[2], QString());
-    QCOMPARE(lines[3], QStringLiteral("Problem2"));
-    QCOMPARE(lines[6], QStringLiteral("Problem3"));
+    QCOMPARE(lines[3], QStringLiteral("Problem 2"));
+    QCOMPARE(lines[6], QStringLiteral("Problem 3"));
     QCOMPARE(lines[7],
-        QStringLiteral("The tobrin draws the bow to its maximum, so that the initial speed v is "
+        QStringLiteral("The Tobrin draws the bow to its maximum, so that the initial speed v is "
                        "fixed. Adjust the angle! "));
     QCOMPARE(lines[9], QStringLiteral("Info : "));
     QCOMPARE(lines[10],

@@ -146,7 +146,10 @@ std::vector<std::string> ShotCells(const ShotRow& row)
 
 std::string ShotTableText(const std::vector<ShotRow>& rows, TableFormat format)
 {
-    std::string text = Line(ShotColumns(), format);
+    // A CSV file begins with the byte-order mark, by which spreadsheets (Excel among them) know
+    // it as UTF-8 and keep "°" and the language's letters; Python reads it with "utf-8-sig".
+    std::string text = format == TableFormat::Csv ? "\xEF\xBB\xBF" : "";
+    text += Line(ShotColumns(), format);
     for (const ShotRow& row : rows)
         text += Line(Cells(row, format != TableFormat::Csv), format);
     return text;

@@ -187,6 +187,7 @@ TEST(Instrument, tableTextUnderACommaLocale)
         GTEST_LOG_(INFO) << "no de_DE.UTF-8 locale here: the table was written in " << before;
 
     EXPECT_EQ(csv,
+        "\xEF\xBB\xBF"
         "Shot,Angle (°),Speed (m/s),Target x (m),Target y (m),Time of flight (s),"
         "Highest point (m),Outcome,End x (m),End y (m)\r\n"
         "1,45.00,20.50,60.00,22.00,2.90,21.40,passed 20.50 m below the target,61.12,-0.04\r\n"

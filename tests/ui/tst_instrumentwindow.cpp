@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -74,6 +75,7 @@ private slots:
     void savePictureWritesTheCanvas();
     void saveIntoAReadOnlyFolder();
     void tenThousandShotsOpen();
+    void savedCsvReadsBackInPython();
 };
 
 void TestInstrumentWindow::viewMenuStartsOff()
@@ -254,6 +256,43 @@ void TestInstrumentWindow::saveIntoAReadOnlyFolder()
     error.reset();
     shots->SaveCsv(gone);
     QCOMPARE(*error, QStringLiteral("shot.png was not saved: its folder no longer exists."));
+}
+
+// The CSV file as a teacher's tools read it: Python's csv module, as it reads files saved by
+// spreadsheets (utf-8-sig), finds the header with its "°" and the rows as the table shows them.
+void TestInstrumentWindow::savedCsvReadsBackInPython()
+{
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Shoot();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shots.csv"));
+    std::optional<QString> error;
+    auto* shots = new ShotsWindow(
+        d.form.S.Measure.Shots,
+        [&](const std::string& why) { error = QString::fromStdString(why); }, &d.form);
+    shots->SaveCsv(path);
+    QVERIFY(!error);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("\xEF\xBB\xBF"));
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import csv, sys\n"
+                           "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', "
+                           "newline='')))\n"
+                           "print(rows[0][1]); print(len(rows)); print(rows[1][7])"),
+            path });
+    if (!python.waitForStarted())
+        QSKIP("no python3 here");
+    QVERIFY(python.waitForFinished());
+    const QStringList out
+        = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(out.value(0), QStringLiteral("Angle (°)"));
+    QCOMPARE(out.value(1), QStringLiteral("2"));
+    QCOMPARE(out.value(2), QString::fromStdString(ShotCells(d.form.S.Measure.Shots.at(0)).at(7)));
 }
 
 // Ten thousand rows open at once: the view asks for the rows it shows. Its time is in the

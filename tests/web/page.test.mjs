@@ -772,7 +772,7 @@ describe('the flight as an instrument', () => {
     }));
     assert.equal(csv.name, 'shots.csv');
     const body = decodeURIComponent(csv.href.replace(/^data:text\/csv;charset=utf-8,/, ''));
-    assert.ok(body.startsWith('Shot,Angle (°),Speed (m/s),'), body.slice(0, 60));
+    assert.ok(body.startsWith('\ufeffShot,Angle (°),Speed (m/s),'), body.slice(0, 60));
     assert.equal(body.split('\r\n').filter((l) => l).length, 4);
     assert.ok(!body.includes('"'));
     await page.close();

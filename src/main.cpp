@@ -58,15 +58,11 @@ int main(int argc, char* argv[])
     ReadPreferences preferences = LoadPreferences();
     if (!preferences.problem.isEmpty())
         SayOneLine(preferences.problem);
-    // What the command line chooses is remembered, as a choice made in the window is.
-    if (line.window) {
+    // What the command line chooses lasts for this run; what is chosen in the window is kept.
+    if (line.window)
         preferences.values.fullScreen = false;
-        RememberFullScreen(false, Change::Kept);
-    }
-    if (line.zoom) {
+    if (line.zoom)
         preferences.values.zoom = line.zoom;
-        RememberZoom(*line.zoom, Change::Kept);
-    }
 
     // The toolkit keeps argc and argv for the whole run.
     std::vector<QByteArray> toolkitStorage;

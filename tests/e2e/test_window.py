@@ -150,6 +150,11 @@ def shrunk_screen(session):
     quit_program(session)
 
 
+def zoom_for_one_run(session):
+    wait_mode(session, full=False)
+    quit_program(session)
+
+
 def remembered_full_screen(session):
     wid = wait_mode(session, full=True)
     press(session, "F11")
@@ -199,6 +204,15 @@ def main():
         run_session(args, in_a_window, "window", arguments=["--window"], **options)
         run_session(args, shrunk_screen, "window-shrunk-screen", arguments=["--window"],
                     **dict(options, environment={"XDG_CONFIG_HOME": os.path.join(config, "shrunk")}))
+        # The command line's choices last for their run: the next plain start is fitted to the
+        # whole screen again.
+        once = os.path.join(config, "once")
+        run_session(args, zoom_for_one_run, "window-zoom-once", arguments=["--zoom", "0.8", "--window"],
+                    **dict(options, environment={"XDG_CONFIG_HOME": once}))
+        kept = os.path.join(once, "bowshot", "bowshot.conf")
+        text = open(kept).read() if os.path.exists(kept) else ""
+        if "Zoom" in text or "FullScreen=false" in text:
+            raise SystemExit(f"the command line's choices were kept for later runs: {text!r}")
         run_session(args, remembered_full_screen, "window-remembered-full", **options)
         run_session(args, remembered_window_and_guide, "window-remembered", **options)
         for name, text in (("zoom-1e9", "[Window]\nZoom=1e9\nFullScreen=sideways\n"),

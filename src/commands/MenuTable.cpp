@@ -24,6 +24,10 @@ constexpr std::array Table {
     // A page cannot leave the browser's window; the browser's own F11 does.
     MenuSpec {
         M::FullScreen, "FullScreen", Msg::MenuFullScreen, M::View, "F11", true, false, B::Desktop },
+    // "Ctrl++" is Ctrl with the plus key, however the keyboard reaches it.
+    MenuSpec { M::ZoomIn, "ZoomIn", Msg::MenuZoomIn, M::View, "Ctrl++" },
+    MenuSpec { M::ZoomOut, "ZoomOut", Msg::MenuZoomOut, M::View, "Ctrl+-" },
+    MenuSpec { M::FitToScreen, "FitToScreen", Msg::MenuFitToScreen, M::View, "Ctrl+0" },
     MenuSpec { M::KeepTrails, "KeepTrails", T::KeepTrails, M::View, {}, true, true },
     MenuSpec { M::ClearTrails, "ClearTrails", T::ClearTrails, M::View },
     MenuSpec { M::Grid, "Grid", T::Grid, M::View, {}, true },
@@ -63,6 +67,8 @@ constexpr std::array Keys {
         { Shortcut(M::SavePicture), Shortcut(M::CopyPicture) } },
     KeyRow { Msg::KeyCopyShots, Msg::KeyCopyShotsDoes },
     KeyRow { Msg::KeyF11, Msg::KeyF11Does, B::Desktop, { Shortcut(M::FullScreen) } },
+    KeyRow { Msg::KeyZoom, Msg::KeyZoomDoes, B::Both,
+        { Shortcut(M::ZoomIn), Shortcut(M::ZoomOut), Shortcut(M::FitToScreen) } },
     KeyRow { Msg::KeyF1, Msg::KeyF1Does, B::Desktop, { Shortcut(M::Guide) } },
     KeyRow { Msg::KeyEscape, Msg::KeyEscapeDoes },
 };

@@ -35,6 +35,9 @@ enum class MenuItem : std::uint8_t {
     VelocityDiagram, // the layout's, a menu bar item that acts
     View,
     FullScreen,
+    ZoomIn,
+    ZoomOut,
+    FitToScreen,
     KeepTrails,
     ClearTrails,
     Grid,

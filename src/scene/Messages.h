@@ -87,11 +87,11 @@
     X(Problem1Text, "problems.1.text",                                                             \
         "The Tobrin has to adjust the initial velocity (angle and speed v) of his arrow in order " \
         "to hit the target.")                                                                      \
-    X(Problem2Title, "problems.2.title", "Problem 2")                                               \
+    X(Problem2Title, "problems.2.title", "Problem 2")                                              \
     X(Problem2Text, "problems.2.text",                                                             \
         "The Tobrin has to optimize his bowshot, that means, he has to find the angle for which "  \
         "the initial speed v is minimal.")                                                         \
-    X(Problem3Title, "problems.3.title", "Problem 3")                                               \
+    X(Problem3Title, "problems.3.title", "Problem 3")                                              \
     X(Problem3Text, "problems.3.text",                                                             \
         "The Tobrin draws the bow to its maximum, so that the initial speed v is fixed. Adjust "   \
         "the angle! ")                                                                             \
@@ -211,6 +211,9 @@
     /* the View and Help menus and their windows */                                                \
     X(MenuView, "menu.view", "Vie&w")                                                              \
     X(MenuFullScreen, "menu.full-screen", "&Full Screen")                                          \
+    X(MenuZoomIn, "menu.zoom-in", "Zoom &In")                                                      \
+    X(MenuZoomOut, "menu.zoom-out", "Zoom &Out")                                                   \
+    X(MenuFitToScreen, "menu.fit-to-screen", "Fi&t to Screen")                                     \
     X(MenuHelp, "menu.help", "&Help")                                                              \
     X(MenuKeys, "menu.keys", "&Keys")                                                              \
     X(MenuGuide, "menu.guide", "&Guide")                                                           \
@@ -252,6 +255,9 @@
     X(KeySDoes, "keys.s.does", "Switches flights between real time and a quarter of it.")          \
     X(KeyF11, "keys.f11.key", "F11")                                                               \
     X(KeyF11Does, "keys.f11.does", "Switches between the whole screen and a window.")              \
+    X(KeyZoom, "keys.zoom.key", "Ctrl++, Ctrl+-, Ctrl+0")                                          \
+    X(KeyZoomDoes, "keys.zoom.does",                                                               \
+        "Makes the form larger or smaller, or fits it to the screen again.")                       \
     X(KeyF1, "keys.f1.key", "F1")                                                                  \
     X(KeyF1Does, "keys.f1.does", "Opens the guide.")                                               \
     X(KeyEscape, "keys.escape.key", "Escape in the Problems window")                               \

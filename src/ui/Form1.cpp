@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,6 +28,13 @@
 
 #include <algorithm>
 #include <chrono>
+
+namespace {
+
+// Each Zoom In makes the form a fifth larger; each Zoom Out undoes one.
+constexpr double ZoomStep = 1.2;
+
+} // namespace
 
 Form1::Form1(std::optional<double> zoom)
     : QMainWindow(nullptr)
@@ -144,6 +152,13 @@ void Form1::WireDesktopMenus()
 {
     connect(Menus.FullScreen, &QAction::triggered, this,
         [this](bool checked) { SetFullScreen(checked); });
+    connect(Menus.Item(MenuItem::ZoomIn), &QAction::triggered, this, [this] { ZoomBy(ZoomStep); });
+    connect(
+        Menus.Item(MenuItem::ZoomOut), &QAction::triggered, this, [this] { ZoomBy(1 / ZoomStep); });
+    connect(Menus.Item(MenuItem::FitToScreen), &QAction::triggered, this, [this] { ZoomToFit(); });
+    // Ctrl with the key that has "+" on it, shifted or not.
+    QAction* zoomIn = Menus.Item(MenuItem::ZoomIn);
+    zoomIn->setShortcuts({ zoomIn->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
     connect(Menus.Keys, &QAction::triggered, this, [this] { ShowKeys(this, zoom_); });
     connect(Menus.Guide, &QAction::triggered, this, [this] { ShowGuide(this, zoom_); });
     connect(Menus.About, &QAction::triggered, this, [this] { ShowAbout(this, zoom_); });

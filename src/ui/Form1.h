@@ -47,6 +47,12 @@ public:
     // From now on, what the user changes (window mode, slow motion, the window's place and
     // size) is written to the user's settings.
     void RememberChanges() { remember_ = true; }
+    bool RemembersChanges() const { return remember_; }
+
+    // View > Zoom In and Zoom Out: the form at a fixed zoom a step larger or smaller (never
+    // larger than the screen or the window holds it); Fit to Screen: the form fitted again.
+    void ZoomBy(double factor);
+    void ZoomToFit();
 
     // The lesson's scene, as it stands now.
     SceneState& S;

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -228,6 +229,8 @@ void Form1::ApplyPreferences(const Preferences& preferences)
 {
     windowGeometry_ = preferences.windowGeometry;
     lesson_.SetSlowMotion(preferences.slowMotion);
+    Tools.KeepTrails->setChecked(preferences.keepTrails);
+    Tools.Grid->setChecked(preferences.grid);
     SetFullScreen(preferences.fullScreen);
 }
 
@@ -312,4 +315,23 @@ void Form1::KeepOnScreen()
         frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outside.height()));
     resize(inside);
     move(left, top);
+}
+
+void Form1::ZoomBy(double factor)
+{
+    const double wanted = std::round(zoom_ * factor * 100) / 100;
+    fixedZoom_ = std::clamp(wanted, CommandLine::MinZoom, CommandLine::MaxZoom);
+    FitToScreen();
+    // Held at what the room takes: a zoom in at the fitted zoom stays there.
+    fixedZoom_ = zoom_;
+    if (remember_)
+        RememberZoom(zoom_);
+}
+
+void Form1::ZoomToFit()
+{
+    fixedZoom_.reset();
+    FitToScreen();
+    if (remember_)
+        ForgetZoom();
 }

@@ -8,6 +8,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 #include "ui/SaveFile.h"
+#include "ui/Settings.h"
 #include "ui/ShotsWindow.h"
 
 #include <QAction>
@@ -88,11 +89,16 @@ InstrumentControls AddInstrumentItems(Form1& form)
 
     QObject::connect(c.KeepTrails, &QAction::toggled, &form, [&form](bool on) {
         form.Handle(LessonEvent::Switched(LessonEvent::Kind::KeepTrails, on));
+        if (form.RemembersChanges())
+            RememberKeepTrails(on);
     });
     QObject::connect(c.ClearTrails, &QAction::triggered, &form,
         [&form] { form.Handle(LessonEvent::Of(LessonEvent::Kind::ClearTrails)); });
-    QObject::connect(c.Grid, &QAction::toggled, &form,
-        [&form](bool on) { form.Handle(LessonEvent::Switched(LessonEvent::Kind::Grid, on)); });
+    QObject::connect(c.Grid, &QAction::toggled, &form, [&form](bool on) {
+        form.Handle(LessonEvent::Switched(LessonEvent::Kind::Grid, on));
+        if (form.RemembersChanges())
+            RememberGrid(on);
+    });
     QObject::connect(c.Shots, &QAction::triggered, &form, [&form] { ShowShots(form); });
     QObject::connect(c.SavePicture, &QAction::triggered, &form, [&form] {
         AskWhereToSave(&form, Text(InstrumentTexts::SavePicture), QStringLiteral("bowshot.png"),

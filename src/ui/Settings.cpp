@@ -37,6 +37,8 @@ const QString FullScreenKey = QStringLiteral("Window/FullScreen");
 const QString ZoomKey = QStringLiteral("Window/Zoom");
 const QString GeometryKey = QStringLiteral("Window/Geometry");
 const QString SlowMotionKey = QStringLiteral("Flight/SlowMotion");
+const QString KeepTrailsKey = QStringLiteral("View/KeepTrails");
+const QString GridKey = QStringLiteral("View/Grid");
 
 // The first four bytes of what QWidget::saveGeometry writes.
 constexpr quint32 GeometryMagic = 0x1D9D0CB;
@@ -176,11 +178,15 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
         else
             wrong.append(GeometryKey);
     }
-    if (file.contains(SlowMotionKey)) {
-        if (const auto slow = ReadBool(file.value(SlowMotionKey)))
-            values.slowMotion = *slow;
+    for (const auto& [key, value] : { std::pair { &SlowMotionKey, &values.slowMotion },
+             std::pair { &KeepTrailsKey, &values.keepTrails },
+             std::pair { &GridKey, &values.grid } }) {
+        if (!file.contains(*key))
+            continue;
+        if (const auto on = ReadBool(file.value(*key)))
+            *value = *on;
         else
-            note(SlowMotionKey);
+            note(*key);
     }
 }
 
@@ -214,12 +220,13 @@ void Say(const QString& line)
     std::fflush(stderr);
 }
 
+// The value written, or the key removed when value is null.
 void Write(const QString& key, const QVariant& value, Change change)
 {
     const QString path = UserPreferencesFile();
     switch (Look(path)) {
     case FileState::Missing:
-        if (!QDir().mkpath(QFileInfo(path).path()))
+        if (value.isNull() || !QDir().mkpath(QFileInfo(path).path()))
             return;
         break;
     case FileState::Good:
@@ -237,7 +244,10 @@ void Write(const QString& key, const QVariant& value, Change change)
         break;
     }
     QSettings file(path, QSettings::IniFormat);
-    file.setValue(key, value);
+    if (value.isNull())
+        file.remove(key);
+    else
+        file.setValue(key, value);
     file.sync();
 }
 
@@ -292,6 +302,21 @@ void RememberSlowMotion(bool slow, Change change)
 void RememberWindowGeometry(const QByteArray& geometry)
 {
     Write(GeometryKey, geometry, Change::Kept);
+}
+
+void RememberKeepTrails(bool on)
+{
+    Write(KeepTrailsKey, on, Change::ByUser);
+}
+
+void RememberGrid(bool on)
+{
+    Write(GridKey, on, Change::ByUser);
+}
+
+void ForgetZoom()
+{
+    Write(ZoomKey, QVariant(), Change::ByUser);
 }
 
 QString ForgetPreferences()

@@ -22,6 +22,9 @@
 //   Geometry=...          ; the window's place and size, as the program wrote it
 //   [Flight]
 //   SlowMotion=true       ; flights at a quarter of real time
+//   [View]
+//   KeepTrails=true       ; View > Keep Earlier Trails on from the start
+//   Grid=true             ; View > Grid on from the start
 //
 // Each file is read on its own. One that cannot be read (no permission, or a pipe, a device or
 // a folder in its place) or that is malformed is named, left out whole and never written over.
@@ -29,6 +32,8 @@ struct Preferences {
     bool fullScreen = true;
     std::optional<double> zoom;
     bool slowMotion = false;
+    bool keepTrails = false;
+    bool grid = false;
     // The window's place and size when it is not full screen, as QWidget::saveGeometry gives
     // it; empty when none is known.
     QByteArray windowGeometry;
@@ -57,6 +62,10 @@ void RememberFullScreen(bool fullScreen, Change change = Change::ByUser);
 void RememberZoom(double zoom, Change change = Change::ByUser);
 void RememberSlowMotion(bool slow, Change change = Change::ByUser);
 void RememberWindowGeometry(const QByteArray& geometry);
+void RememberKeepTrails(bool on);
+void RememberGrid(bool on);
+// The form fitted to the screen again: the user's fixed zoom goes (the lab's applies again).
+void ForgetZoom();
 
 // Removes the user's own settings; the lab's defaults stay. Empty when done, else why not.
 QString ForgetPreferences();

@@ -34,6 +34,7 @@ private slots:
     void formLaidOutAgainIsAsBuiltAtItsZoom();
     void modeAndPlaceAreRemembered();
     void wrongSettingsStartAsTheLayout();
+    void zoomAndTheInstrumentAreKept();
     void guideShowsItsFirstPicture();
     void keysListEveryShortcut();
     void aboutNamesVersionLicenceAndQt();
@@ -208,6 +209,55 @@ void TestDesktopWindow::modeAndPlaceAreRemembered()
     QSettings file(UserPreferencesFile(), QSettings::IniFormat);
     for (const QString& key : file.allKeys())
         QVERIFY2(key.startsWith(QLatin1String("Window/")), qPrintable(key));
+}
+
+// View > Zoom Out, Zoom In and Fit to Screen, and the instrument's switches: chosen in the window,
+// they are there at the next start; Fit to Screen forgets the zoom.
+void TestDesktopWindow::zoomAndTheInstrumentAreKept()
+{
+    double fitted = 0, smaller = 0;
+    {
+        Form1 form;
+        form.ApplyPreferences(LoadPreferences().values);
+        form.RememberChanges();
+        Show(form);
+        fitted = form.Zoom();
+        form.Menus.Item(MenuItem::ZoomOut)->trigger();
+        Settle();
+        smaller = form.Zoom();
+        QVERIFY2(
+            smaller < fitted * 0.9, qPrintable(QStringLiteral("%1 %2").arg(smaller).arg(fitted)));
+        QVERIFY(FormInside(form));
+        // In again, but never past what the screen holds.
+        form.Menus.Item(MenuItem::ZoomIn)->trigger();
+        form.Menus.Item(MenuItem::ZoomIn)->trigger();
+        Settle();
+        QVERIFY(form.Zoom() > smaller && form.Zoom() <= fitted + 1e-9);
+        QVERIFY(FormInside(form));
+        form.Menus.Item(MenuItem::ZoomOut)->trigger();
+        Settle();
+        smaller = form.Zoom();
+        form.Tools.KeepTrails->setChecked(true);
+        form.Tools.Grid->setChecked(true);
+        form.EndProgram();
+    }
+    ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.problem, QString());
+    QVERIFY(read.values.zoom.has_value());
+    QCOMPARE(*read.values.zoom, smaller);
+    QVERIFY(read.values.keepTrails && read.values.grid);
+
+    Form1 again(read.values.zoom);
+    again.ApplyPreferences(read.values);
+    again.RememberChanges();
+    Show(again);
+    QCOMPARE(again.Zoom(), smaller);
+    QVERIFY(again.Tools.KeepTrails->isChecked() && again.S.Measure.KeepTrails);
+    QVERIFY(again.Tools.Grid->isChecked() && again.S.Measure.Grid);
+    again.Menus.Item(MenuItem::FitToScreen)->trigger();
+    Settle();
+    QCOMPARE(again.Zoom(), fitted);
+    QVERIFY(!LoadPreferences().values.zoom.has_value());
 }
 
 void TestDesktopWindow::wrongSettingsStartAsTheLayout()

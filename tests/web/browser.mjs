@@ -31,8 +31,10 @@ export async function launch() {
 
 // The page opened from its file (with a query such as '?lang=de'), at a size and device scale,
 // in a browser whose language is language, ready when its scene stands.
-export async function openPage(browser, file, { width = 1024, height = 768, scale = 1, touch = false, query = '', language = 'en-US' } = {}) {
+// What the page keeps for the next visit is cleared first, unless keepStorage.
+export async function openPage(browser, file, { width = 1024, height = 768, scale = 1, touch = false, query = '', language = 'en-US', keepStorage = false } = {}) {
   const page = await browser.newPage();
+  if (!keepStorage) await page.evaluateOnNewDocument(() => localStorage.clear());
   const session = await page.createCDPSession();
   await session.send('Emulation.setUserAgentOverride',
     { userAgent: await browser.userAgent(), acceptLanguage: language });

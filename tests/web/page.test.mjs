@@ -497,6 +497,44 @@ test('the page keeps its lesson: no form leaves it, no swipe scrolls it, leaving
   await page.close();
 });
 
+test('View > Zoom Out, Zoom In and Fit to Screen by their keys, kept with the instrument\'s switches for the next visit', async () => {
+  const page = await openPage(browser, file, { width: 1280, height: 900, keepStorage: true });
+  await page.evaluate(() => localStorage.clear());
+  const width = () => page.$eval('#Picture1', (c) => c.getBoundingClientRect().width);
+  const fitted = await width();
+  await page.focus('#Command1');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('-');
+  await page.keyboard.up('Control');
+  await page.waitForFunction((w) => document.getElementById('Picture1').getBoundingClientRect().width < w * 0.9, {}, fitted);
+  const smaller = await width();
+  // In again: never larger than the window holds.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('Equal');
+  await page.keyboard.press('Equal');
+  await page.keyboard.up('Control');
+  const grown = await width();
+  assert.ok(grown > smaller && grown <= fitted + 1, `${smaller} ${grown} ${fitted}`);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('-');
+  await page.keyboard.up('Control');
+  await press(page, 'View');
+  await press(page, 'Grid');
+  const zoomed = await width();
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.ok(Math.abs(await width() - zoomed) < 1, 'the zoom was not kept');
+  assert.equal(await page.$eval('#Grid', (e) => e.getAttribute('aria-checked')), 'true');
+  await page.focus('#Command1');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('0');
+  await page.keyboard.up('Control');
+  assert.ok(Math.abs(await width() - fitted) < 1, 'Fit to Screen does not fit');
+  assert.equal(await page.evaluate(() => localStorage.getItem('bowshot.zoom')), null);
+  await page.evaluate(() => localStorage.clear());
+  await page.close();
+});
+
 test('the form is fitted again when the window changes size', async () => {
   const page = await openPage(browser, file, { width: 1024, height: 768 });
   const canvasWidth = () => page.$eval('#Picture1', (c) => c.getBoundingClientRect().width);
@@ -528,7 +566,7 @@ describe('the menus\' letters and Help', () => {
       const page = await openPage(browser, file, { query: language.query });
       const { letters } = language;
       // Solutions' items are all withdrawn before ADJUST: the menu opens on its title.
-      for (const [menu, first] of [['Solution', 'Solution'], ['View', 'KeepTrails'], ['Help', 'Keys']]) {
+      for (const [menu, first] of [['Solution', 'Solution'], ['View', 'ZoomIn'], ['Help', 'Keys']]) {
         await altKey(page, letters[menu]);
         assert.equal(await expanded(page, menu), 'true', `Alt+${letters[menu]} opens ${menu}`);
         assert.equal(await focused(page), first, `${menu} opens at ${first}`);

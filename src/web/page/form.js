@@ -209,6 +209,8 @@ function fit() {
   const menuAtOne = MenuFontPx * 1.7;
   const tallAtOne = menuAtOne + FormHeight + StatusGap / TwipsPerPixel + StatusLines * lineAtOne;
   zoom = Math.max(0.1, Margin * Math.min(width / FormWidth, height / tallAtOne));
+  // A zoom chosen in the View menu, never larger than the window holds.
+  if (fixedZoom) zoom = Math.min(zoom, fixedZoom);
   layOut();
   // The fonts' own line heights decide at last: smaller until the whole fits.
   for (let pass = 0; pass < 4; ++pass) {
@@ -296,4 +298,54 @@ function watchRatio() {
   const list = window.matchMedia(`(resolution: ${ratio}dppx)`);
   list.addEventListener('change', fit);
   ratioQuery = { ratio, list };
+}
+
+// ---- the zoom of the View menu, kept between visits -------------------------------------
+
+// Each Zoom In makes the form a fifth larger; each Zoom Out undoes one.
+const ZoomStep = 1.2;
+const MinZoom = 0.5;
+const MaxZoom = 4;
+let fixedZoom = null; // none: the form fits the window
+
+// What the pupil chose in the View menu, in the browser's storage for this page; a browser
+// that keeps none (a private window, a file it will not give storage) forgets it.
+function keep(name, value) {
+  try {
+    if (value === null) localStorage.removeItem('bowshot.' + name);
+    else localStorage.setItem('bowshot.' + name, JSON.stringify(value));
+  } catch (e) { /* nothing kept: the page works as before */ }
+}
+function kept(name) {
+  try {
+    return JSON.parse(localStorage.getItem('bowshot.' + name));
+  } catch (e) {
+    return null;
+  }
+}
+
+function zoomBy(factor) {
+  fixedZoom = Math.min(MaxZoom, Math.max(MinZoom, Math.round(zoom * factor * 100) / 100));
+  fit();
+  fixedZoom = zoom;
+  keep('zoom', fixedZoom);
+}
+
+function zoomToFit() {
+  fixedZoom = null;
+  fit();
+  keep('zoom', null);
+}
+
+// The zoom and the instrument's switches as the last visit left them.
+function takeKeptView() {
+  const z = kept('zoom');
+  if (typeof z === 'number' && z >= MinZoom && z <= MaxZoom) fixedZoom = z;
+}
+function applyKeptSwitches() {
+  for (const [name, id, item] of [['keepTrails', 'KeepTrails', 0], ['grid', 'Grid', 2]]) {
+    if (kept(name) !== true) continue;
+    $(id).setAttribute('aria-checked', 'true');
+    call('bowshot_view_item', item, 1);
+  }
 }

@@ -65,7 +65,8 @@ function copyShots() {
 
 function saveShotsCsv() {
   const csv = core.ccall('bowshot_shots', 'string', ['number', 'number', 'number'], [1, 0, -1]);
-  download('shots.csv', 'data:text/csv;charset=utf-8,' + encodeURIComponent(csv));
+  // The byte-order mark that spreadsheets need; reading the core's text as a string drops it.
+  download('shots.csv', 'data:text/csv;charset=utf-8,' + encodeURIComponent('\ufeff' + csv.replace(/^\ufeff/, '')));
 }
 
 function wireInstrument() {

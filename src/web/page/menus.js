@@ -19,9 +19,18 @@ function setCaption(element, caption) {
 // What the items of the menu table do on the page, by their names; the layout's menus do
 // what the control table's rows do.
 const menuActions = {
-  KeepTrails: (on) => call('bowshot_view_item', 0, on ? 1 : 0),
+  ZoomIn: () => zoomBy(ZoomStep),
+  ZoomOut: () => zoomBy(1 / ZoomStep),
+  FitToScreen: () => zoomToFit(),
+  KeepTrails: (on) => {
+    call('bowshot_view_item', 0, on ? 1 : 0);
+    keep('keepTrails', on);
+  },
   ClearTrails: () => call('bowshot_view_item', 1, 0),
-  Grid: (on) => call('bowshot_view_item', 2, on ? 1 : 0),
+  Grid: (on) => {
+    call('bowshot_view_item', 2, on ? 1 : 0);
+    keep('grid', on);
+  },
   Shots: () => showShots(),
   SavePicture: () => savePicture(),
   CopyPicture: () => copyPicture(),
@@ -140,11 +149,14 @@ function buildMenus() {
 // The item whose shortcut the key event is, if any: Ctrl stands for Command on a Mac.
 function shortcutOf(event) {
   for (const { keys, item } of shortcuts) {
-    const parts = keys.split('+');
-    const key = parts.pop();
+    // "Ctrl++" is Ctrl with the plus key: the key is what follows the last "+" of the modifiers.
+    const key = keys.endsWith('++') ? '+' : keys.slice(keys.lastIndexOf('+') + 1);
+    const parts = keys.slice(0, keys.length - key.length).split('+');
     const wants = (m) => parts.includes(m);
-    if ((event.ctrlKey || event.metaKey) === wants('Ctrl') && event.shiftKey === wants('Shift')
-      && event.altKey === wants('Alt') && event.key.toLowerCase() === key.toLowerCase()) return item;
+    // The plus key is shifted on many keyboards, and "=" shares it.
+    const plus = key === '+' && (event.key === '+' || event.key === '=');
+    if ((event.ctrlKey || event.metaKey) === wants('Ctrl') && event.altKey === wants('Alt')
+      && (plus || (event.shiftKey === wants('Shift') && event.key.toLowerCase() === key.toLowerCase()))) return item;
   }
   return null;
 }

@@ -38,6 +38,7 @@ async function start() {
   core.picture = $('Picture1').getContext('2d', { alpha: false });
   const ready = core;
   core = null; // no events until the scene stands
+  takeKeptView();
   fit();
   core = ready;
   const box = $('Picture1Box');
@@ -45,6 +46,7 @@ async function start() {
   wirePicture();
   wireKeys();
   wireInstrument();
+  applyKeptSwitches();
   buildHelp();
   $('MessageOk').addEventListener('click', () => $('MessageBox').close());
   $('MessageBox').addEventListener('close', () => setTimeout(nextError, 0));

@@ -117,7 +117,7 @@ private:
     enum class Pending : std::uint8_t {
         None, // image_ is the picture
         Made, // image_ is still to be made, white
-        Repainted, // image_ is still to be made, with the calls in made_ painted on it
+        Repainted, // image_ is still to be made, with the calls of Made() painted on it
     };
     Pending pending_ = Pending::Made;
     // Nothing painted since the picture was made or last filled white: a clear needs no fill.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 // The page's side: Module.picture is the page's PictureCanvas (page/picture.js).
 // clang-format off

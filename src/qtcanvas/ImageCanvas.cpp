@@ -2,8 +2,6 @@
 // Copyright (C) 2026 The bowshot developers
 #include "qtcanvas/ImageCanvas.h"
 
-#include "qtcanvas/FrameCache.h"
-
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
@@ -19,55 +17,44 @@ constexpr qreal MaxDevicePixelRatio = 16;
 // with four, and the colours are the same.
 constexpr QImage::Format PictureFormat = QImage::Format_RGB888;
 
-// The call with only the settings that its kind of shape is painted with; the others are left
-// at their defaults. Two calls that paint the same pixels are then equal, whatever fill the
-// canvas was left with before a filled box or a line: the redraw cache knows a frame for a
-// repeat of the last one by its calls.
-DrawCall WithSettingsUsed(const DrawCall& call)
+// A copy of a picture with more runs of equal pixels than this per row, on average, is not
+// kept: copying it back would cost as much as painting it.
+constexpr std::size_t MaxRunsPerRow = 16;
+
+QRect ToQRect(const PixelRect& r)
 {
-    DrawCall used = call;
-    const CanvasSettings all = call.Settings;
-    used.Settings = {};
-    used.Settings.PenWidth = all.PenWidth;
-    switch (call.What) {
-    case DrawCall::Op::Box:
-    case DrawCall::Op::Ellipse:
-        used.Settings = all; // outline and fill
-        break;
-    case DrawCall::Op::Line:
-    case DrawCall::Op::Arc:
-        used.Settings.DashStyle = all.DashStyle;
-        break;
-    case DrawCall::Op::FillBox: // one colour, the pen's width around it
-    case DrawCall::Op::Point: // a square as wide as the pen
-    case DrawCall::Op::Scale:
-    case DrawCall::Op::Clear:
-        break;
-    case DrawCall::Op::Text: // the font alone
-        used.Settings = {};
-        break;
-    }
-    return used;
+    return { r.X, r.Y, r.Width, r.Height };
 }
 
-// Corners that make a scale: numbers, apart across and down.
-bool UsableCorners(float left, float top, float right, float bottom)
+PixelRect ToPixelRect(const QRect& r)
 {
-    return std::isfinite(left) && std::isfinite(top) && std::isfinite(right)
-        && std::isfinite(bottom) && left != right && top != bottom;
+    return { r.x(), r.y(), r.width(), r.height() };
+}
+
+QRect LogicalRect(const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return QRectF(0, 0, image.width() / ratio, image.height() / ratio).toAlignedRect();
+}
+
+// The device pixels of a logical area, within the image.
+QRect DeviceRect(const QImage& image, const QRect& area)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF scaled(
+        area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    return scaled.toAlignedRect() & image.rect();
 }
 
 } // namespace
 
 ImageCanvas::ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio)
-    : widthPx_(std::max(widthPx, 1))
+    : CachedCanvas(std::max(widthPx, 1), std::max(heightPx, 1))
+    , widthPx_(std::max(widthPx, 1))
     , heightPx_(std::max(heightPx, 1))
     , designWidthPx_(widthPx_)
     , designHeightPx_(heightPx_)
-    , frame_(std::make_unique<FrameCache>())
 {
-    scale_ = { 0, 0, static_cast<float>(widthPx_), static_cast<float>(heightPx_),
-        static_cast<double>(widthPx_), static_cast<double>(heightPx_) };
     SetDevicePixelRatio(devicePixelRatio);
 }
 
@@ -99,13 +86,13 @@ bool ImageCanvas::NewPicture(qreal devicePixelRatio)
     const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio)
         ? std::min(devicePixelRatio, MaxDevicePixelRatio)
         : 1;
-    frame_->Forget();
+    ForgetFrames();
     // The old picture goes at once: the new one is made when it is first needed.
     image_ = QImage();
     ratio_ = ratio;
-    pending_ = made_.Whole() && made_.Held() > 0 ? Pending::Repainted : Pending::Made;
-    Report(QRect(0, 0, widthPx_, heightPx_));
-    return made_.Whole();
+    pending_ = Made().Whole() && Made().Held() > 0 ? Pending::Repainted : Pending::Made;
+    Tell(QRect(0, 0, widthPx_, heightPx_));
+    return Made().Whole();
 }
 
 QImage& ImageCanvas::Pixels()
@@ -119,7 +106,7 @@ QImage& ImageCanvas::Pixels()
     image_.fill(Qt::white);
     white_ = true;
     if (repaint)
-        Repaint();
+        PaintMade();
     DrawHeld();
     return image_;
 }
@@ -130,15 +117,15 @@ QImage& ImageCanvas::Pixels()
 void ImageCanvas::Hold(const DrawCall& call)
 {
     if (held_.empty())
-        heldCorners_ = { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom };
+        heldCorners_ = Corners();
     held_.push_back(call);
     shown_ = false;
     if (call.What == DrawCall::Op::Scale) {
         const auto& a = call.Args;
-        if (UsableCorners(a[0], a[1], a[2], a[3]))
+        if (UsableCorners({ a[0], a[1], a[2], a[3] }))
             SetCorners({ a[0], a[1], a[2], a[3] });
     } else if (call.What == DrawCall::Op::Clear) {
-        Report(QRect(0, 0, widthPx_, heightPx_));
+        Tell(QRect(0, 0, widthPx_, heightPx_));
     } else {
         measuring_ = true;
         Perform(WithSettingsUsed(call));
@@ -160,14 +147,6 @@ void ImageCanvas::DrawHeld()
     for (const DrawCall& call : held)
         Draw(call);
     quiet_ = false;
-}
-
-void ImageCanvas::SetCorners(const std::array<float, 4>& corners)
-{
-    scale_.Left = corners[0];
-    scale_.Top = corners[1];
-    scale_.Right = corners[2];
-    scale_.Bottom = corners[3];
 }
 
 bool ImageCanvas::PaintUnmade(QPainter& painter, const QRegion& area)
@@ -197,7 +176,7 @@ bool ImageCanvas::PaintUnmade(QPainter& painter, const QRegion& area)
             const DrawCall& call = held_[i];
             const auto& a = call.Args;
             if (call.What == DrawCall::Op::Scale) {
-                if (UsableCorners(a[0], a[1], a[2], a[3]))
+                if (UsableCorners({ a[0], a[1], a[2], a[3] }))
                     SetCorners({ a[0], a[1], a[2], a[3] });
             } else if (i >= from) {
                 shape(call);
@@ -226,12 +205,8 @@ bool ImageCanvas::PaintUnmade(QPainter& painter, const QRegion& area)
     for (const QRect& part : white)
         painter.fillRect(part, Qt::white);
     direct_ = &painter;
-    if (!cleared && pending_ == Pending::Repainted) {
-        for (const PictureCalls::Made& made : made_.Calls()) {
-            SetCorners(made.Scale);
-            Perform(made.Call);
-        }
-    }
+    if (!cleared && pending_ == Pending::Repainted)
+        PaintMade();
     eachHeld([this](const DrawCall& call) { Perform(WithSettingsUsed(call)); });
     direct_ = nullptr;
     scale_ = present;
@@ -240,19 +215,6 @@ bool ImageCanvas::PaintUnmade(QPainter& painter, const QRegion& area)
     shown_ = true;
     reported_.Clear();
     return true;
-}
-
-// The calls that made the picture, painted again in the scales they were made in. The list
-// holds them already; the frame cache, which forgot the old picture, learns the next frame
-// from its clear on.
-void ImageCanvas::Repaint()
-{
-    const UserScale present = scale_;
-    for (const PictureCalls::Made& made : made_.Calls()) {
-        SetCorners(made.Scale);
-        Perform(made.Call);
-    }
-    scale_ = present;
 }
 
 const QImage& ImageCanvas::Image() const
@@ -264,18 +226,6 @@ const QImage& ImageCanvas::Image() const
     self->Settle();
     reported_.Clear();
     return image_;
-}
-
-void ImageCanvas::SetFrameCache(bool on)
-{
-    Settle();
-    frame_->SetEnabled(on);
-}
-
-void ImageCanvas::Settle()
-{
-    if (pending_ == Pending::None)
-        frame_->Settle(image_, ChangeReporter(), Painter());
 }
 
 void ImageCanvas::SetFontFamilies(std::function<QString(const QString&)> installed)
@@ -295,43 +245,11 @@ void ImageCanvas::Draw(const DrawCall& call)
         Hold(call);
         return;
     }
-    const auto& a = call.Args;
-    switch (call.What) {
-    case DrawCall::Op::Scale:
-        SetScale(a[0], a[1], a[2], a[3]);
-        break;
-    case DrawCall::Op::Clear:
-        made_.Clear();
-        if (pending_ == Pending::Repainted)
-            pending_ = Pending::Made; // nothing drawn before the clear shows
-        frame_->Clear(Pixels(), Reporter(), Painter());
-        break;
-    default: {
-        QImage& image = Pixels();
-        const DrawCall used = WithSettingsUsed(call);
-        made_.Add(used, { scale_.Left, scale_.Top, scale_.Right, scale_.Bottom });
-        if (!frame_->Defer(used, image, ChangeReporter(), Painter()))
-            Perform(used);
-        break;
-    }
-    }
-}
-
-void ImageCanvas::SetScale(float left, float top, float right, float bottom)
-{
-    if (!UsableCorners(left, top, right, bottom))
-        return;
-    if (left == scale_.Left && top == scale_.Top && right == scale_.Right
-        && bottom == scale_.Bottom)
-        return;
-    // Calls held back are laid down in the scale they were made in; then the remembered calls
-    // no longer tell what they paint.
-    Settle();
-    frame_->Forget();
-    scale_.Left = left;
-    scale_.Top = top;
-    scale_.Right = right;
-    scale_.Bottom = bottom;
+    if (call.What == DrawCall::Op::Clear && pending_ == Pending::Repainted)
+        pending_ = Pending::Made; // nothing drawn before the clear shows
+    if (call.What != DrawCall::Op::Scale)
+        Pixels();
+    CachedCanvas::Draw(call);
 }
 
 void ImageCanvas::Perform(const DrawCall& call)
@@ -370,30 +288,42 @@ void ImageCanvas::Perform(const DrawCall& call)
     }
 }
 
-std::function<void(const DrawCall&)> ImageCanvas::Painter()
+PixelRect ImageCanvas::Whole() const
 {
-    return [this](const DrawCall& call) { Perform(call); };
+    return ToPixelRect(LogicalRect(image_));
 }
 
-std::function<void(const QRect&)> ImageCanvas::Reporter() const
+void ImageCanvas::Paint(const DrawCall& call)
 {
-    return [this](const QRect& area) { Report(area); };
+    Perform(call);
 }
 
-// For the frame cache where it reports a part that it wrote.
-std::function<void(const QRect&)> ImageCanvas::ChangeReporter()
+bool ImageCanvas::KeepCopy(std::span<const DrawCall>)
 {
-    return [this](const QRect& area) {
-        white_ = false;
-        Report(area);
-    };
+    return kept_.Take(image_, MaxRunsPerRow * static_cast<std::size_t>(image_.height()));
 }
 
-void ImageCanvas::Report(const QRect& area) const
+void ImageCanvas::DropCopy()
+{
+    kept_.Clear();
+}
+
+void ImageCanvas::RestoreCopy(const PixelRect& area)
+{
+    kept_.CopyInto(image_, DeviceRect(image_, ToQRect(area)));
+    white_ = false;
+}
+
+void ImageCanvas::Report(const PixelRect& area)
+{
+    Tell(ToQRect(area));
+}
+
+void ImageCanvas::Tell(const QRect& area) const
 {
     if (!changed_ || quiet_)
         return;
-    const QRect fresh = reported_.Add(area);
-    if (!fresh.isEmpty())
-        changed_(fresh);
+    const PixelRect fresh = reported_.Add(ToPixelRect(area));
+    if (!fresh.Empty())
+        changed_(ToQRect(fresh));
 }

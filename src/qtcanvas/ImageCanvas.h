@@ -2,10 +2,9 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include "draw/Canvas.h"
-#include "draw/UserScale.h"
-#include "qtcanvas/PictureCalls.h"
-#include "qtcanvas/ReportedAreas.h"
+#include "draw/CachedCanvas.h"
+#include "draw/ReportedAreas.h"
+#include "qtcanvas/RowRuns.h"
 
 #include <QImage>
 #include <QLineF>
@@ -16,11 +15,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
-class FrameCache;
 class QPainter;
 class QRegion;
 
@@ -34,8 +31,9 @@ class QRegion;
 // skipped, and those reaching far beyond the image are cut down to a margin around it before
 // they are painted; a text wholly off the image is not drawn.
 // What a redraw repeats of the one before (the sky and the meadow, and more while the arrow
-// flies) is not painted again but copied back where it was painted over (see FrameCache).
-class ImageCanvas : public Canvas {
+// flies) is not painted again but copied back where it was painted over (see CachedCanvas and
+// FrameCache); the copy is kept as runs of equal pixels along each row.
+class ImageCanvas : public CachedCanvas {
 public:
     ImageCanvas(int widthPx, int heightPx, qreal devicePixelRatio = 1);
     ImageCanvas(ImageCanvas&&) noexcept;
@@ -44,7 +42,6 @@ public:
 
     // The picture as drawn so far; reading it lays down what was held back.
     const QImage& Image() const;
-    const UserScale& Scale() const { return scale_; }
     QSize LogicalSize() const { return { widthPx_, heightPx_ }; }
     qreal DevicePixelRatio() const { return ratio_; }
     // Starts a new picture at this ratio, with everything drawn since the last clear drawn
@@ -59,8 +56,6 @@ public:
     // Told after drawing which part of the picture (logical pixels) may have changed; a part
     // within one told since the picture was last read is not told again.
     void SetChangeListener(std::function<void(const QRect&)> listener);
-    // Off, every call is painted anew; the picture is the same either way.
-    void SetFrameCache(bool on);
     // The installed family that writes a text call's family as the layout names it; without
     // one, the name as it is (the font database then finds a stand-in for it).
     void SetFontFamilies(std::function<QString(const QString&)> installed);
@@ -74,20 +69,21 @@ public:
     void Draw(const DrawCall& call) override;
 
 private:
+    // The surface for the machinery of CachedCanvas, in logical pixels (ImageCanvas.cpp).
+    PixelRect Whole() const override;
+    void Paint(const DrawCall& call) override;
+    bool KeepCopy(std::span<const DrawCall> calls) override;
+    void DropCopy() override;
+    void RestoreCopy(const PixelRect& area) override;
+    void Report(const PixelRect& area) override;
+
     // The calls (ImageCanvas.cpp).
-    void SetScale(float left, float top, float right, float bottom);
     void Perform(const DrawCall& call);
-    void Settle();
-    std::function<void(const DrawCall&)> Painter();
-    std::function<void(const QRect&)> Reporter() const;
-    std::function<void(const QRect&)> ChangeReporter();
-    void Report(const QRect& area) const;
+    void Tell(const QRect& area) const;
     bool NewPicture(qreal devicePixelRatio);
     QImage& Pixels();
-    void Repaint();
     void Hold(const DrawCall& call);
     void DrawHeld();
-    void SetCorners(const std::array<float, 4>& corners);
 
     // Painting them, in the settings of the call being performed (ImagePrimitives.cpp).
     void PaintLine(float x1, float y1, float x2, float y2, Rgb colour);
@@ -121,7 +117,7 @@ private:
     enum class Pending : std::uint8_t {
         None, // image_ is the picture
         Made, // image_ is still to be made, white
-        Repainted, // image_ is still to be made, with the calls in made_ painted on it
+        Repainted, // image_ is still to be made, with the calls of Made() painted on it
     };
     Pending pending_ = Pending::Made;
     // Nothing painted since the picture was made or last filled white: a clear needs no fill.
@@ -140,10 +136,8 @@ private:
     QPainter* direct_ = nullptr;
     // Calls only report the part of the picture they would change, painting nothing.
     bool measuring_ = false;
-    UserScale scale_;
     CanvasSettings active_;
-    std::unique_ptr<FrameCache> frame_;
-    PictureCalls made_;
+    RowRuns kept_; // the frame cache's copy of the picture
     mutable ReportedAreas reported_;
     std::function<void(const QRect&)> changed_;
     std::function<QString(const QString&)> families_;

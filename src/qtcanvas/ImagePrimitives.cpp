@@ -4,13 +4,14 @@
 
 #include "qtcanvas/ImageCanvas.h"
 
-#include "qtcanvas/FrameCache.h"
-#include "qtcanvas/PixelClip.h"
+#include "draw/PixelClip.h"
 #include "qtcanvas/RowRuns.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QtMath>
 
 #include <algorithm>
@@ -40,10 +41,57 @@ bool IsFinite(const QPointF& p)
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
+PixelBox ToBox(const QRectF& r)
+{
+    return { r.left(), r.top(), r.right(), r.bottom() };
+}
+
+QRectF ToQRectF(const PixelBox& b)
+{
+    return QRectF(QPointF(b.Left, b.Top), QPointF(b.Right, b.Bottom));
+}
+
+PixelPoint ToPoint(const QPointF& p)
+{
+    return { p.x(), p.y() };
+}
+
+QPointF ToQPointF(const PixelPoint& p)
+{
+    return { p.X, p.Y };
+}
+
+QPolygonF ToPolygon(const PixelPath& path)
+{
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(path.size()));
+    for (const PixelPoint& p : path)
+        polygon << ToQPointF(p);
+    return polygon;
+}
+
 bool Inside(const QRectF& rect, const QRectF& box)
 {
-    return rect.left() >= box.left() && rect.right() <= box.right() && rect.top() >= box.top()
-        && rect.bottom() <= box.bottom();
+    return RectInside(ToBox(rect), ToBox(box));
+}
+
+// The arc from angle start counter-clockwise over span radians as a curve, for an ellipse that
+// lies well inside the painter's reach: stroked with a wide pen it costs a small part of what
+// the polyline of its pieces does.
+QPainterPath ArcPath(const PixelEllipse& e, double start, double span)
+{
+    // Qt measures arcs in degrees counter-clockwise on the screen, y down: the point at angle t
+    // lies at (cx + rx cos t, cy - ry sin t). An axis that runs the other way mirrors the arc.
+    const bool same = (e.Ax > 0) == (e.Ay < 0);
+    const double turn = same ? 1 : -1;
+    const double base = e.Ax > 0 ? 0 : 180;
+    const double degrees = 180 / std::numbers::pi;
+    const QRectF bounds(
+        e.Cx - std::abs(e.Ax), e.Cy - std::abs(e.Ay), 2 * std::abs(e.Ax), 2 * std::abs(e.Ay));
+    QPainterPath path;
+    path.arcMoveTo(bounds, base + turn * start * degrees);
+    path.arcTo(bounds, base + turn * start * degrees, turn * span * degrees);
+    return path;
 }
 
 } // namespace
@@ -80,10 +128,10 @@ std::optional<QRectF> ImageCanvas::FillBoxArea(float x1, float y1, float x2, flo
     if (!IsFinite(rect.topLeft()) || !IsFinite(rect.bottomRight()))
         return std::nullopt;
     const double half = StrokeWidth() / 2.0;
-    rect = rect.normalized().adjusted(-half, -half, half, half);
-    if (!ClipRect(rect, ClipBox()))
+    PixelBox box = ToBox(rect.normalized().adjusted(-half, -half, half, half));
+    if (!ClipRect(box, ToBox(ClipBox())))
         return std::nullopt;
-    return rect;
+    return ToQRectF(box);
 }
 
 void ImageCanvas::PaintEllipse(float x, float y, float r, Rgb colour, float aspect)
@@ -107,8 +155,8 @@ void ImageCanvas::PaintEllipse(float x, float y, float r, Rgb colour, float aspe
         });
         return;
     }
-    const QPolygonF shape
-        = EllipseInBox({ c.x(), c.y(), rx, ry }, ClipBox(), 1 / DevicePixelRatio());
+    const QPolygonF shape = ToPolygon(
+        EllipseInBox({ c.x(), c.y(), rx, ry }, ToBox(ClipBox()), 1 / DevicePixelRatio()));
     if (shape.isEmpty())
         return;
     Paint(shape.boundingRect(), [&](QPainter& p) {
@@ -128,16 +176,15 @@ void ImageCanvas::PaintArc(float x, float y, float r, Rgb colour, float start, f
         && std::isfinite(from) && std::isfinite(to);
     if (!finite)
         return;
-    double span = std::fmod(to - from, TwoPi);
-    if (span < 0)
-        span += TwoPi;
+    const double span = ArcSpan(from, to);
     const QPen pen = StrokePen(colour);
     const double rx = std::abs(circle.Ax), ry = std::abs(circle.Ay);
     if (Inside(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), SafeBox())) {
         const QPainterPath path = ArcPath(circle, from, span);
         Paint(path.controlPointRect(), [&](QPainter& p) { p.strokePath(path, pen); });
     } else {
-        for (const QPolygonF& piece : ArcInBox(circle, from, span, ClipBox())) {
+        for (const PixelPath& path : ArcInBox(circle, from, span, ToBox(ClipBox()))) {
+            const QPolygonF piece = ToPolygon(path);
             Paint(piece.boundingRect(), [&](QPainter& p) {
                 p.setPen(pen);
                 p.drawPolyline(piece);
@@ -146,9 +193,9 @@ void ImageCanvas::PaintArc(float x, float y, float r, Rgb colour, float start, f
     }
     // A negative angle also draws the radius to the arc's point at that angle.
     if (start < 0)
-        StrokeSegment(QLineF(c, circle.At(from)), colour);
+        StrokeSegment(QLineF(c, ToQPointF(circle.At(from))), colour);
     if (end < 0)
-        StrokeSegment(QLineF(c, circle.At(to)), colour);
+        StrokeSegment(QLineF(c, ToQPointF(circle.At(to))), colour);
 }
 
 void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
@@ -175,7 +222,7 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
         return;
     }
     if (measuring_) {
-        Report(ChangedArea(QRectF(square.x() / ratio, square.y() / ratio, n / ratio, n / ratio)));
+        Tell(ChangedArea(QRectF(square.x() / ratio, square.y() / ratio, n / ratio, n / ratio)));
         return;
     }
     QImage& image = Pixels();
@@ -275,10 +322,12 @@ void ImageCanvas::StrokeSegment(QLineF line, Rgb colour)
     if (!IsFinite(line.p1()) || !IsFinite(line.p2()))
         return;
     QPen pen = StrokePen(colour);
-    if (!LineInside(line, SafeBox())) {
+    PixelPoint a = ToPoint(line.p1()), b = ToPoint(line.p2());
+    if (!LineInside(a, b, ToBox(SafeBox()))) {
         const QPointF from = line.p1();
-        if (!ClipSegment(line, ClipBox()))
+        if (!ClipSegment(a, b, ToBox(ClipBox())))
             return;
+        line = QLineF(ToQPointF(a), ToQPointF(b));
         // The dashes stay where they lie on the whole line.
         const QList<qreal> dashes = pen.dashPattern();
         if (dashes.size() == 2) {
@@ -297,8 +346,12 @@ void ImageCanvas::PaintRect(QRectF rect, const QPen& pen, const QBrush& brush)
     if (!IsFinite(rect.topLeft()) || !IsFinite(rect.bottomRight()))
         return;
     rect = rect.normalized();
-    if (!Inside(rect, SafeBox()) && !ClipRect(rect, ClipBox()))
-        return;
+    if (!Inside(rect, SafeBox())) {
+        PixelBox box = ToBox(rect);
+        if (!ClipRect(box, ToBox(ClipBox())))
+            return;
+        rect = ToQRectF(box);
+    }
     Paint(rect, [&](QPainter& p) {
         p.setPen(pen);
         p.setBrush(brush);
@@ -330,7 +383,7 @@ void ImageCanvas::Paint(const QRectF& touched, const std::function<void(QPainter
         return;
     }
     if (measuring_) {
-        Report(ChangedArea(touched));
+        Tell(ChangedArea(touched));
         return;
     }
     {
@@ -345,6 +398,6 @@ void ImageCanvas::Changed(const QRectF& touched)
 {
     const QRect area = ChangedArea(touched);
     white_ = false;
-    frame_->Painted(image_, area);
-    Report(area);
+    Painted({ area.x(), area.y(), area.width(), area.height() });
+    Tell(area);
 }

@@ -250,11 +250,11 @@ describe('the picture', () => {
   // arrow painted after them.
   test('the copy made after the first frame is the picture\'s background', async () => {
     const page = await openPage(browser, file, { width: 900, height: 700, scale: 2 });
-    await page.waitForFunction(() => window.bowshot.core().kept !== undefined);
+    await page.waitForFunction(() => window.bowshot.picture().kept !== null);
     const { differing, pixels } = await page.evaluate((smoothing) => {
       const canvas = document.getElementById('Picture1');
       const read = (ctx) => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-      const kept = read(window.bowshot.core().kept), shown = read(canvas.getContext('2d'));
+      const kept = read(window.bowshot.picture().kept), shown = read(canvas.getContext('2d'));
       let n = 0;
       for (let i = 0; i < shown.length; i += 4) {
         n += [0, 1, 2].some((c) => Math.abs(kept[i + c] - shown[i + c]) > smoothing);

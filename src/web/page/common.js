@@ -6,6 +6,7 @@
 
 const $ = (id) => document.getElementById(id);
 let core = null; // the WebAssembly module
+let picture = null; // the canvas Picture1 as the module paints it (PictureCanvas)
 let catalogue = null; // the same module, for the texts of the catalogue at any time
 let language = 'en'; // the language the page speaks
 let decimalSign = '.'; // the language's

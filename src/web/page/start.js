@@ -17,8 +17,8 @@ function speak() {
 }
 
 async function start() {
-  const picture = document.createElement('canvas').getContext('2d');
-  core = await createBowshot({ picture, page, cssColour, families });
+  picture = new PictureCanvas(document.createElement('canvas'), families);
+  core = await createBowshot({ picture, page });
   catalogue = core;
   // The language: ?lang= names it, else the first of the browser's languages that the
   // catalogue has; English for any other.
@@ -35,7 +35,7 @@ async function start() {
   menus = JSON.parse(core.UTF8ToString(core._bowshot_menus()));
   buildMenus();
   buildForm();
-  core.picture = $('Picture1').getContext('2d', { alpha: false });
+  picture.attach($('Picture1'));
   const ready = core;
   core = null; // no events until the scene stands
   takeKeptView();
@@ -74,7 +74,8 @@ async function start() {
   });
 }
 
-// The module, for the page's benchmark, which times the calls into it.
-window.bowshot = { core: () => core };
+// The module and the canvas's object, for the page's benchmark, which times the calls into the
+// module, and its tests.
+window.bowshot = { core: () => core, picture: () => picture };
 
 start();

@@ -8,16 +8,6 @@ const DescriptionDelayMs = 100;
 
 // ---- what the core's view asks of the page ------------------------------------------------
 
-const colours = new Map();
-function cssColour(rgb) {
-  let c = colours.get(rgb);
-  if (!c) {
-    c = '#' + rgb.toString(16).padStart(6, '0');
-    colours.set(rgb, c);
-  }
-  return c;
-}
-
 const page = {
   setText(id, text) {
     const el = $(id);

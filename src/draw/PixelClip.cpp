@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "qtcanvas/PixelClip.h"
+#include "draw/PixelClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ double Wrap(double angle)
 // The part of a segment kept so far: parameters t0 <= t1 along it and the points there.
 struct Kept {
     double t0 = 0, t1 = 1;
-    QPointF p0, p1;
+    PixelPoint p0, p1;
 };
 
 // One side of a Liang-Barsky clip: keeps the parameters t with p t <= q. A new end is worked
@@ -75,7 +75,7 @@ std::vector<double> Rows(double top, double bottom, double rowStep)
 // The offsets from start, within [0, span], where the arc crosses a border line of box, with
 // 0 and span themselves, in increasing order.
 std::vector<double> BorderCrossings(
-    const PixelEllipse& e, double start, double span, const QRectF& box)
+    const PixelEllipse& e, double start, double span, const PixelBox& box)
 {
     std::vector<double> offsets { 0.0, span };
     const auto add = [&](double angle) {
@@ -83,14 +83,14 @@ std::vector<double> BorderCrossings(
         if (u < span)
             offsets.push_back(u);
     };
-    for (const double x : { box.left(), box.right() }) {
+    for (const double x : { box.Left, box.Right }) {
         const double c = (x - e.Cx) / e.Ax;
         if (std::abs(c) <= 1) {
             add(std::acos(c));
             add(-std::acos(c));
         }
     }
-    for (const double y : { box.top(), box.bottom() }) {
+    for (const double y : { box.Top, box.Bottom }) {
         const double s = (y - e.Cy) / e.Ay;
         if (std::abs(s) <= 1) {
             add(std::asin(s));
@@ -102,108 +102,107 @@ std::vector<double> BorderCrossings(
 }
 
 // Appends the arc from angle from to angle to, about one pixel per segment.
-void AppendArcPiece(QPolygonF& line, const PixelEllipse& e, double from, double to)
+void AppendArcPiece(PixelPath& line, const PixelEllipse& e, double from, double to)
 {
     const double length = (to - from) * std::max(std::abs(e.Ax), std::abs(e.Ay));
     const int segments = static_cast<int>(std::clamp(std::ceil(length), 1.0, 1.0 * MaxArcSegments));
-    for (int i = line.isEmpty() ? 0 : 1; i <= segments; ++i)
-        line << e.At(from + (to - from) * i / segments);
+    for (int i = line.empty() ? 0 : 1; i <= segments; ++i)
+        line.push_back(e.At(from + (to - from) * i / segments));
 }
 
 } // namespace
 
-QPointF PixelEllipse::At(double angle) const
+PixelPoint PixelEllipse::At(double angle) const
 {
     return { Cx + Ax * std::cos(angle), Cy + Ay * std::sin(angle) };
 }
 
-bool LineInside(const QLineF& line, const QRectF& box)
+bool LineInside(PixelPoint a, PixelPoint b, const PixelBox& box)
 {
-    return box.contains(line.p1()) && box.contains(line.p2());
+    return box.Contains(a) && box.Contains(b);
 }
 
-bool ClipSegment(QLineF& line, const QRectF& box)
+bool ClipSegment(PixelPoint& a, PixelPoint& b, const PixelBox& box)
 {
-    const QPointF a = line.p1(), b = line.p2();
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
     // Where the line crosses a border line, measured from the end nearer to that border.
     const auto crossX = [&](double x) {
-        const QPointF& from = std::abs(a.x() - x) < std::abs(b.x() - x) ? a : b;
-        return QPointF(x, from.y() + (x - from.x()) * (dy / dx));
+        const PixelPoint& from = std::abs(a.X - x) < std::abs(b.X - x) ? a : b;
+        return PixelPoint { x, from.Y + (x - from.X) * (dy / dx) };
     };
     const auto crossY = [&](double y) {
-        const QPointF& from = std::abs(a.y() - y) < std::abs(b.y() - y) ? a : b;
-        return QPointF(from.x() + (y - from.y()) * (dx / dy), y);
+        const PixelPoint& from = std::abs(a.Y - y) < std::abs(b.Y - y) ? a : b;
+        return PixelPoint { from.X + (y - from.Y) * (dx / dy), y };
     };
     Kept kept { 0, 1, a, b };
-    const bool inside = ClipSide(-dx, a.x() - box.left(), kept, [&] { return crossX(box.left()); })
-        && ClipSide(dx, box.right() - a.x(), kept, [&] { return crossX(box.right()); })
-        && ClipSide(-dy, a.y() - box.top(), kept, [&] { return crossY(box.top()); })
-        && ClipSide(dy, box.bottom() - a.y(), kept, [&] { return crossY(box.bottom()); });
+    const bool inside = ClipSide(-dx, a.X - box.Left, kept, [&] { return crossX(box.Left); })
+        && ClipSide(dx, box.Right - a.X, kept, [&] { return crossX(box.Right); })
+        && ClipSide(-dy, a.Y - box.Top, kept, [&] { return crossY(box.Top); })
+        && ClipSide(dy, box.Bottom - a.Y, kept, [&] { return crossY(box.Bottom); });
     if (!inside)
         return false;
-    line = QLineF(kept.p0, kept.p1);
+    a = kept.p0;
+    b = kept.p1;
     return true;
 }
 
-bool ClipRect(QRectF& rect, const QRectF& box)
+bool ClipRect(PixelBox& rect, const PixelBox& box)
 {
-    const double left = std::max(rect.left(), box.left());
-    const double right = std::min(rect.right(), box.right());
-    const double top = std::max(rect.top(), box.top());
-    const double bottom = std::min(rect.bottom(), box.bottom());
+    const double left = std::max(rect.Left, box.Left);
+    const double right = std::min(rect.Right, box.Right);
+    const double top = std::max(rect.Top, box.Top);
+    const double bottom = std::min(rect.Bottom, box.Bottom);
     if (!(left <= right && top <= bottom))
         return false;
-    rect = QRectF(QPointF(left, top), QPointF(right, bottom));
+    rect = { left, top, right, bottom };
     return true;
 }
 
-QPolygonF EllipseInBox(const PixelEllipse& e, const QRectF& box, double rowStep)
+bool RectInside(const PixelBox& rect, const PixelBox& box)
 {
-    const double rx = std::abs(e.Ax), ry = std::abs(e.Ay);
-    const double top = std::max(box.top(), e.Cy - ry);
-    const double bottom = std::min(box.bottom(), e.Cy + ry);
-    if (!(top <= bottom) || e.Cx + rx < box.left() || e.Cx - rx > box.right())
-        return {};
-    const auto clampX = [&](double x) { return std::clamp(x, box.left(), box.right()); };
-    QPolygonF left, right;
-    for (const double y : Rows(top, bottom, rowStep > 0 ? rowStep : 1)) {
-        const double h = HalfWidth(e, y);
-        left << QPointF(clampX(e.Cx - h), y);
-        right.prepend(QPointF(clampX(e.Cx + h), y));
-    }
-    return left + right;
+    return rect.Left >= box.Left && rect.Right <= box.Right && rect.Top >= box.Top
+        && rect.Bottom <= box.Bottom;
 }
 
-QList<QPolygonF> ArcInBox(const PixelEllipse& e, double start, double span, const QRectF& box)
+PixelPath EllipseInBox(const PixelEllipse& e, const PixelBox& box, double rowStep)
+{
+    const double rx = std::abs(e.Ax), ry = std::abs(e.Ay);
+    const double top = std::max(box.Top, e.Cy - ry);
+    const double bottom = std::min(box.Bottom, e.Cy + ry);
+    if (!(top <= bottom) || e.Cx + rx < box.Left || e.Cx - rx > box.Right)
+        return {};
+    const auto clampX = [&](double x) { return std::clamp(x, box.Left, box.Right); };
+    const std::vector<double> rows = Rows(top, bottom, rowStep > 0 ? rowStep : 1);
+    // Down the left side, then up the right one.
+    PixelPath shape(2 * rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double h = HalfWidth(e, rows[i]);
+        shape[i] = { clampX(e.Cx - h), rows[i] };
+        shape[shape.size() - 1 - i] = { clampX(e.Cx + h), rows[i] };
+    }
+    return shape;
+}
+
+std::vector<PixelPath> ArcInBox(
+    const PixelEllipse& e, double start, double span, const PixelBox& box)
 {
     const std::vector<double> offsets = BorderCrossings(e, start, span, box);
-    QList<QPolygonF> pieces;
+    std::vector<PixelPath> pieces;
     bool joined = false; // the last piece ends where the next interval begins
     for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
         const double u0 = offsets[i], u1 = offsets[i + 1];
-        const bool visible = box.contains(e.At(start + (u0 + u1) / 2));
+        const bool visible = box.Contains(e.At(start + (u0 + u1) / 2));
         if (visible && !joined)
-            pieces.append(QPolygonF());
+            pieces.emplace_back();
         if (visible)
-            AppendArcPiece(pieces.last(), e, start + u0, start + u1);
+            AppendArcPiece(pieces.back(), e, start + u0, start + u1);
         joined = visible;
     }
     return pieces;
 }
 
-QPainterPath ArcPath(const PixelEllipse& e, double start, double span)
+double ArcSpan(double start, double end)
 {
-    // Qt measures arcs in degrees counter-clockwise on the screen, y down: the point at angle t
-    // lies at (cx + rx cos t, cy - ry sin t). An axis that runs the other way mirrors the arc.
-    const bool same = (e.Ax > 0) == (e.Ay < 0);
-    const double turn = same ? 1 : -1;
-    const double base = e.Ax > 0 ? 0 : 180;
-    const double degrees = 180 / std::numbers::pi;
-    const QRectF bounds(
-        e.Cx - std::abs(e.Ax), e.Cy - std::abs(e.Ay), 2 * std::abs(e.Ax), 2 * std::abs(e.Ay));
-    QPainterPath path;
-    path.arcMoveTo(bounds, base + turn * start * degrees);
-    path.arcTo(bounds, base + turn * start * degrees, turn * span * degrees);
-    return path;
+    const double span = std::fmod(end - start, TwoPi);
+    return span < 0 ? span + TwoPi : span;
 }

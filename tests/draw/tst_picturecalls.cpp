@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "qtcanvas/PictureCalls.h"
+#include "draw/PictureCalls.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <limits>
 
@@ -28,16 +28,7 @@ std::vector<DrawCall> CallsOf(const PictureCalls& calls)
 
 } // namespace
 
-class TestPictureCalls : public QObject {
-    Q_OBJECT
-private slots:
-    void aCallMadeAgainHidesItsEarlierCopy();
-    void callsDifferInEverythingTheyPaintWith();
-    void repeatedSolutionsDoNotGrowTheList();
-    void tooManyCallsAreNoLongerTheWholePicture();
-};
-
-void TestPictureCalls::aCallMadeAgainHidesItsEarlierCopy()
+TEST(PictureCalls, ACallMadeAgainHidesItsEarlierCopy)
 {
     // A stroke erased by drawing it again in the colour beneath, and drawn once more.
     PictureCalls calls;
@@ -45,12 +36,12 @@ void TestPictureCalls::aCallMadeAgainHidesItsEarlierCopy()
     calls.Add(Line(2, Black), Scene);
     calls.Add(Line(1, Yellow), Scene);
     calls.Add(Line(1, Black), Scene);
-    QCOMPARE(CallsOf(calls), (std::vector { Line(2, Black), Line(1, Yellow), Line(1, Black) }));
+    EXPECT_EQ(CallsOf(calls), (std::vector { Line(2, Black), Line(1, Yellow), Line(1, Black) }));
     calls.Clear();
-    QVERIFY(calls.Calls().empty());
+    EXPECT_TRUE(calls.Calls().empty());
 }
 
-void TestPictureCalls::callsDifferInEverythingTheyPaintWith()
+TEST(PictureCalls, CallsDifferInEverythingTheyPaintWith)
 {
     PictureCalls calls;
     calls.Add(Line(1, Black), Scene);
@@ -59,38 +50,35 @@ void TestPictureCalls::callsDifferInEverythingTheyPaintWith()
     DrawCall dashed = Line(1, Black);
     dashed.Settings.DashStyle = Dash::Dashed;
     calls.Add(dashed, Scene);
-    QCOMPARE(calls.Calls().size(), std::size_t(4));
+    EXPECT_EQ(calls.Calls().size(), std::size_t(4));
     // 0 and -0 are one place; a call at a place that is no number paints nothing.
     calls.Add(Line(0, Black), Scene);
     calls.Add(Line(-0.0f, Black), Scene);
     calls.Add(Line(std::numeric_limits<float>::quiet_NaN(), Black), Scene);
-    QCOMPARE(calls.Calls().size(), std::size_t(5));
+    EXPECT_EQ(calls.Calls().size(), std::size_t(5));
 }
 
-void TestPictureCalls::repeatedSolutionsDoNotGrowTheList()
+TEST(PictureCalls, RepeatedSolutionsDoNotGrowTheList)
 {
     PictureCalls calls;
     for (int shown = 0; shown < 10000; ++shown) {
         for (int i = 0; i < 12; ++i)
             calls.Add(Line(static_cast<float>(i), Black), Scene);
     }
-    QCOMPARE(calls.Calls().size(), std::size_t(12));
-    QVERIFY(calls.Whole());
-    QVERIFY(calls.Held() <= 2048);
+    EXPECT_EQ(calls.Calls().size(), std::size_t(12));
+    EXPECT_TRUE(calls.Whole());
+    EXPECT_LE(calls.Held(), std::size_t(2048));
 }
 
-void TestPictureCalls::tooManyCallsAreNoLongerTheWholePicture()
+TEST(PictureCalls, TooManyCallsAreNoLongerTheWholePicture)
 {
     PictureCalls calls;
     for (std::size_t i = 0; i <= 2 * PictureCalls::MaxCalls; ++i)
         calls.Add(Line(static_cast<float>(i), Black), Scene);
-    QVERIFY(!calls.Whole());
-    QVERIFY(calls.Calls().empty());
+    EXPECT_FALSE(calls.Whole());
+    EXPECT_TRUE(calls.Calls().empty());
     calls.Clear();
     calls.Add(Line(1, Black), Scene);
-    QVERIFY(calls.Whole());
-    QCOMPARE(calls.Calls().size(), std::size_t(1));
+    EXPECT_TRUE(calls.Whole());
+    EXPECT_EQ(calls.Calls().size(), std::size_t(1));
 }
-
-QTEST_GUILESS_MAIN(TestPictureCalls)
-#include "tst_picturecalls.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "qtcanvas/PictureCalls.h"
+#include "draw/PictureCalls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include <QRect>
+#include "draw/PixelRect.h"
 
 #include <vector>
 
@@ -15,10 +15,10 @@ class ReportedAreas {
 public:
     // The area to report for a change of area: empty when it lies within one already reported,
     // else the area itself or a larger one that also holds an earlier report.
-    QRect Add(const QRect& area);
+    PixelRect Add(const PixelRect& area);
     // The picture was read: everything reported so far has been seen.
     void Clear() { areas_.clear(); }
 
 private:
-    std::vector<QRect> areas_;
+    std::vector<PixelRect> areas_;
 };

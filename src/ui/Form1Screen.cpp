@@ -11,6 +11,7 @@
 #include "ui/CanvasWidget.h"
 #include "ui/CommandLine.h"
 #include "ui/Settings.h"
+#include "ui/ShotsWindow.h"
 #include "ui/Toolkit.h"
 
 #include <QAction>
@@ -85,6 +86,8 @@ void Form1::FitToScreen()
         setFont(ZoomedFont(Form1DesignFont(), zoom_));
         ApplyZoom(Ui.Frame3, zoom_);
         ZoomMenus(zoom_);
+        if (Tools.ShotsTable)
+            Tools.ShotsTable->SetZoom(zoom_);
         Ui.StatusLine->setFont(Ui.Frame3->font());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -258,8 +261,22 @@ void Form1::ZoomMenus(double zoom)
 {
     QMenuBar* bar = menuBar();
     bar->setFont(SystemFontAt(bar, zoom));
-    for (QMenu* menu : bar->findChildren<QMenu*>())
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
         menu->setFont(SystemFontAt(menu, zoom));
+        // As wide as its longest item with its shortcut, the check mark's room and the margins
+        // beside: the toolkit's own measure falls short at large zooms and cuts the text.
+        const QFontMetrics metrics(menu->font());
+        int widest = 0;
+        for (const QAction* item : menu->actions()) {
+            const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
+            const int shortcutWidth
+                = shortcut.isEmpty() ? 0 : metrics.horizontalAdvance(shortcut) + metrics.height();
+            widest = std::max(widest,
+                metrics.horizontalAdvance(QString(item->text()).remove(QLatin1Char('&')))
+                    + shortcutWidth);
+        }
+        menu->setMinimumWidth(widest + 3 * metrics.height());
+    }
 }
 
 void Form1::showEvent(QShowEvent* event)

@@ -118,6 +118,7 @@ void ShowShots(Form1& form)
         window = new ShotsWindow(
             form.S.Measure.Shots, [&form](const std::string& why) { form.ShowError(why); }, &form);
     }
+    window->SetZoom(form.Zoom());
     window->Refresh();
     window->show();
     window->raise();

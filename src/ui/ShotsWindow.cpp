@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -110,7 +111,8 @@ QVariant ShotTableModel::headerData(int section, Qt::Orientation orientation, in
 
 ShotsWindow::ShotsWindow(const std::vector<ShotRow>& rows,
     std::function<void(const std::string&)> showError, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    // A dialog of the main window: it stays above it, whatever is clicked there.
+    : QWidget(parent, Qt::Dialog)
     , rows_(rows)
     , showError_(std::move(showError))
     , model_(new ShotTableModel(rows, this))
@@ -155,13 +157,44 @@ ShotsWindow::ShotsWindow(const std::vector<ShotRow>& rows,
             Text(InstrumentTexts::CsvFiles), QStringLiteral("csv"),
             [this](const QString& path) { SaveCsv(path); });
     });
-    // As wide as its columns, where the screen allows.
-    resize(std::max(600, table_->horizontalHeader()->length() + 60), 400);
+    FitToColumns();
+}
+
+void ShotsWindow::SetZoom(double zoom)
+{
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    setFont(SystemFontAt(this, zoom));
+    // Rows of the font's height: measured once for all, as a long session opens at once.
+    table_->verticalHeader()->setDefaultSectionSize(
+        QFontMetrics(table_->font()).height() + qRound(8 * zoom));
+    table_->resizeColumnsToContents();
+    FitToColumns();
+}
+
+// As wide as its columns and a few rows high, at the zoom, where the screen allows.
+void ShotsWindow::FitToColumns()
+{
+    const double zoom = zoom_ > 0 ? zoom_ : 1;
+    const int rowHeight = table_->verticalHeader()->defaultSectionSize();
+    QSize wanted(
+        std::max(qRound(600 * zoom), table_->horizontalHeader()->length() + qRound(60 * zoom)),
+        std::max(qRound(400 * zoom), rowHeight * 12));
+    if (const QScreen* shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
+    resize(wanted.expandedTo(size()));
 }
 
 void ShotsWindow::Refresh()
 {
     model_->Refresh();
+    // The columns follow what the rows say: an outcome written after the window opened is
+    // shown whole.
+    const int before = table_->horizontalHeader()->length();
+    table_->resizeColumnsToContents();
+    if (table_->horizontalHeader()->length() > before)
+        FitToColumns();
     if (auto* hint = findChild<QLabel*>(QStringLiteral("NoShotsHint")))
         hint->setVisible(rows_.empty());
     if (!rows_.empty())

@@ -20,6 +20,8 @@ public:
     explicit ShotTableModel(const std::vector<ShotRow>& rows, QObject* parent = nullptr);
     // Takes in the rows added since it last looked.
     void Refresh();
+    // Its font, rows and size at the form's zoom.
+    void SetZoom(double zoom);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -39,6 +41,8 @@ public:
     ShotsWindow(const std::vector<ShotRow>& rows, std::function<void(const std::string&)> showError,
         QWidget* parent);
     void Refresh();
+    // Its font, rows and size at the form's zoom.
+    void SetZoom(double zoom);
     // The text that Ctrl+C puts on the clipboard.
     std::string SelectedText() const;
     void CopySelected();
@@ -47,6 +51,9 @@ public:
 private:
     const std::vector<ShotRow>& rows_;
     std::function<void(const std::string&)> showError_;
+    void FitToColumns();
+
     ShotTableModel* model_;
     QTableView* table_;
+    double zoom_ = 0; // none set yet: the toolkit's own sizes
 };

@@ -348,6 +348,19 @@ void TestForm1::menusAndMessageBoxesFollowTheZoom()
     QVERIFY(std::abs(solutions->font().pointSizeF()
                 - QApplication::font("QMenu").pointSizeF() * form.Zoom())
         < 1e-9);
+    // Every item whole: the menu is as wide as its longest item in its font at this zoom.
+    solutions->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(solutions));
+    for (QAction* item : solutions->actions()) {
+        const QRect place = solutions->actionGeometry(item);
+        // Beside the text, the item keeps the room of its check mark and its margins.
+        const QFontMetrics metrics(solutions->font());
+        const int text = metrics.horizontalAdvance(item->text()) + 2 * metrics.height();
+        QVERIFY2(place.width() > text,
+            qPrintable(
+                QStringLiteral("%1: %2 for %3").arg(item->text()).arg(place.width()).arg(text)));
+    }
+    solutions->hide();
     if (zoom == 0) {
         // Legible from the back of the room: at least 1.5 % of the screen's height.
         QVERIFY2(bar->height() >= 0.015 * form.screen()->geometry().height(),

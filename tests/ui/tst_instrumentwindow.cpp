@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +77,7 @@ private slots:
     void saveIntoAReadOnlyFolder();
     void tenThousandShotsOpen();
     void savedCsvReadsBackInPython();
+    void shotsWindowTakesTheZoomAndItsRows();
 };
 
 void TestInstrumentWindow::viewMenuStartsOff()
@@ -293,6 +295,36 @@ void TestInstrumentWindow::savedCsvReadsBackInPython()
     QCOMPARE(out.value(0), QStringLiteral("Angle (°)"));
     QCOMPARE(out.value(1), QStringLiteral("2"));
     QCOMPARE(out.value(2), QString::fromStdString(ShotCells(d.form.S.Measure.Shots.at(0)).at(7)));
+}
+
+// On a projector the Shots window is read from the back of the room: it takes the form's zoom,
+// widens its columns as rows arrive, and stays above the main window that owns it.
+void TestInstrumentWindow::shotsWindowTakesTheZoomAndItsRows()
+{
+    std::vector<ShotRow> rows;
+    QWidget owner;
+    ShotsWindow window(rows, {}, &owner);
+    QVERIFY(window.windowFlags().testFlag(Qt::Dialog));
+    QCOMPARE(window.parentWidget(), &owner);
+    auto* table = window.findChild<QTableView*>(QStringLiteral("ShotTable"));
+    window.SetZoom(1);
+    const int rowAtOne = table->verticalHeader()->defaultSectionSize();
+    window.SetZoom(2.5);
+    QVERIFY2(table->verticalHeader()->defaultSectionSize() >= 2 * rowAtOne,
+        qPrintable(QStringLiteral("%1 against %2")
+                       .arg(table->verticalHeader()->defaultSectionSize())
+                       .arg(rowAtOne)));
+    QVERIFY(window.font().pointSizeF() > 2 * QApplication::font().pointSizeF() * 0.9);
+
+    // Opened before the first shot, the outcome arrives later and is shown whole.
+    ShotRow row;
+    row.Number = 1;
+    row.How = Outcome::Below;
+    row.By = 20.5;
+    rows.push_back(row);
+    window.Refresh();
+    const QString outcome = QString::fromStdString(ShotCells(row).at(7));
+    QVERIFY(table->columnWidth(7) >= QFontMetrics(table->font()).horizontalAdvance(outcome));
 }
 
 // Ten thousand rows open at once: the view asks for the rows it shows. Its time is in the

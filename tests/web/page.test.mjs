@@ -784,6 +784,8 @@ describe('the flight as an instrument', () => {
     await press(page, 'View');
     await press(page, 'Shots');
     assert.ok(await shown(page, 'ShotsWindow'), 'the Shots window opens');
+    // In the page's own fonts, as wide in every engine.
+    assert.match(await page.$eval('#ShotTable', (e) => getComputedStyle(e).fontFamily), /^"Bowshot Sans"/);
     assert.equal(await page.$$eval('#ShotTable tbody tr', (rows) => rows.length), 3);
     await page.evaluate(() => document.addEventListener('copy', (e) => {
       window.lastCopy = e.clipboardData.getData('text/plain');

@@ -50,6 +50,7 @@ function fillShots() {
 }
 
 function showShots() {
+  $('ShotsWindow').style.fontSize = MenuFontPx * zoom + 'px';
   fillShots();
   showWindow($('ShotsWindow'), $('ShotTable'));
 }

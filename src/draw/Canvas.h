@@ -71,8 +71,7 @@ public:
     {
         DrawCall call { DrawCall::Op::Text, { x, y, size }, colour,
             { PenWidth, DashStyle, FillMode, FillColor } };
-        call.Text = utf8;
-        call.Family = family;
+        call.Words = CanvasText(utf8, family);
         call.Align = align;
         Draw(call);
     }

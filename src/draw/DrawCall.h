@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A colour as red, green and blue, each 0..255.
 struct Rgb {
@@ -28,9 +29,25 @@ struct CanvasSettings {
     friend bool operator==(const CanvasSettings&, const CanvasSettings&) = default;
 };
 
+// A text of the canvas with its font's family, kept once for the whole run: a call holds only
+// its number, so that the many calls that write nothing stay small and cheap to copy, and two
+// calls with the same words compare equal by that number alone.
+class CanvasText {
+public:
+    CanvasText() = default; // no text
+    CanvasText(std::string_view utf8, std::string_view family);
+    const std::string& Text() const; // UTF-8; empty for none
+    const std::string& Family() const; // as the layout names it ("Arial")
+    std::uint32_t Id() const { return id_; }
+    friend bool operator==(const CanvasText&, const CanvasText&) = default;
+
+private:
+    std::uint32_t id_ = 0;
+};
+
 // One call of the canvas as the canvas received it: what to do, its arguments in the order of
 // the canvas's method (unused ones 0), its colour (black where it has none) and the settings in
-// force, and for a text its string, font and alignment (empty for the other calls). Two calls
+// force, and for a text its words, font and alignment (none for the other calls). Two calls
 // are equal when all of that is: made on the same picture they leave the same pixels.
 struct DrawCall {
     enum class Op : std::uint8_t {
@@ -48,8 +65,7 @@ struct DrawCall {
     std::array<float, 5> Args {};
     Rgb Colour;
     CanvasSettings Settings;
-    std::string Text {}; // UTF-8
-    std::string Family {}; // the font's family as the layout names it ("Arial")
+    CanvasText Words {}; // for a text: its words and font
     TextAlign Align = TextAlign::Left;
     friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };

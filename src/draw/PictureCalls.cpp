@@ -40,9 +40,7 @@ struct HashMade {
             (static_cast<std::size_t>(s.DashStyle) << 1) | static_cast<std::size_t>(s.FillMode));
         Mix(seed, ColourKey(s.FillColor));
         if (c.What == DrawCall::Op::Text) {
-            const std::hash<std::string> text;
-            Mix(seed, text(c.Text));
-            Mix(seed, text(c.Family));
+            Mix(seed, c.Words.Id());
             Mix(seed, static_cast<std::size_t>(c.Align));
         }
         return seed;

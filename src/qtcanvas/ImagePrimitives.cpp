@@ -240,13 +240,14 @@ void ImageCanvas::PaintText(const DrawCall& call)
     const auto& a = call.Args;
     const QPointF anchor = ToPixel(a[0], a[1]);
     const double pixels = std::abs(a[2] * scale_.PixelsPerUnitY());
-    if (call.Text.empty() || !IsFinite(anchor) || !std::isfinite(pixels) || pixels > MaxTextPixels)
+    if (call.Words.Text().empty() || !IsFinite(anchor) || !std::isfinite(pixels)
+        || pixels > MaxTextPixels)
         return;
-    const QString family = QString::fromStdString(call.Family);
+    const QString family = QString::fromStdString(call.Words.Family());
     QFont font(families_ ? families_(family) : family);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     const QFontMetricsF metrics(font);
-    const QString text = QString::fromStdString(call.Text);
+    const QString text = QString::fromStdString(call.Words.Text());
     const qreal advance = metrics.horizontalAdvance(text);
     qreal left = anchor.x();
     if (call.Align == TextAlign::Centre)

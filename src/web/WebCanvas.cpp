@@ -485,16 +485,17 @@ void WebCanvas::PaintText(const DrawCall& call)
     const auto& a = call.Args;
     const double x = DeviceX(a[0]), y = DeviceY(a[1]);
     const double pixels = std::abs(a[2] * scale_.PixelsPerUnitY()) * ratio_;
-    if (call.Text.empty() || !Finite(x, y) || !std::isfinite(pixels) || pixels > MaxTextPixels)
+    if (call.Words.Text().empty() || !Finite(x, y) || !std::isfinite(pixels)
+        || pixels > MaxTextPixels)
         return;
     // Wholly off the picture, by a generous bound of its width: nothing to write.
     const double w = widthPx_ * ratio_, h = heightPx_ * ratio_;
-    const double reach = pixels * static_cast<double>(call.Text.size() + 1);
+    const double reach = pixels * static_cast<double>(call.Words.Text().size() + 1);
     if (x + reach < -Margin || x - reach > w + Margin || y + pixels < -Margin
         || y - pixels > h + Margin)
         return;
     double ink[4] {};
-    web_picture_text(call.Text.c_str(), call.Family.c_str(), x, y, pixels,
+    web_picture_text(call.Words.Text().c_str(), call.Words.Family().c_str(), x, y, pixels,
         static_cast<int>(call.Align), Packed(call.Colour), ink);
     Touched(ink[0], ink[1], ink[2], ink[3]);
 }

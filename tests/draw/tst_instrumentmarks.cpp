@@ -46,7 +46,7 @@ std::vector<std::string> Strings(const std::vector<DrawCall>& texts)
 {
     std::vector<std::string> out;
     for (const DrawCall& c : texts)
-        out.push_back(c.Text);
+        out.push_back(c.Words.Text());
     return out;
 }
 
@@ -57,7 +57,7 @@ struct Box {
 
 Box BoxOf(const DrawCall& c)
 {
-    const TextRoom room = TextBound(c.Text, c.Args[2]);
+    const TextRoom room = TextBound(c.Words.Text(), c.Args[2]);
     float left = c.Args[0];
     if (c.Align == TextAlign::Centre)
         left -= room.Width / 2;
@@ -99,7 +99,7 @@ TEST(InstrumentMarks, measuresInTheLanguage)
         const std::vector<DrawCall> marks = w.Texts(Black);
         EXPECT_EQ(Strings(marks), row.marks);
         for (const DrawCall& c : marks) {
-            EXPECT_EQ(c.Family, std::string(MarkFamily));
+            EXPECT_EQ(c.Words.Family(), std::string(MarkFamily));
             EXPECT_EQ(c.Args[2], MarkTextSize);
         }
     }
@@ -143,7 +143,7 @@ TEST(InstrumentMarks, wholeAndClear)
         ASSERT_EQ(marks.size(), 3U);
         const FlightTrail& trail = w.s.Measure.Current;
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            SCOPED_TRACE(marks[i].Text);
+            SCOPED_TRACE(marks[i].Words.Text());
             const Box b = BoxOf(marks[i]);
             EXPECT_GE(b.Left, 0);
             EXPECT_LE(b.Right, w.s.CanvasWidth);
@@ -157,7 +157,7 @@ TEST(InstrumentMarks, wholeAndClear)
                 const Box o = BoxOf(marks[k]);
                 EXPECT_FALSE(
                     b.Left < o.Right && o.Left < b.Right && b.Bottom < o.Top && o.Bottom < b.Top)
-                    << "over " << marks[k].Text;
+                    << "over " << marks[k].Words.Text();
             }
         }
     }

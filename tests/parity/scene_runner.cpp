@@ -253,8 +253,8 @@ std::uint64_t Digest(const std::vector<DrawCall>& calls)
         add(colour, sizeof colour);
         if (c.What == DrawCall::Op::Text) {
             const auto align = static_cast<std::uint8_t>(c.Align);
-            add(c.Text.data(), c.Text.size() + 1);
-            add(c.Family.data(), c.Family.size() + 1);
+            add(c.Words.Text().data(), c.Words.Text().size() + 1);
+            add(c.Words.Family().data(), c.Words.Family().size() + 1);
             add(&align, 1);
         }
     }
@@ -274,8 +274,8 @@ void PrintTexts(const std::vector<DrawCall>& calls)
         const DrawCall& c = calls[i];
         if (c.What != DrawCall::Op::Text)
             continue;
-        std::puts((Line() << "text \"" << c.Text << "\" " << c.Family << " " << c.Args[2] << " at "
-                          << c.Args[0] << " " << c.Args[1] << " "
+        std::puts((Line() << "text \"" << c.Words.Text() << "\" " << c.Words.Family() << " "
+                          << c.Args[2] << " at " << c.Args[0] << " " << c.Args[1] << " "
                           << aligns[static_cast<std::size_t>(c.Align)] << " rgb "
                           << static_cast<long long>(c.Colour.r) << " "
                           << static_cast<long long>(c.Colour.g) << " "

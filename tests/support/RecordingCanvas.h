@@ -31,7 +31,7 @@ public:
         std::vector<std::string> out;
         for (const DrawCall& c : calls) {
             if (c.What == DrawCall::Op::Text)
-                out.push_back(c.Text);
+                out.push_back(c.Words.Text());
         }
         return out;
     }

@@ -175,8 +175,8 @@
     X(HelpHelp, "cli.help", "Displays this help and exits.")                                       \
     X(HelpVersion, "cli.version", "Displays the name and version and exits.")                      \
     X(HelpZoom, "cli.zoom",                                                                        \
-        "Lays the window out at FACTOR ({1} to {2}) instead of fitting the screen;\n"              \
-        "a factor larger than the screen allows is lowered to the fitted one.")                    \
+        "Lays the window out at FACTOR ({1} to {2}) for this run instead of fitting the screen; a "\
+        "factor larger than the screen allows is lowered to the fitted one.")                      \
     X(HelpZoomValue, "cli.zoom-value", "FACTOR")                                                   \
     X(HelpLang, "cli.lang",                                                                        \
         "Speaks the language CODE ({1}) whatever the locale says; another code speaks English.")   \
@@ -191,8 +191,8 @@
     X(ZoomLowered, "cli.zoom-lowered",                                                             \
         "--zoom {1} does not fit this {2} x {3} screen; using {4}.")                               \
     X(HelpWindow, "cli.window",                                                                    \
-        "Starts in a window with a frame instead of on the whole screen\n"                         \
-        "(F11 switches between them; the choice is remembered).")                                  \
+        "Starts in a window with a frame instead of on the whole screen, for this run; F11 "       \
+        "switches between them, and that choice is remembered.")                                   \
     X(HelpResetSettings, "cli.reset-settings",                                                     \
         "Forgets the settings remembered from earlier runs, then starts.")                         \
     X(PlatformWanted, "cli.platform-wanted",                                                       \

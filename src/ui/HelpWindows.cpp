@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <QtGlobal>
 #include <QtMath>
 
@@ -128,15 +130,20 @@ QWidget* ShowKeys(QWidget* parent, double zoom)
         table->setItem(row, 0, new QTableWidgetItem(Said(keys[row].Key)));
         table->setItem(row, 1, new QTableWidgetItem(Said(keys[row].Does)));
     }
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    window->resize(ShareOfScreen(parent, 0.5, 0.6));
+    window->resize(ShareOfScreen(parent, 0.6, 0.6));
+    // The keys narrow, what they do wide, as a reader expects: the key column takes what its
+    // texts need up to a third of the window, wrapping beyond; the text takes the rest.
+    table->resizeColumnToContents(0);
+    const int keyWidth = std::min(table->columnWidth(0), window->width() / 3);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    table->setColumnWidth(0, keyWidth);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Present(window);
     return window;
 }

@@ -323,6 +323,13 @@ void TestDesktopWindow::keysListEveryShortcut()
     auto* keys = form.findChild<QWidget*>(QStringLiteral("Keys"));
     QVERIFY(keys && keys->isVisible());
     auto* table = keys->findChild<QTableWidget*>(QStringLiteral("KeysTable"));
+    // The keys narrow and what they do wide.
+    QVERIFY2(table->columnWidth(0) * 3 <= keys->width() + 1
+            && table->columnWidth(1) > table->columnWidth(0),
+        qPrintable(QStringLiteral("%1 and %2 in %3")
+                       .arg(table->columnWidth(0))
+                       .arg(table->columnWidth(1))
+                       .arg(keys->width())));
     QStringList listed;
     for (int row = 0; row < table->rowCount(); ++row) {
         QVERIFY(!table->item(row, 1)->text().isEmpty());

@@ -175,8 +175,8 @@
     X(HelpHelp, "cli.help", "Displays this help and exits.")                                       \
     X(HelpVersion, "cli.version", "Displays the name and version and exits.")                      \
     X(HelpZoom, "cli.zoom",                                                                        \
-        "Lays the window out at FACTOR ({1} to {2}) for this run instead of fitting the screen; a "\
-        "factor larger than the screen allows is lowered to the fitted one.")                      \
+        "Lays the window out at FACTOR ({1} to {2}) for this run instead of fitting the "          \
+        "screen; a factor larger than the screen allows is lowered to the fitted one.")            \
     X(HelpZoomValue, "cli.zoom-value", "FACTOR")                                                   \
     X(HelpLang, "cli.lang",                                                                        \
         "Speaks the language CODE ({1}) whatever the locale says; another code speaks English.")   \

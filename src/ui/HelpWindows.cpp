@@ -19,10 +19,10 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-
-#include <algorithm>
 #include <QtGlobal>
 #include <QtMath>
+
+#include <algorithm>
 
 #ifndef BOWSHOT_DOC_FROM_BIN
 #error "The build names the documentation's folder relative to the program's"

@@ -4,6 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+
+double SteppedZoom(double zoom, int steps)
+{
+    const double stepped = std::round(zoom * std::pow(ZoomStep, steps) * 100) / 100;
+    return std::clamp(stepped, MinZoom, MaxZoom);
+}
 
 ScreenBox PlaceClearOf(
     const ScreenBox& room, const ScreenBox& keepClear, double wantedWidth, double wantedHeight)

@@ -14,6 +14,15 @@ inline constexpr double FormFitMargin = 0.99;
 inline constexpr int StatusGapTwips = 60;
 inline constexpr int StatusLines = 2;
 
+// A fixed zoom lies from MinZoom to MaxZoom (the command line's --zoom, the settings, the View
+// menu). Each Zoom In makes the form ZoomStep times larger, each Zoom Out undoes one.
+inline constexpr double MinZoom = 0.5;
+inline constexpr double MaxZoom = 4.0;
+inline constexpr double ZoomStep = 1.2;
+// The zoom steps (Zoom In: 1, Zoom Out: -1) away from zoom, to the hundredth, held within
+// MinZoom and MaxZoom.
+double SteppedZoom(double zoom, int steps);
+
 // The Problems window: its designed size, its text's margins (left, top, right, bottom) and
 // font size, and how far it keeps from the canvas's left edge, as the message line does.
 inline constexpr int ProblemsWidthTwips = 9300;

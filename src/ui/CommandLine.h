@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "commands/FormRules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,8 @@ struct CommandLine {
         Refuse, // print Error (and the usage when ShowUsage) on standard error, status 2
     };
 
-    static constexpr double MinZoom = 0.5;
-    static constexpr double MaxZoom = 4.0;
+    static constexpr double MinZoom = ::MinZoom;
+    static constexpr double MaxZoom = ::MaxZoom;
     // The process's exit status for a command line that cannot be run.
     static constexpr int UsageStatus = 2;
 

@@ -29,13 +29,6 @@
 #include <algorithm>
 #include <chrono>
 
-namespace {
-
-// Each Zoom In makes the form a fifth larger; each Zoom Out undoes one.
-constexpr double ZoomStep = 1.2;
-
-} // namespace
-
 Form1::Form1(std::optional<double> zoom)
     : QMainWindow(nullptr)
     , lesson_(*this)
@@ -152,9 +145,8 @@ void Form1::WireDesktopMenus()
 {
     connect(Menus.FullScreen, &QAction::triggered, this,
         [this](bool checked) { SetFullScreen(checked); });
-    connect(Menus.Item(MenuItem::ZoomIn), &QAction::triggered, this, [this] { ZoomBy(ZoomStep); });
-    connect(
-        Menus.Item(MenuItem::ZoomOut), &QAction::triggered, this, [this] { ZoomBy(1 / ZoomStep); });
+    connect(Menus.Item(MenuItem::ZoomIn), &QAction::triggered, this, [this] { ZoomBy(1); });
+    connect(Menus.Item(MenuItem::ZoomOut), &QAction::triggered, this, [this] { ZoomBy(-1); });
     connect(Menus.Item(MenuItem::FitToScreen), &QAction::triggered, this, [this] { ZoomToFit(); });
     // Ctrl with the key that has "+" on it, shifted or not.
     QAction* zoomIn = Menus.Item(MenuItem::ZoomIn);

@@ -49,9 +49,9 @@ public:
     void RememberChanges() { remember_ = true; }
     bool RemembersChanges() const { return remember_; }
 
-    // View > Zoom In and Zoom Out: the form at a fixed zoom a step larger or smaller (never
+    // View > Zoom In and Zoom Out: the form at a fixed zoom steps larger or smaller (never
     // larger than the screen or the window holds it); Fit to Screen: the form fitted again.
-    void ZoomBy(double factor);
+    void ZoomBy(int steps);
     void ZoomToFit();
 
     // The lesson's scene, as it stands now.

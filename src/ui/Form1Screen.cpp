@@ -334,10 +334,9 @@ void Form1::KeepOnScreen()
     move(left, top);
 }
 
-void Form1::ZoomBy(double factor)
+void Form1::ZoomBy(int steps)
 {
-    const double wanted = std::round(zoom_ * factor * 100) / 100;
-    fixedZoom_ = std::clamp(wanted, CommandLine::MinZoom, CommandLine::MaxZoom);
+    fixedZoom_ = SteppedZoom(zoom_, steps);
     FitToScreen();
     // Held at what the room takes: a zoom in at the fitted zoom stays there.
     fixedZoom_ = zoom_;

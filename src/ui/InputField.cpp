@@ -64,13 +64,6 @@ void InputField::focusOutEvent(QFocusEvent* event)
     setCursorPosition(0);
 }
 
-std::string InputField::NumberText() const
-{
-    std::string number = text().toStdString();
-    std::replace(number.begin(), number.end(), ',', '.');
-    return number;
-}
-
 void InputField::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);

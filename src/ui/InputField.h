@@ -5,11 +5,9 @@
 #include <QFont>
 #include <QLineEdit>
 
-#include <string>
-
 // A text field for numbers: a decimal sign that reaches it, typed, pasted or dropped, becomes
-// the language's (a period in English, a comma in German), so the field shows one sign;
-// NumberText gives the text with a period, as the core reads numbers.
+// the language's (a period in English, a comma in German), so the field shows one sign (the
+// lesson reads either as a period).
 //
 // The field keeps the box and the font that it is given. A number too long for the box is drawn
 // in a smaller size of that font, just small enough to show whole, while it is typed too; below
@@ -19,8 +17,6 @@ class InputField : public QLineEdit {
 public:
     explicit InputField(QWidget* parent = nullptr);
 
-    // The text with its decimal signs as periods.
-    std::string NumberText() const;
     // The font the field was given, at its full size.
     QFont GivenFont() const { return given_; }
     // The smallest share of the given size that a long text is drawn in.

@@ -9,6 +9,7 @@
 #include "scene/Messages.h"
 #include "scene/ProblemText.h"
 #include "scene/SceneDescription.h"
+#include "web/Json.h"
 #include "web/WebView.h"
 
 #include <emscripten/emscripten.h>
@@ -22,31 +23,6 @@
 namespace {
 
 std::unique_ptr<WebView> view;
-
-// A text as a JSON string.
-std::string Quoted(const char* text)
-{
-    std::string out = "\"";
-    for (const char* c = text; c && *c; ++c) {
-        switch (*c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        default:
-            out += *c;
-        }
-    }
-    return out + "\"";
-}
 
 const char* KindName(ControlKind kind)
 {

@@ -6,6 +6,7 @@
 #include "commands/FormRules.h"
 #include "commands/MenuTable.h"
 #include "scene/Messages.h"
+#include "web/Json.h"
 
 #include <emscripten/emscripten.h>
 
@@ -18,25 +19,6 @@
 #endif
 
 namespace {
-
-// A text as a JSON string.
-std::string Quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string Field(std::string_view name, const std::string& value)
 {
@@ -115,14 +97,22 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_form_rules()
         char text[384];
         std::snprintf(text, sizeof text,
             "{\"formWidth\":%d,\"formHeight\":%d,\"fitMargin\":%g,\"statusGap\":%d,"
-            "\"statusLines\":%d,\"problems\":{\"width\":%d,\"height\":%d,"
+            "\"statusLines\":%d,\"minZoom\":%g,\"maxZoom\":%g,\"problems\":{\"width\":%d,"
+            "\"height\":%d,"
             "\"margins\":[%d,%d,%d,%d],\"points\":%g,\"skyInset\":%d}}",
-            FormWidthTwips, FormHeightTwips, FormFitMargin, StatusGapTwips, StatusLines,
-            ProblemsWidthTwips, ProblemsHeightTwips, ProblemsMarginTwips[0], ProblemsMarginTwips[1],
-            ProblemsMarginTwips[2], ProblemsMarginTwips[3], ProblemsPoints, ProblemsSkyInsetTwips);
+            FormWidthTwips, FormHeightTwips, FormFitMargin, StatusGapTwips, StatusLines, MinZoom,
+            MaxZoom, ProblemsWidthTwips, ProblemsHeightTwips, ProblemsMarginTwips[0],
+            ProblemsMarginTwips[1], ProblemsMarginTwips[2], ProblemsMarginTwips[3], ProblemsPoints,
+            ProblemsSkyInsetTwips);
         json = text;
     }
     return json.c_str();
+}
+
+// The zoom steps (1 in, -1 out) away from zoom, as the desktop's View menu takes it.
+EMSCRIPTEN_KEEPALIVE double bowshot_stepped_zoom(double zoom, int steps)
+{
+    return SteppedZoom(zoom, steps);
 }
 
 // A window of the wanted size placed in room clear of keepClear (page pixels): left, top, width

@@ -47,3 +47,14 @@ TEST(FormRules, problemsWindowKeepsClearOfTheTarget)
         EXPECT_FALSE(overlaps);
     }
 }
+
+// View > Zoom In and Zoom Out, the same on the desktop and the page: a fifth larger, or back,
+// to the hundredth, never out of the range a zoom may take.
+TEST(FormRules, zoomSteps)
+{
+    EXPECT_DOUBLE_EQ(SteppedZoom(1, 1), 1.2);
+    EXPECT_DOUBLE_EQ(SteppedZoom(1, -1), 0.83);
+    EXPECT_DOUBLE_EQ(SteppedZoom(2.5, 2), 3.6);
+    EXPECT_DOUBLE_EQ(SteppedZoom(3.8, 1), MaxZoom);
+    EXPECT_DOUBLE_EQ(SteppedZoom(0.55, -1), MinZoom);
+}

@@ -19,6 +19,8 @@ let Form2Size = [0, 0];
 let Form2Margins = [0, 0, 0, 0];
 let Form2Points = 0;
 let SkyInset = 0;
+// The fixed zooms there are.
+let ZoomRange = [1, 1];
 
 function takeFormRules(rules) {
   FormWidth = rules.formWidth / TwipsPerPixel;
@@ -30,6 +32,7 @@ function takeFormRules(rules) {
   Form2Margins = rules.problems.margins;
   Form2Points = rules.problems.points;
   SkyInset = rules.problems.skyInset;
+  ZoomRange = [rules.minZoom, rules.maxZoom];
 }
 
 function px(twips) {
@@ -302,10 +305,6 @@ function watchRatio() {
 
 // ---- the zoom of the View menu, kept between visits -------------------------------------
 
-// Each Zoom In makes the form a fifth larger; each Zoom Out undoes one.
-const ZoomStep = 1.2;
-const MinZoom = 0.5;
-const MaxZoom = 4;
 let fixedZoom = null; // none: the form fits the window
 
 // What the pupil chose in the View menu, in the browser's storage for this page; a browser
@@ -324,8 +323,9 @@ function kept(name) {
   }
 }
 
-function zoomBy(factor) {
-  fixedZoom = Math.min(MaxZoom, Math.max(MinZoom, Math.round(zoom * factor * 100) / 100));
+// The zoom steps (1 in, -1 out) away from the one shown, by the core's rule.
+function zoomBy(steps) {
+  fixedZoom = core._bowshot_stepped_zoom(zoom, steps);
   fit();
   fixedZoom = zoom;
   keep('zoom', fixedZoom);
@@ -340,7 +340,7 @@ function zoomToFit() {
 // The zoom and the instrument's switches as the last visit left them.
 function takeKeptView() {
   const z = kept('zoom');
-  if (typeof z === 'number' && z >= MinZoom && z <= MaxZoom) fixedZoom = z;
+  if (typeof z === 'number' && z >= ZoomRange[0] && z <= ZoomRange[1]) fixedZoom = z;
 }
 function applyKeptSwitches() {
   for (const [name, id, item] of [['keepTrails', 'KeepTrails', 0], ['grid', 'Grid', 2]]) {

@@ -19,8 +19,8 @@ function setCaption(element, caption) {
 // What the items of the menu table do on the page, by their names; the layout's menus do
 // what the control table's rows do.
 const menuActions = {
-  ZoomIn: () => zoomBy(ZoomStep),
-  ZoomOut: () => zoomBy(1 / ZoomStep),
+  ZoomIn: () => zoomBy(1),
+  ZoomOut: () => zoomBy(-1),
   FitToScreen: () => zoomToFit(),
   KeepTrails: (on) => {
     call('bowshot_view_item', 0, on ? 1 : 0);

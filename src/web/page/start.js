@@ -56,7 +56,7 @@ async function start() {
   // The lesson lives only in the page: leaving it while it holds shots (a swipe, a stray
   // key, a closed tab) asks first, with the browser's own question. After QUIT it goes.
   window.addEventListener('beforeunload', (event) => {
-    if (ended || !core || shotLines().length < 2) return;
+    if (ended || !core || core._bowshot_shot_count() === 0) return;
     event.preventDefault();
     event.returnValue = '';
   });

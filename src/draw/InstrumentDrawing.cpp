@@ -81,7 +81,8 @@ public:
     {
         const TextBox box = BoxOf(std::move(text));
         const std::vector<LabelPlace> offered = offer(box.Width, box.Height);
-        const ClearOf clear { discs_, dots_, DotClearance, taken_ };
+        // An em between labels: two texts side by side never read as one.
+        const ClearOf clear { discs_, dots_, DotClearance, taken_, MarkTextSize };
         const LabelPlace place = PlaceLabelClear(
             offered, pointX, pointY, box.Width, box.Height, s_.CanvasWidth, s_.CanvasHeight, clear);
         DrawPlaced(canvas_, box, place, pointX, colour_);
@@ -147,9 +148,12 @@ void DrawTrailMarks(
         // The height inside the arch under the apex, where a trail leaves room, else beside
         // the ring.
         labels.Draw(ApexLabel(ay * mpu), ax, ay, [&](float w, float h) {
+            // Else over the shot's number, a line above it.
+            const float overNumber = ay + ring + 2 * h + MarkTextSize;
             return std::vector<LabelPlace> { { ax - w / 2, ay - ring }, { ax + ring, ay + h / 2 },
-                { ax - ring - w, ay + h / 2 }, { ax + ring, ay + ring + h },
-                { ax - ring - w, ay + ring + h } };
+                { ax - ring - w, ay + h / 2 }, { ax + ring, ay - ring },
+                { ax - ring - w, ay - ring }, { ax - w / 2, overNumber },
+                { ax + ring, ay + ring + h }, { ax - ring - w, ay + ring + h } };
         });
         // The distance over the ground beside the cross, on the side the trail did not come
         // from where it can.

@@ -54,7 +54,12 @@ std::size_t Covered(const Edges& box, const ClearOf& clear, std::size_t enough)
             return n;
     }
     for (const LabelBox& label : clear.Labels) {
-        n += Overlap(box, EdgesOf(label.Place, label.Width, label.Height));
+        Edges other = EdgesOf(label.Place, label.Width, label.Height);
+        other.Left -= clear.LabelGap;
+        other.Right += clear.LabelGap;
+        other.Bottom -= clear.LabelGap;
+        other.Top += clear.LabelGap;
+        n += Overlap(box, other);
         if (n >= enough)
             return n;
     }

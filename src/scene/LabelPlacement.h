@@ -34,12 +34,14 @@ struct LabelBox {
 };
 
 // What a new label should stand clear of: discs, the dots of a trail (each dotRadius around
-// its place) and the labels already placed.
+// its place) and the labels already placed, with LabelGap between, so that two labels side by
+// side never read as one ("1" beside "21,45 m" is not "121,45 m").
 struct ClearOf {
     std::span<const Disc> Discs;
     std::span<const TrailDot> Dots;
     float DotRadius = 0;
     std::span<const LabelBox> Labels;
+    float LabelGap = 0;
 };
 
 // Where a label beside (pointX, pointY) stands, given the places the drawing offers for it,

@@ -152,6 +152,26 @@ const std::vector<ClearRow> clearRows {
     { "nothing offered: at the point", {}, {}, {}, {}, PointX, PointY },
 };
 
+// Two labels side by side read as one ("1" beside "21,45 m" as "121,45 m"): with a gap asked
+// for, a label ending where the box starts is in the way.
+TEST(LabelPlacement, labelsKeepAGapBetween)
+{
+    const std::vector<LabelBox> before { { { 4100, 4300 }, 1000, 200 } };
+    const std::vector<LabelPlace> offered { Right, Left };
+    const ClearOf touching { {}, {}, DotRadius, before, 0 };
+    EXPECT_EQ(
+        PlaceLabelClear(offered, PointX, PointY, LabelW, LabelH, CanvasW, CanvasH, touching).Left,
+        5100.f);
+    // Right starts at 5100, the label before ends there: a gap of 60 puts it in the way, and
+    // Left overlaps it outright; of two covered, the earlier.
+    const std::vector<LabelPlace> withUnder { Right, Left, Under };
+    const ClearOf gap { {}, {}, DotRadius, before, 60 };
+    const LabelPlace placed
+        = PlaceLabelClear(withUnder, PointX, PointY, LabelW, LabelH, CanvasW, CanvasH, gap);
+    EXPECT_EQ(placed.Left, Under.Left);
+    EXPECT_EQ(placed.Top, Under.Top);
+}
+
 TEST(LabelPlacement, clearOfWhatTheCanvasShows)
 {
     for (const ClearRow& row : clearRows) {

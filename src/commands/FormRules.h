@@ -13,6 +13,9 @@ inline constexpr double FormFitMargin = 0.99;
 // The status line stands this far under the form and has room for two lines.
 inline constexpr int StatusGapTwips = 60;
 inline constexpr int StatusLines = 2;
+// A label's caption ends at least this far before the field beside it: it is drawn smaller
+// rather than touch the field.
+inline constexpr int CaptionGapTwips = 90;
 
 // A fixed zoom lies from MinZoom to MaxZoom (the command line's --zoom, the settings, the View
 // menu). Each Zoom In makes the form ZoomStep times larger, each Zoom Out undoes one.

@@ -22,14 +22,46 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRectF>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 
 namespace {
+
+// A frame with its caption standing on its top line, the line broken behind the caption: the
+// caption reads as the frame's own name, inside none of the space of the controls around it.
+class CaptionFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int line = metrics.height() / 2;
+        // A plain line as the caption-less frames have it: the style's group box picture
+        // keeps its own room for a caption above the line.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Window).darker(125), 1));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, line + 0.5, -0.5, -0.5), 2, 2);
+        const QString caption = title();
+        if (caption.isEmpty())
+            return;
+        const int pad = std::max(2, metrics.averageCharWidth() / 3);
+        const QRect behind(metrics.averageCharWidth() - pad, 0,
+            metrics.horizontalAdvance(caption) + 2 * pad, metrics.height());
+        painter.fillRect(behind, palette().window());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(behind, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+};
 
 QRect PxRectOf(const TwipRect& r)
 {
@@ -75,7 +107,7 @@ QWidget* MakeWidget(QWidget* parent, const ControlSpec& row, double zoom)
     switch (row.Kind) {
     case ControlKind::Frame:
         if (!row.Caption.English.empty()) {
-            widget = new QGroupBox(QString::fromStdString(CaptionOf(row)), parent);
+            widget = new CaptionFrame(QString::fromStdString(CaptionOf(row)), parent);
         } else {
             // A frame without a caption is a line around its controls: the style draws it with
             // a few lines, where a group box stretches its frame picture over the whole area.

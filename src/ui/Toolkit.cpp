@@ -3,6 +3,7 @@
 #include "ui/Toolkit.h"
 
 #include "commands/ControlTable.h"
+#include "commands/FormRules.h"
 #include "scene/SceneState.h"
 
 #include <QApplication>
@@ -294,12 +295,16 @@ void FitCaption(QWidget* widget)
         // The layout lets a label's box run under the field beside it: the text stops short
         // of any control that stands to its right on the same line, and of its frame's edge.
         if (QWidget* parent = label->parentWidget()) {
+            const QVariant zoom = widget->property(FittedZoom);
+            const int gap = std::max(2,
+                qRound(CaptionGapTwips / double(TwipsPerPixel)
+                    * (zoom.isValid() ? zoom.toDouble() : 1.0)));
             room = std::min(room, parent->contentsRect().right() - label->x() - 2);
             for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const QRect o = other->geometry(), g = label->geometry();
                 if (other != label && o.left() > g.left() && o.top() < g.bottom()
                     && o.bottom() > g.top())
-                    room = std::min(room, o.left() - g.left() - 2);
+                    room = std::min(room, o.left() - g.left() - gap);
             }
         }
     }

@@ -97,13 +97,14 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_form_rules()
         char text[384];
         std::snprintf(text, sizeof text,
             "{\"formWidth\":%d,\"formHeight\":%d,\"fitMargin\":%g,\"statusGap\":%d,"
-            "\"statusLines\":%d,\"minZoom\":%g,\"maxZoom\":%g,\"problems\":{\"width\":%d,"
+            "\"statusLines\":%d,\"captionGap\":%d,\"minZoom\":%g,\"maxZoom\":%g,\"problems\":{"
+            "\"width\":%d,"
             "\"height\":%d,"
             "\"margins\":[%d,%d,%d,%d],\"points\":%g,\"skyInset\":%d}}",
-            FormWidthTwips, FormHeightTwips, FormFitMargin, StatusGapTwips, StatusLines, MinZoom,
-            MaxZoom, ProblemsWidthTwips, ProblemsHeightTwips, ProblemsMarginTwips[0],
-            ProblemsMarginTwips[1], ProblemsMarginTwips[2], ProblemsMarginTwips[3], ProblemsPoints,
-            ProblemsSkyInsetTwips);
+            FormWidthTwips, FormHeightTwips, FormFitMargin, StatusGapTwips, StatusLines,
+            CaptionGapTwips, MinZoom, MaxZoom, ProblemsWidthTwips, ProblemsHeightTwips,
+            ProblemsMarginTwips[0], ProblemsMarginTwips[1], ProblemsMarginTwips[2],
+            ProblemsMarginTwips[3], ProblemsPoints, ProblemsSkyInsetTwips);
         json = text;
     }
     return json.c_str();

@@ -5,12 +5,14 @@
 
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 // The main window in the pseudo-language (every letter accented, every text 40 % longer) and in
 // German: every caption comes from the catalogue (no plain ASCII word is left) and shows whole
@@ -30,6 +32,8 @@ private slots:
         QTest::newRow("pseudo-language, large") << QStringLiteral("qps") << 2.5;
         QTest::newRow("German, designed size") << QStringLiteral("de") << 1.0;
         QTest::newRow("French, designed size") << QStringLiteral("fr") << 1.0;
+        QTest::newRow("Spanish, designed size") << QStringLiteral("es") << 1.0;
+        QTest::newRow("German, large") << QStringLiteral("de") << 2.5;
     }
 
     void captionsComeFromTheCatalogueAndFit()
@@ -71,6 +75,38 @@ private slots:
             QVERIFY2(width <= room, qPrintable(where + QStringLiteral(" is wider than its box")));
         }
         QVERIFY(checked >= 8);
+
+        // A field's caption ("Winkel", "Ángulo") keeps a visible gap before the field.
+        for (const auto& [caption, field] :
+            { std::pair { "Label5", "Text1(0)" }, std::pair { "Label6", "Text1(1)" } }) {
+            auto* label = form.findChild<QLabel*>(QLatin1String(caption));
+            auto* input = form.findChild<QWidget*>(QLatin1String(field));
+            QVERIFY(label && input);
+            const qreal end = label->x() + label->contentsRect().left()
+                + QFontMetricsF(label->font()).horizontalAdvance(label->text().trimmed());
+            QVERIFY2(input->x() - end >= 4 * form.Zoom(),
+                qPrintable(label->text()
+                    + QStringLiteral(" ends %1 px before its field").arg(input->x() - end)));
+        }
+
+        // The frame's caption stands on its top line: the frame's left edge rises to the
+        // caption's middle, and nothing is drawn across the frame under the caption.
+        auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame2"));
+        QVERIFY(frame);
+        const QImage picture = frame->grab().toImage().scaled(frame->size());
+        const QFontMetrics metrics(frame->font());
+        const int middle = metrics.height() / 2, under = metrics.height() + 1;
+        const int window = qGray(frame->palette().color(QPalette::Window).rgb());
+        auto darkIn = [&](int y, int from, int to) {
+            int dark = 0;
+            for (int x = from; x < to; ++x)
+                dark += qGray(picture.pixel(x, y)) < window - 20;
+            return dark;
+        };
+        for (int y = middle + 3; y <= under; ++y)
+            QVERIFY2(darkIn(y, 0, 2) > 0, qPrintable(QStringLiteral("no left edge at %1").arg(y)));
+        const int right = picture.width() - 8;
+        QCOMPARE(darkIn(under * picture.height() / frame->height(), 8, right), 0);
     }
 };
 

@@ -698,6 +698,35 @@ describe('layout', () => {
       await page.close();
     });
   }
+  for (const lang of ['de', 'es', 'fr']) {
+    test(`?lang=${lang} at 1024x768: each caption clear of its field, the frame's title on its line`, async () => {
+      const page = await openPage(browser, file, { width: 1024, height: 768, query: `?lang=${lang}` });
+      const m = await page.evaluate(() => {
+        // The caption's letters, without the blank some captions end with.
+        const textBox = (e) => {
+          const r = document.createRange();
+          const node = e.firstChild;
+          r.setStart(node, 0);
+          r.setEnd(node, node.textContent.trimEnd().length);
+          return r.getBoundingClientRect();
+        };
+        const field = (id) => document.getElementById(id).getBoundingClientRect();
+        const frame = document.getElementById('Frame2').getBoundingClientRect();
+        const title = textBox(document.getElementById('Frame2Title'));
+        return {
+          angleGap: field('Text1(0)').left - textBox(document.getElementById('Label5')).right,
+          speedGap: field('Text1(1)').left - textBox(document.getElementById('Label6')).right,
+          frameTop: frame.top, titleTop: title.top, titleBottom: title.bottom,
+        };
+      });
+      // 90 twips at the fitted zoom of about 0.95: some 5 pixels.
+      assert.ok(m.angleGap >= 4, `the angle's caption ends ${m.angleGap} px before its field`);
+      assert.ok(m.speedGap >= 4, `the speed's caption ends ${m.speedGap} px before its field`);
+      assert.ok(m.titleTop < m.frameTop && m.frameTop < m.titleBottom,
+        `the title from ${m.titleTop} to ${m.titleBottom} stands on the frame's line at ${m.frameTop}`);
+      await page.close();
+    });
+  }
 });
 
 describe('languages', () => {

@@ -10,6 +10,8 @@ let FormWidth = 0;
 let FormHeight = 0;
 let StatusGap = 0;
 let StatusLines = 0;
+// A label's caption ends this far (twips) before the field beside it.
+let CaptionGap = 0;
 // The menu bar's font at zoom 1, in CSS pixels; it follows the zoom as the form does.
 const MenuFontPx = 13;
 // The form fills the window but for a hundredth around it.
@@ -27,6 +29,7 @@ function takeFormRules(rules) {
   FormHeight = rules.formHeight / TwipsPerPixel;
   StatusGap = rules.statusGap;
   StatusLines = rules.statusLines;
+  CaptionGap = rules.captionGap;
   Margin = rules.fitMargin;
   Form2Size = [rules.problems.width, rules.problems.height];
   Form2Margins = rules.problems.margins;
@@ -187,7 +190,7 @@ function fitCaptions() {
       for (const field of fields) {
         if (field.parentElement !== frame) continue;
         const fl = field.offsetLeft, ft = field.offsetTop;
-        if (fl > left && ft < top + h && ft + field.offsetHeight > top) room = Math.min(room, fl - left - 2);
+        if (fl > left && ft < top + h && ft + field.offsetHeight > top) room = Math.min(room, fl - left - Math.max(2, px(CaptionGap)));
       }
     }
     const caption = el.textContent.trim();

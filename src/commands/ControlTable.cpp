@@ -78,6 +78,8 @@ constexpr std::array Table {
     ControlSpec {
         "Label7(7)", Message {}, K::CanvasLabel, { 0, 0, 1095, 255 }, SmallFont, "Picture1", true },
     ControlSpec {
+        "Label7(8)", Message {}, K::CanvasLabel, { 0, 0, 1095, 255 }, SmallFont, "Picture1", true },
+    ControlSpec {
         "Label8", Message {}, K::CanvasLabel, { 0, 0, 1335, 255 }, SmallFont, "Picture1" },
     ControlSpec {
         "Label10", Message {}, K::CanvasLabel, { 0, 0, 1215, 210 }, SmallFont, "Picture1" },
@@ -143,6 +145,7 @@ AccessibleText AccessibleTextOf(std::string_view controlName)
         { "Label7(5)", { nullptr, &Msg::NameVi } },
         { "Label7(6)", { nullptr, &Msg::NameDv } },
         { "Label7(7)", { nullptr, &Msg::NameVf } },
+        { "Label7(8)", { nullptr, &Msg::NameVm } },
         { "DotReadout", { nullptr, &Msg::NameDotReadout } },
     };
     for (const Row& row : rows) {

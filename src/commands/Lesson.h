@@ -7,6 +7,7 @@
 #include "commands/InstrumentCommands.h"
 #include "commands/LongActions.h"
 #include "scene/SceneState.h"
+#include "solutions/SolutionWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,7 @@
 class Canvas;
 
 // Every label the lesson writes, by its layout name: the read-outs, the message line and the
-// eight labels of the worked solutions on the canvas (Label7(0) .. Label7(7)).
+// nine labels of the worked solutions on the canvas (Label7(0) .. Label7(8)).
 enum class LessonLabel : std::uint8_t {
     Label2, // the arrow head
     Label4, // the target
@@ -27,7 +28,6 @@ enum class LessonLabel : std::uint8_t {
     Label9, // the message line of the worked solutions
     Label7First, // Label7(0); Label7(i) follows it at i
 };
-inline constexpr int Label7Count = 8;
 inline LessonLabel Label7At(int index)
 {
     return static_cast<LessonLabel>(static_cast<int>(LessonLabel::Label7First) + index);

@@ -35,6 +35,6 @@ void RedrawKeepingTrail(SceneState& s, MainView& v)
 
 void HideLabel7(MainView& v)
 {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < Label7Count; ++i)
         v.ShowLabel7(i, false);
 }

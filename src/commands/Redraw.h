@@ -10,5 +10,5 @@ void RedrawScene(SceneState& s, MainView& v);
 // The same for a change of what the instrument shows (the grid, keeping, the cursor): the
 // latest flight's dots stay if they were on the picture.
 void RedrawKeepingTrail(SceneState& s, MainView& v);
-// Hides Label7(0) .. Label7(7), the labels of the construction and the velocity diagram.
+// Hides Label7(0) .. Label7(8), the labels of the construction and the velocity diagram.
 void HideLabel7(MainView& v);

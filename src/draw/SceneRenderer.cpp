@@ -5,6 +5,7 @@
 #include "draw/InstrumentDrawing.h"
 #include "draw/Palette.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,7 @@ constexpr float StripeHeight = 35;
 constexpr float BodyRadius = 300, BodyAspect = 3.5f;
 constexpr float HeadRadius = 80, HeadRise = 305;
 constexpr float BowRadius = 600;
+constexpr float FeetBelowBody = 615; // the soles, under the body's centre
 constexpr float TargetDiscRadius = TargetRadius;
 constexpr float MarkerRadius = 45;
 // The bow spans about a quarter turn centred on the arrow; these are the program's own
@@ -55,7 +57,7 @@ void DrawTrunk(Canvas& canvas, float bx, float by)
     canvas.FillColor = ArcherYellow;
     canvas.DrawEllipse(bx, by, BodyRadius, ArcherYellow, BodyAspect);
     canvas.DrawBox(bx - 30, by - 120, bx + 15, by - 600, ArcherYellow);
-    canvas.FillBox(bx - 30, by - 600, bx + 45, by - 615, Black);
+    canvas.FillBox(bx - 30, by - 600, bx + 45, by - FeetBelowBody, Black);
 }
 
 void DrawHead(Canvas& canvas, float bx, float by)
@@ -83,12 +85,23 @@ void DrawBowArc(Canvas& canvas, float tailX, float tailY, float headX, float hea
     }
 }
 
+// The body's centre of the archer drawing the bow: it follows the tail, but never so far down
+// that its feet leave the canvas (a steep aim pulls the tail down).
+float AimingBodyX(float tailX, float headX)
+{
+    return static_cast<float>(3.0 * tailX / 4 + headX / 4.0);
+}
+float AimingBodyY(float tailY)
+{
+    return std::max(tailY - 45, FeetBelowBody);
+}
+
 // The archer drawing the bow: it follows the tail, its arm reaching towards the marker.
 void DrawAimingArcher(
     Canvas& canvas, float tailX, float tailY, float headX, float headY, double mx, double my)
 {
-    const auto bx = static_cast<float>(3.0 * tailX / 4 + headX / 4.0);
-    const float by = tailY - 45;
+    const float bx = AimingBodyX(tailX, headX);
+    const float by = AimingBodyY(tailY);
     DrawTrunk(canvas, bx, by);
     canvas.PenWidth = 3;
     canvas.DrawLine(
@@ -158,6 +171,40 @@ void DrawScene(
     else
         DrawAimingArcher(canvas, tailX, tailY, headX, headY, mx, my);
     DrawTargetAndArrow(canvas, s, tailX, tailY, headX, headY, mx, my);
+}
+
+LabelBox ArcherBox(const SceneState& s)
+{
+    float left = 0, right = 0, bottom = 0, top = 0;
+    auto take = [&](double x, double y) {
+        left = std::min(left, static_cast<float>(x));
+        right = std::max(right, static_cast<float>(x));
+        bottom = std::min(bottom, static_cast<float>(y));
+        top = std::max(top, static_cast<float>(y));
+    };
+    float bx = ShotBodyX, by = ShotBodyY;
+    if (!s.Shot) {
+        float tailX = s.TailX, tailY = s.TailY;
+        PullTail(s, tailX, tailY, s.HeadX, s.HeadY);
+        bx = AimingBodyX(tailX, s.HeadX);
+        by = AimingBodyY(tailY);
+        left = right = tailX;
+        bottom = top = tailY;
+        take(s.HeadX + MarkerRadius, s.HeadY);
+        // The bow's arc, a quarter turn around the tail, and its strings' ends.
+        const double theta = ArrowAngle(tailX, tailY, s.HeadX, s.HeadY);
+        for (int i = 0; i <= 8; ++i) {
+            const double turn = theta - std::numbers::pi / 4 + i * std::numbers::pi / 16;
+            take(tailX + BowRadius * std::cos(turn), tailY + BowRadius * std::sin(turn));
+        }
+    } else {
+        left = right = bx;
+        bottom = top = by;
+        take(bx + 135, by + 300); // the upright bow
+    }
+    take(bx - BodyRadius / BodyAspect, by - FeetBelowBody);
+    take(bx + 45, by + HeadRise + HeadRadius);
+    return { { left, top }, right - left, top - bottom };
 }
 
 void DrawTrail(Canvas& canvas, const SceneState& s, std::int16_t samples)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draw/Canvas.h"
+#include "scene/LabelPlacement.h"
 #include "scene/SceneState.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ void DrawBackground(Canvas& canvas, const SceneState& s);
 // upright arrow draws its bow as for an angle of plus or minus pi / 2, the way it points.
 void DrawScene(
     Canvas& canvas, const SceneState& s, float& tailX, float& tailY, float& headX, float& headY);
+
+// The room the archer and its bow take on the canvas as DrawScene draws them for this state:
+// labels keep clear of it.
+LabelBox ArcherBox(const SceneState& s);
 
 // The trail of the flight: its first samples black dots, as many as the flight has recorded.
 void DrawTrail(Canvas& canvas, const SceneState& s, std::int16_t samples);

@@ -136,9 +136,12 @@
     X(PossibleAngles, "solution.possible-angles", "Possible angles: {1}  and  {2}  degrees")       \
     X(ViCaption, "diagram.vi", "Vi = {1} m/s")                                                     \
     X(DvCaption, "diagram.dv", "dv = {1} m/s")                                                     \
-    X(VfCaption, "diagram.vf", "Vf = {1} m/s")                                                     \
+    X(VfCaption, "diagram.vf", "Vf = {1} m/s at t = {2} s")                                        \
+    X(VmCaption, "diagram.vm", "Vm = {1} m/s")                                                     \
     X(DiagramSentence, "diagram.sentence",                                                         \
-        "Velocity diagram: Vi = {1} m/s at {2} degrees, dv = 9.8 * {3} = {4} m/s, Vf = {5} m/s.")  \
+        "Velocity diagram at t = {3} s, the free-fall time of Problem 1: Vi = {1} m/s at {2} "     \
+        "degrees, dv = 9.8 * {3} = {4} m/s, Vf = Vi + dv = {5} m/s, mean velocity "                \
+        "Vm = Vi + dv / 2 = {6} m/s.")                                                             \
     /* the screen reader's description of the scene */                                             \
     X(DescribeHead, "describe.arrow-head", "Arrow head at {1} m, {2} m.")                          \
     X(DescribeTarget, "describe.target", "Target at {1} m, {2} m.")                                \
@@ -166,6 +169,7 @@
     X(NameVi, "access.initial-velocity", "Initial velocity")                                       \
     X(NameDv, "access.velocity-change", "Change of velocity")                                      \
     X(NameVf, "access.final-velocity", "Final velocity")                                           \
+    X(NameVm, "access.mean-velocity", "Mean velocity")                                             \
     X(NameNotShown, "access.not-shown", "not yet shown")                                           \
     X(NameScene, "access.scene", "Scene")                                                          \
     /* the command line */                                                                         \

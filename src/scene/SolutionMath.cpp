@@ -324,12 +324,15 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
         return d;
     }
     const std::string vfText = FormatFixed(vf, 1);
+    const double upMean = shownVi * std::sin(heading) - ToNumber(dvText) / 2;
+    const std::string vmText = FormatFixed(std::sqrt(across * across + upMean * upMean), 1);
     d.ViCaption = Say(Msg::ViCaption, { Decimal(viText) });
     d.DvCaption = Say(Msg::DvCaption, { Decimal(dvText) });
-    d.VfCaption = Say(Msg::VfCaption, { Decimal(vfText) });
+    d.VfCaption = Say(Msg::VfCaption, { Decimal(vfText), Decimal(timeText) });
+    d.VmCaption = Say(Msg::VmCaption, { Decimal(vmText) });
     d.Sentence = Say(Msg::DiagramSentence,
-        { Decimal(viText), Decimal(direction), Decimal(timeText), Decimal(dvText),
-            Decimal(vfText) });
+        { Decimal(viText), Decimal(direction), Decimal(timeText), Decimal(dvText), Decimal(vfText),
+            Decimal(vmText) });
     return d;
 }
 
@@ -338,7 +341,12 @@ LabelPlace ViLabelPlace(const VelocityDiagram& d, float width)
     return { d.Xv / 2 - width / 2, ToSingle(d.Yv / 1.2) };
 }
 
-LabelPlace DvLabelPlace(const VelocityDiagram& d)
+LabelPlace DvLabelPlace(const VelocityDiagram& d, float height)
+{
+    return { d.Xv + 100, ToSingle((static_cast<double>(d.Yv) + d.Ym) / 2 + height / 2.0) };
+}
+
+LabelPlace VmLabelPlace(const VelocityDiagram& d)
 {
     return { d.Xv + 100, d.Ym };
 }
@@ -346,6 +354,28 @@ LabelPlace DvLabelPlace(const VelocityDiagram& d)
 LabelPlace VfLabelPlace(const VelocityDiagram& d, float height)
 {
     return { d.Xv / 2, d.Yf + height };
+}
+
+std::optional<EdgePoint> EdgeCrossing(
+    double x1, double y1, double x2, double y2, double canvasWidth, double canvasHeight)
+{
+    auto on = [&](double x, double y) {
+        return x >= 0 && x <= canvasWidth && y >= 0 && y <= canvasHeight;
+    };
+    if (!AllFinite({ x1, y1, x2, y2 }) || !on(x1, y1) || on(x2, y2))
+        return std::nullopt;
+    // The share of the way from the first point at which the line meets each edge it runs
+    // towards; the nearest of them is where it leaves.
+    double share = 1;
+    if (x2 < 0)
+        share = std::min(share, x1 / (x1 - x2));
+    if (x2 > canvasWidth)
+        share = std::min(share, (canvasWidth - x1) / (x2 - x1));
+    if (y2 < 0)
+        share = std::min(share, y1 / (y1 - y2));
+    if (y2 > canvasHeight)
+        share = std::min(share, (canvasHeight - y1) / (y2 - y1));
+    return EdgePoint { ToSingle(x1 + share * (x2 - x1)), ToSingle(y1 + share * (y2 - y1)) };
 }
 
 VectorBarbs BarbsOf(double x1, double y1, double x2, double y2, std::int16_t canvasWidth)

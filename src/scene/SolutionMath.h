@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,9 +104,10 @@ struct VelocityDiagram {
     float Xv = 0, Yv = 0; // tip of Vi
     float Yf = 0; // lower end of dv, tip of Vf
     float Ym = 0; // middle of dv, tip of the mean velocity
-    std::string ViCaption, DvCaption, VfCaption; // Label7(5), (6), (7)
-    // The three magnitudes in one sentence, with the direction of Vi and the sum for dv, so
-    // that dv and Vf can be worked out from what it says.
+    // Label7(5), (6), (7) and (8); Vf's caption names the time at which it holds.
+    std::string ViCaption, DvCaption, VfCaption, VmCaption;
+    // The four magnitudes in one sentence, with the time, the direction of Vi and the sum for
+    // dv, so that dv, Vf and Vm can be worked out from what it says.
     std::string Sentence;
 };
 // The diagram of the state's aim (ComputeAim has run) from the arrow head. Vi is drawn 1500
@@ -119,12 +121,24 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s);
 
 // Label7(5) of the given width: to the upper left of Vi.
 LabelPlace ViLabelPlace(const VelocityDiagram& d, float width);
-// Label7(6): right of dv, its top at the middle of dv.
-LabelPlace DvLabelPlace(const VelocityDiagram& d);
+// Label7(6) of the given height: right of dv, its middle at the middle of dv's upper half, so
+// that it stands beside dv and not beside the mean velocity's tip.
+LabelPlace DvLabelPlace(const VelocityDiagram& d, float height);
+// Label7(8): right of dv, its top at the tip of the mean velocity.
+LabelPlace VmLabelPlace(const VelocityDiagram& d);
 // Label7(7) of the given height: its lower edge at the height of the tip of Vf.
 LabelPlace VfLabelPlace(const VelocityDiagram& d, float height);
 
 inline constexpr double BarbAngle = 0.22; // radians between each barb and the shaft
+
+// Where the line from (x1, y1) on the canvas to (x2, y2) off it crosses the canvas's edge (0 to
+// canvasWidth across, 0 to canvasHeight up); nothing when (x2, y2) lies on the canvas, (x1, y1)
+// off it, or a number is not finite.
+struct EdgePoint {
+    float X = 0, Y = 0;
+};
+std::optional<EdgePoint> EdgeCrossing(
+    double x1, double y1, double x2, double y2, double canvasWidth, double canvasHeight);
 
 struct VectorBarbs {
     bool Drawable = false; // false for a vector of length 0 or with a coordinate not finite

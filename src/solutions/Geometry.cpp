@@ -6,12 +6,15 @@
 #include "scene/LabelPlacement.h"
 #include "scene/SolutionMath.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr Rgb ConstructionGrey { 190, 190, 190 };
 constexpr Rgb AimPointFill { 255, 0, 255 };
 constexpr Rgb AimPointOutline { 0, 0, 0 };
 constexpr float AimPointRadius = 20;
+constexpr double ChevronAngle = 0.45; // radians between each arm of an edge mark and its line
 
 // A line of the construction; one with an end that is not a number is left out.
 void ConstructionLine(Canvas& canvas, float x1, float y1, float x2, float y2)
@@ -20,7 +23,42 @@ void ConstructionLine(Canvas& canvas, float x1, float y1, float x2, float y2)
         canvas.DrawLine(x1, y1, x2, y2, ConstructionGrey);
 }
 
+// A chevron with its tip at the edge point, pointing from (fromX, fromY) through it.
+void EdgeChevron(
+    Canvas& canvas, const SceneState& s, float fromX, float fromY, EdgePoint edge, Rgb colour)
+{
+    const double dx = edge.X - static_cast<double>(fromX);
+    const double dy = edge.Y - static_cast<double>(fromY);
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0))
+        return;
+    const double barb = s.CanvasWidth / 40.0;
+    const double ux = -dx / length * barb, uy = -dy / length * barb;
+    for (const double turn : { ChevronAngle, -ChevronAngle }) {
+        const double x = edge.X + ux * std::cos(turn) - uy * std::sin(turn);
+        const double y = edge.Y + ux * std::sin(turn) + uy * std::cos(turn);
+        canvas.DrawLine(static_cast<float>(x), static_cast<float>(y), edge.X, edge.Y, colour);
+    }
+}
+
 } // namespace
+
+void MarkAimOffCanvas(Canvas& canvas, const SceneState& s, Rgb lineColour)
+{
+    const int pen = canvas.PenWidth;
+    const Dash dash = canvas.DashStyle;
+    canvas.DashStyle = Dash::Solid;
+    canvas.PenWidth = 2;
+    if (const auto edge
+        = EdgeCrossing(s.HeadX, s.HeadY, s.AimX, s.AimY, s.CanvasWidth, s.CanvasHeight))
+        EdgeChevron(canvas, s, s.HeadX, s.HeadY, *edge, lineColour);
+    canvas.PenWidth = 3;
+    if (const auto edge
+        = EdgeCrossing(s.TargetX, s.TargetY, s.AimX, s.AimY, s.CanvasWidth, s.CanvasHeight))
+        EdgeChevron(canvas, s, s.TargetX, s.TargetY, *edge, AimPointFill);
+    canvas.PenWidth = pen;
+    canvas.DashStyle = dash;
+}
 
 void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w)
 {
@@ -35,6 +73,7 @@ void ShowGeometry(Canvas& canvas, SceneState& s, SolutionWindow& w)
     canvas.FillColor = AimPointFill;
     if (AllFinite({ s.AimX, s.AimY }))
         canvas.DrawCircle(s.AimX, s.AimY, AimPointRadius, AimPointOutline);
+    MarkAimOffCanvas(canvas, s, ConstructionGrey);
 
     ComputeSides(s);
     for (int i = 0; i < 5; ++i) {

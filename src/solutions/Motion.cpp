@@ -95,6 +95,7 @@ Task<bool> DemonstrateLaunchSpeed(Canvas& canvas, SceneState& s, SolutionWindow&
     }
     w.SetBusyPointer(true);
     w.ShowMessage(true);
+    MarkAimOffCanvas(canvas, s, DotRed);
     canvas.PenWidth = 2;
     const bool ended = co_await Animate(canvas, s, w);
     canvas.PenWidth = 1;

@@ -9,6 +9,9 @@
 
 // What the worked solutions need of the main window. The window layer implements it; tests
 // implement it with a recording fake. Label positions and sizes are scene units.
+// The labels on the canvas that the worked solutions write: Label7(0) .. Label7(8).
+inline constexpr int Label7Count = 9;
+
 class SolutionWindow {
 public:
     virtual ~SolutionWindow() = default;
@@ -18,8 +21,8 @@ public:
     virtual void ShowMessage(bool visible) = 0;
     virtual bool MessageVisible() const = 0;
 
-    // Label7(0) .. Label7(7) on the canvas: lengths of the construction (0..4) and the
-    // magnitudes of the velocity diagram (5..7).
+    // Label7(0) .. Label7(8) on the canvas: lengths of the construction (0..4) and the
+    // magnitudes of the velocity diagram (5..8).
     virtual void SetLabel7(int index, const std::string& caption) = 0;
     virtual void ShowLabel7(int index, bool visible) = 0;
     virtual void MoveLabel7(int index, float left, float top) = 0;

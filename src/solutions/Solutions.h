@@ -25,6 +25,11 @@ void ShowPossibleAngles(const SceneState& s, SolutionWindow& w);
 
 // The velocity diagram of the current inputs, drawn from the arrow head; re-aims the arrow in
 // the state (not on the canvas).
+// Where the aim line and the aim point went when the aim point lies off the canvas (a steep
+// aim): a chevron in lineColour where the aim line leaves it, and a magenta one where the line
+// from the target up to the aim point does, each pointing the way its line goes on.
+void MarkAimOffCanvas(Canvas& canvas, const SceneState& s, Rgb lineColour);
+
 void ShowVelocityDiagram(Canvas& canvas, SceneState& s, SolutionWindow& w);
 
 // A grey vector arrow with two barbs from (x1, y1) to (x2, y2), in the pen in force.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/EnabledStates.h"
+#include "solutions/SolutionWindow.h"
 
 #include <array>
 
@@ -36,7 +37,8 @@ struct Form1Controls {
     QLabel* Label4 = nullptr; // target read-out
     CanvasWidget* Picture1 = nullptr;
     QLabel* Label9 = nullptr; // message line of the solutions
-    std::array<QLabel*, 8> Label7 {}; // lengths of the construction, magnitudes of the diagram
+    std::array<QLabel*, Label7Count>
+        Label7 {}; // lengths of the construction, magnitudes of the diagram
     QLabel* Label8 = nullptr; // follows the dragged target
     QLabel* Label10 = nullptr; // pointer coordinates
     QTimer* Timer1 = nullptr;

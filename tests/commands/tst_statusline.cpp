@@ -211,7 +211,7 @@ TEST(StatusLine, hintsCanBeFollowed)
         { "Geometry during a pause", pausedFlight + Script { "RESET", "ADJUST", "Geometry" },
             "Construction:" },
         { "the velocity diagram during a pause",
-            pausedFlight + Script { "RESET", "Velocity Diagram" }, "Velocity diagram:" },
+            pausedFlight + Script { "RESET", "Velocity Diagram" }, "Velocity diagram at t = " },
         { "S in flight: slow motion", flying + Script { "S" }, "slow motion" },
         { "S while paused", pausedFlight + Script { "S" }, "Paused in slow motion" },
         { "S after ADJUST", aimed + Script { "S" },

@@ -300,13 +300,42 @@ TEST(SceneRenderer, aimAt45DegreesMovesTheArcher)
     RecordingCanvas canvas;
     Draw(canvas, s);
     const DrawCall body = Single(canvas, Op::Ellipse);
-    EXPECT_TRUE(
-        std::abs(body.Args[0] - 680.73f) < 0.01f && std::abs(body.Args[1] - 514.32f) < 0.01f)
-        << Describe(body);
-    // Nothing keeps the feet above the ground line.
+    // Across, the body follows the tail; down, it would follow it to 514.32 and put the feet
+    // 100.68 below the canvas, so it stands on the canvas's lower edge instead.
+    EXPECT_NEAR(body.Args[0], 680.73f, 0.01f) << Describe(body);
+    EXPECT_NEAR(body.Args[1], 615.0f, 0.01f) << Describe(body);
     const DrawCall feet = canvas.calls[BackgroundCalls + 2];
     EXPECT_EQ(feet.What, Op::FillBox);
-    EXPECT_NEAR(feet.Args[3], -100.68f, 0.01f) << Describe(feet);
+    EXPECT_NEAR(feet.Args[3], 0.0f, 0.01f) << Describe(feet);
+}
+
+// At every angle the archer stands whole on the canvas, and ArcherBox holds all of it: the
+// body, the feet, the head and the bow's strings.
+TEST(SceneRenderer, theArcherIsWholeAndInsideItsBox)
+{
+    for (const char* angle : { "0", "30", "45", "80", "90" }) {
+        SCOPED_TRACE(angle);
+        SceneState s = AimedState(angle);
+        RecordingCanvas canvas;
+        Draw(canvas, s);
+        const LabelBox box = ArcherBox(s);
+        const float bottom = box.Place.Top - box.Height, right = box.Place.Left + box.Width;
+        auto inside = [&](float x, float y) {
+            return x >= box.Place.Left - 0.01f && x <= right + 0.01f && y >= bottom - 0.01f
+                && y <= box.Place.Top + 0.01f;
+        };
+        const DrawCall body = Single(canvas, Op::Ellipse);
+        EXPECT_TRUE(inside(body.Args[0], body.Args[1] + body.Args[2])) << Describe(body);
+        const DrawCall feet = canvas.calls[BackgroundCalls + 2];
+        EXPECT_GE(feet.Args[3], 0.0f) << Describe(feet);
+        EXPECT_TRUE(inside(feet.Args[0], feet.Args[3])) << Describe(feet);
+        for (const DrawCall& call : canvas.calls) {
+            if (call.What == Op::Line && call.Colour == Magenta) { // the bow's strings
+                EXPECT_TRUE(inside(call.Args[2], call.Args[3])) << Describe(call);
+            }
+        }
+        EXPECT_GE(bottom, -0.01f);
+    }
 }
 
 TEST(SceneRenderer, secondDrawChangesNothing)

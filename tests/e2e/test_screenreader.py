@@ -37,8 +37,9 @@ def every_control_named(session):
     expect(not unnamed, f"controls without a name: {unnamed}")
     on_canvas = [node for node in session.descendants(session.canvas)
                  if session.role(node) == "label"]
-    # The layout's eleven, and the read-out of a dot of a trail.
-    expect(len(on_canvas) == 12, f"{len(on_canvas)} labels on the canvas, not 12")
+    # The layout's twelve (the message line, nine of the solutions, the drag's and the
+    # pointer's), and the read-out of a dot of a trail.
+    expect(len(on_canvas) == 13, f"{len(on_canvas)} labels on the canvas, not 13")
     expect(all(node.description for node in on_canvas), "a label on the canvas is not described")
     expect(session.role(session.canvas) == "canvas", "the scene is not announced as a canvas")
     expect(session.description() == START, f"the scene reads {session.description()!r}")

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -317,17 +318,25 @@ TEST(SolutionMath, velocityDiagramStartUp)
     EXPECT_TRUE(Near(d.Ym, 1160.08, 0.01));
     EXPECT_EQ(d.ViCaption, std::string("Vi = 20.0 m/s"));
     EXPECT_EQ(d.DvCaption, std::string("dv = 27.3 m/s"));
-    EXPECT_EQ(d.VfCaption, std::string("Vf = 19.3 m/s"));
+    // Vf holds at the free-fall time of Problem 1, not at the end of the flight (3.54 s).
+    EXPECT_EQ(d.VfCaption, std::string("Vf = 19.3 m/s at t = 2.79 s"));
+    // Vm = Vi + dv / 2: (14.142, 14.142 - 13.65), 14.15 m/s.
+    EXPECT_EQ(d.VmCaption, std::string("Vm = 14.2 m/s"));
     EXPECT_EQ(d.Sentence,
-        std::string("Velocity diagram: Vi = 20.0 m/s at 45 degrees, dv = 9.8 * 2.79 = 27.3 m/s, "
-                    "Vf = 19.3 m/s."));
+        std::string("Velocity diagram at t = 2.79 s, the free-fall time of Problem 1: Vi = 20.0 "
+                    "m/s at 45 degrees, dv = 9.8 * 2.79 = 27.3 m/s, Vf = Vi + dv = 19.3 m/s, "
+                    "mean velocity Vm = Vi + dv / 2 = 14.2 m/s."));
 
     const LabelPlace vi = ViLabelPlace(d, 1000);
     EXPECT_TRUE(Near(vi.Left, 2165.66 / 2 - 500, 0.01));
     EXPECT_TRUE(Near(vi.Top, 1821.38, 0.01));
-    const LabelPlace dv = DvLabelPlace(d);
+    // dv's caption beside the middle of dv's upper half, the mean velocity's at its tip.
+    const LabelPlace dv = DvLabelPlace(d, 285);
     EXPECT_TRUE(Near(dv.Left, 2265.66, 0.01));
-    EXPECT_TRUE(Near(dv.Top, 1160.08, 0.01));
+    EXPECT_TRUE(Near(dv.Top, (2185.66 + 1160.08) / 2 + 285 / 2.0, 0.01));
+    const LabelPlace vm = VmLabelPlace(d);
+    EXPECT_TRUE(Near(vm.Left, 2265.66, 0.01));
+    EXPECT_TRUE(Near(vm.Top, 1160.08, 0.01));
     const LabelPlace vf = VfLabelPlace(d, 285);
     EXPECT_TRUE(Near(vf.Left, 1082.83, 0.01));
     EXPECT_TRUE(Near(vf.Top, 134.51 + 285, 0.01));
@@ -410,6 +419,33 @@ const std::vector<BarbsRow> barbsRows {
     { "up and left", std::vector<double> { 1105, 1125, -300, 4000 } },
     { "shorter than a barb", std::vector<double> { 10, 10, 20, 15 } },
 };
+
+TEST(SolutionMath, edgeCrossing)
+{
+    struct Row {
+        const char* name;
+        double x1, y1, x2, y2;
+        std::optional<EdgePoint> edge;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Row& row : std::vector<Row> {
+             { "up through the top", 1000, 1000, 3000, 17000, EdgePoint { 1896.875f, 8175 } },
+             { "out through the right", 1000, 1000, 19230, 1000, EdgePoint { 9615, 1000 } },
+             { "down through the bottom", 1000, 1000, 3000, -1000, EdgePoint { 2000, 0 } },
+             { "out through a corner", 0, 0, 19230, 16350, EdgePoint { 9615, 8175 } },
+             { "both ends on the canvas", 1000, 1000, 6000, 2200, std::nullopt },
+             { "starts off the canvas", -10, 1000, 20000, 1000, std::nullopt },
+             { "to infinity", 1000, 1000, 1000, inf, std::nullopt },
+         }) {
+        SCOPED_TRACE(row.name);
+        const auto edge = EdgeCrossing(row.x1, row.y1, row.x2, row.y2, 9615, 8175);
+        ASSERT_EQ(edge.has_value(), row.edge.has_value());
+        if (edge) {
+            EXPECT_NEAR(edge->X, row.edge->X, 0.01);
+            EXPECT_NEAR(edge->Y, row.edge->Y, 0.01);
+        }
+    }
+}
 
 TEST(SolutionMath, barbs)
 {

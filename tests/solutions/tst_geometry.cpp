@@ -71,6 +71,40 @@ TEST(Geometry, drawsTheConstruction)
     EXPECT_NEAR(s.AimY, 6019.97, 0.01);
 }
 
+// At 80 degrees the aim point (6000, 28885.58) lies far above the canvas (8175 high): a
+// grey chevron marks where the aim line leaves the top edge and a magenta one where the line
+// up to the aim point does, each with its tip on the edge and its arms on the canvas.
+TEST(Geometry, steepAimMarksWhereTheAimPointWent)
+{
+    SceneState s = AimedScene("80");
+    RecordingCanvas canvas;
+    FakeSolutionWindow w;
+    ShowGeometry(canvas, s, w);
+    ASSERT_GT(s.AimY, s.CanvasHeight);
+    // The aim line crosses y = 8175 at x = 1105 + (8175 - 1125) / tan(80 degrees).
+    const float aimLineX = 1105 + (8175 - 1125) * (6000 - 1105) / (s.AimY - 1125);
+    std::vector<DrawCall> grey, magenta;
+    for (std::size_t i = 5; i < canvas.calls.size(); ++i) {
+        const DrawCall& c = canvas.calls[i];
+        ASSERT_EQ(c.What, DrawCall::Op::Line);
+        EXPECT_TRUE(c.Settings.DashStyle == Dash::Solid);
+        EXPECT_NEAR(c.Args[3], 8175, 0.01); // the tip on the top edge
+        EXPECT_LT(c.Args[1], 8175); // the arm below it
+        (c.Colour == Grey ? grey : magenta).push_back(c);
+    }
+    ASSERT_EQ(grey.size(), std::size_t(2));
+    ASSERT_EQ(magenta.size(), std::size_t(2));
+    for (const DrawCall& c : grey)
+        EXPECT_NEAR(c.Args[2], aimLineX, 0.1);
+    for (const DrawCall& c : magenta) {
+        EXPECT_NEAR(c.Args[2], 6000, 0.01);
+        EXPECT_TRUE(c.Colour == (Rgb { 255, 0, 255 }));
+    }
+    // One arm to each side of the line.
+    EXPECT_LT((grey[0].Args[0] - aimLineX) * (grey[1].Args[0] - aimLineX), 0);
+    EXPECT_EQ(canvas.PenWidth, 1);
+}
+
 TEST(Geometry, labelsAndMessage)
 {
     SceneState s = AimedScene();

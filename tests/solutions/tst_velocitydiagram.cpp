@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
+#include "draw/SceneRenderer.h"
 #include "solutions/Solutions.h"
 
 #include "support/SolutionsFixture.h"
@@ -117,21 +118,50 @@ TEST(VelocityDiagram, startUpDiagram)
     }
 
     const std::vector<std::string> events { "ShowLabel7 5 1", "ShowLabel7 6 1", "ShowLabel7 7 1",
-        "SetLabel7 5", "MoveLabel7 5", "SetLabel7 6", "MoveLabel7 6", "SetLabel7 7", "MoveLabel7 7",
-        "SetMessage" };
+        "ShowLabel7 8 1", "SetLabel7 5", "MoveLabel7 5", "SetLabel7 6", "MoveLabel7 6",
+        "SetLabel7 8", "MoveLabel7 8", "SetLabel7 7", "MoveLabel7 7", "SetMessage" };
     EXPECT_EQ(w.events, events);
     EXPECT_EQ(w.label7[5], std::string("Vi = 20.0 m/s"));
     EXPECT_EQ(w.label7[6], std::string("dv = 27.3 m/s"));
-    EXPECT_EQ(w.label7[7], std::string("Vf = 19.3 m/s"));
+    EXPECT_EQ(w.label7[7], std::string("Vf = 19.3 m/s at t = 2.79 s"));
+    EXPECT_EQ(w.label7[8], std::string("Vm = 14.2 m/s"));
     EXPECT_EQ(w.message, std::string());
     EXPECT_FALSE(w.messageVisible); // emptied, not shown
-    // Width 1500 and height 285 as the window reports them.
+    // Width 1500 and height 285 as the window reports them. Vi to the upper left of Vi, clear
+    // of the archer's head; dv's caption beside dv's upper half and the mean velocity's at its
+    // tip, so that neither arrow takes the other's name.
     EXPECT_NEAR(w.label7Place[5].left, 2165.66 / 2 - 750, 0.01);
     EXPECT_NEAR(w.label7Place[5].top, 1821.38, 0.01);
     EXPECT_NEAR(w.label7Place[6].left, 2265.66, 0.01);
-    EXPECT_NEAR(w.label7Place[6].top, 1160.08, 0.01);
-    EXPECT_NEAR(w.label7Place[7].left, 1082.83, 0.01);
+    EXPECT_NEAR(w.label7Place[6].top, (2185.66 + 1160.08) / 2 + 142.5, 0.01);
+    EXPECT_NEAR(w.label7Place[8].left, 2265.66, 0.01);
+    EXPECT_NEAR(w.label7Place[8].top, 1160.08, 0.01);
+    // Vf's caption, 1500 wide, would run across dv from under Vf (1082.83) and still from
+    // right of the bow (1198.2): it stands right of Vf's tip, its lower edge at the tip.
+    EXPECT_NEAR(w.label7Place[7].left, 2265.66, 0.01);
     EXPECT_NEAR(w.label7Place[7].top, 134.51 + 285, 0.01);
+}
+
+// A narrow caption keeps its place under Vf where it crosses nothing; the archer's bow moves
+// it right, never over the archer.
+TEST(VelocityDiagram, captionsKeepOffTheArcher)
+{
+    for (const char* angle : { "20", "45", "70" }) {
+        SCOPED_TRACE(angle);
+        SceneState s = AimedScene(angle, "20");
+        RecordingCanvas canvas;
+        FakeSolutionWindow w;
+        w.labelWidth = 600;
+        ShowVelocityDiagram(canvas, s, w);
+        const LabelBox archer = ArcherBox(s);
+        for (int i = 5; i <= 8; ++i) {
+            const float left = w.label7Place[i].left, top = w.label7Place[i].top;
+            const bool clear = left >= archer.Place.Left + archer.Width
+                || left + 600 <= archer.Place.Left || top - 285 >= archer.Place.Top
+                || top <= archer.Place.Top - archer.Height;
+            EXPECT_TRUE(clear) << "Label7(" << i << ") at " << left << ", " << top;
+        }
+    }
 }
 
 TEST(VelocityDiagram, diagramReadsTheInputsAnew)

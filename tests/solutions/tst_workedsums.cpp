@@ -199,22 +199,32 @@ TEST_P(WorkedSums, checksOutByHand)
     } else {
         const VelocityDiagram d = WorkOutVelocityDiagram(s);
         ASSERT_EQ(std::string(d.NoAnswer), std::string());
-        const std::vector<double> diagram = Numbers(d.Sentence,
-            "^Velocity diagram: Vi = %n m/s at %n degrees, dv = 9\\.8 \\* %n = %n m/s, Vf = %n "
-            "m/s\\.$");
-        ASSERT_EQ(diagram.size(), std::size_t(5)) << d.Sentence;
+        const std::vector<double> numbers = Numbers(d.Sentence,
+            "^Velocity diagram at t = %n s, the free-fall time of Problem 1: Vi = %n m/s at %n "
+            "degrees, dv = 9\\.8 \\* %n = %n m/s, Vf = Vi \\+ dv = %n m/s, mean velocity "
+            "Vm = Vi \\+ dv / 2 = %n m/s\\.$");
+        ASSERT_EQ(numbers.size(), std::size_t(7)) << d.Sentence;
+        EXPECT_DOUBLE_EQ(numbers[0], numbers[3]); // one time, said twice
+        // Vi, its direction, t, dv, Vf and Vm.
+        const std::vector<double> diagram { numbers[1], numbers[2], numbers[3], numbers[4],
+            numbers[5], numbers[6] };
         // The canvas's captions carry the same numbers.
         EXPECT_NE(d.Sentence.find(d.ViCaption + " at "), std::string::npos);
         EXPECT_NE(d.Sentence.find(" = " + d.DvCaption.substr(5) + ", "), std::string::npos);
-        EXPECT_NE(d.Sentence.find(d.VfCaption + "."), std::string::npos);
+        EXPECT_EQ(d.VfCaption,
+            "Vf = " + FormatFixed(diagram[4], 1) + " m/s at t = " + FormatFixed(diagram[2], 2)
+                + " s");
+        EXPECT_NE(d.Sentence.find(" = " + d.VmCaption.substr(5) + "."), std::string::npos);
         EXPECT_DOUBLE_EQ(diagram[2], fall[2]); // the fall's time as Problem 1 shows it
+        const double heading = diagram[1] * std::numbers::pi / 180;
+        const double vx = diagram[0] * std::cos(heading), vy = diagram[0] * std::sin(heading);
         if (sum == "velocity change") {
             EXPECT_LE(std::abs(diagram[3] - 9.8 * diagram[2]), unit1) << d.Sentence;
         } else {
-            const double heading = diagram[1] * std::numbers::pi / 180;
-            const double vf = std::hypot(
-                diagram[0] * std::cos(heading), diagram[0] * std::sin(heading) - diagram[3]);
-            EXPECT_LE(std::abs(diagram[4] - vf), unit1) << d.Sentence;
+            // Vf = Vi + dv and Vm = Vi + dv / 2, from the numbers shown.
+            EXPECT_LE(std::abs(diagram[4] - std::hypot(vx, vy - diagram[3])), unit1) << d.Sentence;
+            EXPECT_LE(std::abs(diagram[5] - std::hypot(vx, vy - diagram[3] / 2)), unit1)
+                << d.Sentence;
         }
     }
 }

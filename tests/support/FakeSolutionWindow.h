@@ -51,9 +51,9 @@ public:
     std::vector<std::string> messages; // every caption of the message line, in order
     std::string message;
     bool messageVisible = false;
-    std::array<std::string, 8> label7;
-    std::array<bool, 8> label7Visible {};
-    std::array<Place, 8> label7Place {};
+    std::array<std::string, 9> label7;
+    std::array<bool, 9> label7Visible {};
+    std::array<Place, 9> label7Place {};
     std::vector<std::string> errors;
     std::vector<std::string> informations;
     std::vector<std::int16_t> waits;

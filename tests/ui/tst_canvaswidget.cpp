@@ -118,7 +118,7 @@ void TestCanvasWidget::screenChangeKeepsThePicture_data()
     // along the line: on a slanting dashed line some ends of dashes move by a few pixels.
     QTest::newRow("construction, larger screen") << "Geometry" << construction << 1.5 << 6 << 0.85;
     QTest::newRow("construction, smaller screen") << "Geometry" << construction << 0.8 << 6 << 0.85;
-    QTest::newRow("velocity diagram") << "VelocityDiagram" << vectors << 2.7 << 9 << 1.0;
+    QTest::newRow("velocity diagram") << "VelocityDiagram" << vectors << 2.7 << 10 << 1.0;
     QTest::newRow("a shot's trail") << "Command2" << trail << 2.0 << -1 << 1.0;
 }
 

@@ -134,10 +134,14 @@ void TestMenus::velocityDiagramFromStartUp()
     d.Choose("VelocityDiagram");
     QCOMPARE(d.Label("Label7(5)")->text(), QStringLiteral("Vi = 20.0 m/s"));
     QCOMPARE(d.Label("Label7(6)")->text(), QStringLiteral("dv = 27.3 m/s"));
-    QCOMPARE(d.Label("Label7(7)")->text(), QStringLiteral("Vf = 19.3 m/s"));
-    for (const char* name : { "Label7(5)", "Label7(6)", "Label7(7)" })
+    QCOMPARE(d.Label("Label7(7)")->text(), QStringLiteral("Vf = 19.3 m/s at t = 2.79 s"));
+    QCOMPARE(d.Label("Label7(8)")->text(), QStringLiteral("Vm = 14.2 m/s"));
+    for (const char* name : { "Label7(5)", "Label7(6)", "Label7(7)", "Label7(8)" })
         QVERIFY2(!d.Label(name)->isHidden(), name);
-    QCOMPARE(d.Label("Label7(6)")->pos(), d.PixelOf(2265.66f, 1160.08f).toPoint());
+    // The mean velocity's caption beside its tip, right of dv; dv's above it, beside dv.
+    QCOMPARE(d.Label("Label7(8)")->pos(), d.PixelOf(2265.66f, 1160.08f).toPoint());
+    QVERIFY(d.Label("Label7(6)")->geometry().bottom() < d.Label("Label7(8)")->y());
+    QCOMPARE(d.Label("Label7(6)")->x(), d.Label("Label7(8)")->x());
     // The grey shaft of the initial velocity, halfway along.
     QVERIFY(ShowsNear(d, 1635.3f, 1655.3f, QColor(120, 120, 120)));
 }

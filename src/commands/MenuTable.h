@@ -94,7 +94,3 @@ struct KeyRow {
 
 // Every row of the keys list, in the order Help > Keys shows them.
 std::span<const KeyRow> KeysList();
-
-// The About box's copyright line; its other lines are the catalogue's (AboutDescription,
-// AboutLicence) and the name and version the build gives.
-inline constexpr std::string_view ProgramCopyright = "Copyright (C) 2026 The bowshot developers";

@@ -236,6 +236,7 @@
         "version 3 of the License, or (at your option) any later version "                         \
         "(GPL-3.0-or-later). It comes with ABSOLUTELY NO WARRANTY.")                               \
     X(AboutQtVersions, "about.qt-versions", "Built with Qt {1}, running on Qt {2}.")               \
+    X(AboutCopyright, "about.copyright", "Copyright (C) 2026 The bowshot developers")              \
     X(KeyTab, "keys.tab.key", "Tab, Shift+Tab")                                                    \
     X(KeyTabDoes, "keys.tab.does",                                                                 \
         "Moves between the buttons and fields in the order of the layout, then to the picture.")   \
@@ -266,6 +267,9 @@
     X(KeyF1Does, "keys.f1.does", "Opens the guide.")                                               \
     X(KeyEscape, "keys.escape.key", "Escape in the Problems window")                               \
     X(KeyEscapeDoes, "keys.escape.does", "Closes it.")                                             \
+    /* the modifiers as the menus write them beside an item ("Ctrl+S"), as the keys list does */   \
+    X(ModifierCtrl, "keys.modifier.ctrl", "Ctrl")                                                  \
+    X(ModifierShift, "keys.modifier.shift", "Shift")                                               \
     /* the measuring instrument: kept trails, the grid, the shot table, saved pictures */          \
     X(InstrumentView, "instrument.menu.view", "View")                                              \
     X(InstrumentKeepTrails, "instrument.menu.keep-trails", "Keep Earlier Trails")                  \

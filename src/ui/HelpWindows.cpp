@@ -100,10 +100,7 @@ QString AboutText()
 {
     return QStringLiteral("<h3>%1 %2</h3><p>%3</p><p>%4</p><p>%5</p><p>%6</p>")
         .arg(QString::fromLatin1(ApplicationName), QCoreApplication::applicationVersion(),
-            Said(Msg::AboutDescription).toHtmlEscaped(),
-            QString::fromLatin1(
-                ProgramCopyright.data(), static_cast<qsizetype>(ProgramCopyright.size()))
-                .toHtmlEscaped(),
+            Said(Msg::AboutDescription).toHtmlEscaped(), Said(Msg::AboutCopyright).toHtmlEscaped(),
             Said(Msg::AboutLicence).toHtmlEscaped(),
             Said(Msg::AboutQtVersions, { QT_VERSION_STR, qVersion() }).toHtmlEscaped());
 }

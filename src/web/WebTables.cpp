@@ -67,7 +67,7 @@ std::string AboutJson()
     return "{" + Field("title", Quoted(Say(Msg::AboutTitle))) + ","
         + Field("name", Quoted(BOWSHOT_NAME)) + "," + Field("version", Quoted(BOWSHOT_VERSION))
         + "," + Field("description", Quoted(Say(Msg::AboutDescription))) + ","
-        + Field("copyright", Quoted(ProgramCopyright)) + ","
+        + Field("copyright", Quoted(Say(Msg::AboutCopyright))) + ","
         + Field("licence", Quoted(Say(Msg::AboutLicence))) + "}";
 }
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "commands/ControlTable.h"
 #include "commands/MenuTable.h"
+#include "scene/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,29 @@ const MenuSpec* Find(std::span<const MenuSpec> table, MenuItem item)
     return row == table.end() ? nullptr : &*row;
 }
 
+// A shortcut as the menus write it beside an item, with the modifiers in the words of the
+// language in force: "Ctrl+Shift+C" is "Strg+Umschalt+C" in German.
+std::string AsTheMenusWriteIt(std::string_view shortcut)
+{
+    std::string written;
+    for (std::size_t from = 0;;) {
+        // "Ctrl++": the key after the last modifier may be the plus itself.
+        const std::size_t plus = shortcut.find('+', from + 1);
+        const std::string_view part = shortcut.substr(from, plus - from);
+        if (plus != std::string_view::npos && part == "Ctrl")
+            written += Say(Msg::ModifierCtrl);
+        else if (plus != std::string_view::npos && part == "Shift")
+            written += Say(Msg::ModifierShift);
+        else
+            written += part;
+        if (plus == std::string_view::npos)
+            break;
+        written += '+';
+        from = plus + 1;
+    }
+    return written;
+}
+
 // The key that a named key of the keys list stands for, in the language in force; empty when
 // the table has no such key.
 std::string KeyOf(std::span<const MenuSpec> table, NamedKey named)
@@ -83,7 +107,7 @@ std::string KeyOf(std::span<const MenuSpec> table, NamedKey named)
     if (!row)
         return {};
     if (named.How == NamedKey::Kind::Shortcut)
-        return std::string(row->Shortcut);
+        return AsTheMenusWriteIt(row->Shortcut);
     const std::optional<std::string> letter
         = row->Menu ? std::nullopt : AltLetterOf(CaptionOf(*row));
     return letter ? "Alt+" + Upper(*letter) : std::string();
@@ -133,9 +157,9 @@ std::vector<std::string> ShortcutFaults(std::span<const MenuSpec> table, FrontEn
     return faults;
 }
 
-// Every key a row names is there wherever the row is shown, and the row's text says it (an Alt
-// letter in every language, a shortcut as written in English); every Alt letter and shortcut
-// there is has a row that names it.
+// Every key a row names is there wherever the row is shown, and the row's text says it as the
+// menus do (an Alt letter, a shortcut with the language's own modifiers); every Alt letter and
+// shortcut there is has a row that names it.
 std::vector<std::string> KeysListFaults(
     std::span<const MenuSpec> table, std::span<const KeyRow> keys, FrontEnd end)
 {
@@ -155,12 +179,8 @@ std::vector<std::string> KeysListFaults(
                 faults.push_back("\"" + said + "\" names a key the " + NameOf(end) + " lacks");
                 continue;
             }
-            // The shortcuts' modifiers are translated ("Strg+S"); "Alt" is not, but in the
-            // tests' made-up language, which accents every letter.
-            const bool checkable
-                = (key->How == NamedKey::Kind::AltLetter && CurrentLanguage() != PseudoLanguage)
-                || CurrentLanguage() == "en";
-            if (checkable && said.find(chord) == std::string::npos)
+            // Not in the tests' made-up language, which accents every letter, the key's too.
+            if (CurrentLanguage() != PseudoLanguage && said.find(chord) == std::string::npos)
                 faults.push_back("\"" + said + "\" does not say " + chord);
         }
     }
@@ -253,6 +273,19 @@ TEST_F(MenuTableTest, theKeysListNamesEveryKeyThereIsAndNoOther)
             "\"F11\" names a key the page lacks", "no row names Ctrl+S" }));
     EXPECT_EQ(KeysListFaults(menus, broken, FrontEnd::Desktop),
         (std::vector<std::string> { "\"Alt+W\" does not say Alt+V", "no row names Ctrl+S" }));
+    // A row that keeps the English modifier where the menus write the language's own.
+    const KeyRow english[] {
+        { Caption("Alt+V"), Caption("Opens View."), BuiltOn::Both,
+            { NamedKey { NamedKey::Kind::AltLetter, MenuItem::View } } },
+        { Caption("F11"), Caption("Full screen."), BuiltOn::Desktop,
+            { NamedKey { NamedKey::Kind::Shortcut, MenuItem::FullScreen } } },
+        { Caption("Ctrl+S"), Caption("Saves."), BuiltOn::Both,
+            { NamedKey { NamedKey::Kind::Shortcut, MenuItem::SavePicture } } },
+    };
+    EXPECT_TRUE(KeysListFaults(menus, english, FrontEnd::Desktop).empty());
+    SetLanguage("de");
+    EXPECT_EQ(KeysListFaults(menus, english, FrontEnd::Desktop),
+        (std::vector<std::string> { "\"Ctrl+S\" does not say Strg+S" }));
 
     ExpectNoFaultsAnywhere(
         [](FrontEnd end) { return KeysListFaults(MenuTable(), KeysList(), end); });

@@ -125,8 +125,8 @@ TEST(Catalogue, GermanSentencesAndReadoutsUseTheComma)
         { "pointer, halfway rounded up as before", PointerReadout(s, 5925.0f, -25.0f),
             "( 59,3 ; -0,3 )" },
         { "a field quoted with the sign it shows", StatusAfterAdjust("2.5x", "20", true),
-            "Das Winkelfeld „2,5x“ wird als 2,5 Grad gelesen. "
-            "Drücke SCHIESSEN, um abzuschießen, oder öffne Lösungen." },
+            "Die Eingabe „2,5x“ im Winkelfeld gilt als 2,5 Grad. "
+            "Drücke SCHIESSEN, um den Pfeil abzuschießen, oder öffne Lösungen." },
         { "a number without decimals", Decimal("61"), "61" },
     };
     for (const GermanRow& row : rows) {

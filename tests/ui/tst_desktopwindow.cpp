@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
+#include "scene/Catalogue.h"
 #include "ui/AppIdentity.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
@@ -37,6 +38,7 @@ private slots:
     void zoomAndTheInstrumentAreKept();
     void guideShowsItsFirstPicture();
     void keysListEveryShortcut();
+    void aboutNamesVersionLicenceAndQt_data();
     void aboutNamesVersionLicenceAndQt();
 
 private:
@@ -348,18 +350,40 @@ void TestDesktopWindow::keysListEveryShortcut()
         QVERIFY2(listed.contains(key), qPrintable(key));
 }
 
+void TestDesktopWindow::aboutNamesVersionLicenceAndQt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("runningOn");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("About bowshot")
+                             << QStringLiteral("Copyright (C) 2026 The bowshot developers")
+                             << QStringLiteral("running on Qt ");
+    // Every line of the box in the language in force, the copyright line too.
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Über bowshot")
+                            << QStringLiteral("Copyright (C) 2026 Die Entwickler von bowshot")
+                            << QStringLiteral("läuft mit Qt ");
+}
+
 void TestDesktopWindow::aboutNamesVersionLicenceAndQt()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, copyright);
+    QFETCH(QString, runningOn);
+    struct InLanguage {
+        explicit InLanguage(const QString& code) { SetLanguage(code.toStdString()); }
+        ~InLanguage() { SetLanguage("en"); }
+    } inLanguage(language);
     Form1 form;
     form.Menus.About->trigger();
     auto* about = form.findChild<QMessageBox*>(QStringLiteral("About"));
     QVERIFY(about && about->isVisible());
-    QCOMPARE(about->windowTitle(), QStringLiteral("About bowshot"));
+    QCOMPARE(about->windowTitle(), title);
     const QString text = about->text();
     for (const QString& part :
         { QStringLiteral("bowshot " BOWSHOT_VERSION), QStringLiteral("GPL-3.0-or-later"),
-            QStringLiteral("Copyright (C) 2026 The bowshot developers"),
-            QStringLiteral("running on Qt ") + QString::fromLatin1(qVersion()) })
+            copyright.toHtmlEscaped(), runningOn + QString::fromLatin1(qVersion()) })
         QVERIFY2(text.contains(part), qPrintable(part));
     // The project has no web site of its own to name.
     QVERIFY(!text.contains(QLatin1String("http")) && !text.contains(QLatin1String("www.")));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -87,12 +88,23 @@ const std::vector<KeyHelp>& ProgramKeys()
     return keys;
 }
 
-QUrl GuideSource()
+QUrl GuideSource(std::string_view language)
 {
-    const QString installed = QCoreApplication::applicationDirPath()
-        + QStringLiteral("/" BOWSHOT_DOC_FROM_BIN "/guide.md");
-    if (QFileInfo::exists(installed))
-        return QUrl::fromLocalFile(QFileInfo(installed).canonicalFilePath());
+    QStringList names;
+    if (!language.empty() && language != "en") {
+        names << QStringLiteral("guide.%1.md")
+                     .arg(QString::fromUtf8(
+                         language.data(), static_cast<qsizetype>(language.size())));
+    }
+    names << QStringLiteral("guide.md");
+    const QString installed
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/" BOWSHOT_DOC_FROM_BIN "/");
+    for (const QString& name : names) {
+        if (QFileInfo::exists(installed + name))
+            return QUrl::fromLocalFile(QFileInfo(installed + name).canonicalFilePath());
+        if (QFileInfo::exists(QStringLiteral(":/guide/") + name))
+            return QUrl(QStringLiteral("qrc:/guide/") + name);
+    }
     return QUrl(QStringLiteral("qrc:/guide/guide.md"));
 }
 
@@ -169,7 +181,7 @@ QWidget* ShowGuide(QWidget* parent, double zoom)
     window->resize(ShareOfScreen(parent, 0.6, 0.8));
     // Laid out at its size first, so that the pictures are fitted to the page.
     layout->activate();
-    text->setSource(GuideSource(), QTextDocument::MarkdownResource);
+    text->setSource(GuideSource(CurrentLanguage()), QTextDocument::MarkdownResource);
     Present(window);
     return window;
 }

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
 """cmake --install puts the program, its desktop entry, its icons, its AppStream metainfo, its
-manual page and its copyright and changelog where a desktop and a distribution find them; the
-entry and the metainfo say what a menu and a software centre need; and the desktop's own
-validators accept them (desktop-file-validate where it is installed; appstreamcli, pedantic,
-with no error or warning)."""
+manual page, its guide in each language and its copyright and changelog where a desktop and a
+distribution find them; the entry and the metainfo say what a menu and a software centre need;
+and the desktop's own validators accept them (desktop-file-validate where it is installed;
+appstreamcli, pedantic, with no error or warning)."""
 
 import argparse
 import configparser
@@ -27,6 +27,9 @@ PLACES = {
     "copyright": "share/doc/bowshot/copyright",
     "changelog": "share/doc/bowshot/changelog.gz",
     "guide": "share/doc/bowshot/guide.md",
+    "German guide": "share/doc/bowshot/guide.de.md",
+    "Spanish guide": "share/doc/bowshot/guide.es.md",
+    "French guide": "share/doc/bowshot/guide.fr.md",
 }
 ICON_SIZES = (16, 22, 32, 48, 64, 128, 256)
 # The class of the program's windows on X11: its application name.
@@ -89,6 +92,15 @@ def check(prefix):
         if not copyright_file.readline().startswith("Format: https://www.debian.org/doc/"
                                                     "packaging-manuals/copyright-format/1.0/"):
             fail("the copyright file is not in Debian's machine-readable format")
+
+    # Each translated guide is a translation: the English one stands in only for a translation
+    # that lags behind, which the suite does not let pass.
+    with open(os.path.join(prefix, PLACES["guide"]), encoding="utf-8") as guide:
+        english = guide.read()
+    for what in ("German guide", "Spanish guide", "French guide"):
+        with open(os.path.join(prefix, PLACES[what]), encoding="utf-8") as guide:
+            if guide.read() == english:
+                fail(f"the {what} is the English one")
 
     validate("desktop-file-validate", os.path.join(prefix, PLACES["entry"]))
     validate_appstream(prefix)

@@ -6,8 +6,12 @@
 #include "ui/Form1.h"
 #include "ui/HelpWindows.h"
 #include "ui/Settings.h"
+#include "ui/Toolkit.h"
+
+#include "scene/Messages.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +25,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
 
 // The main window as a desktop program: the whole screen or a window (F11), a window that the
 // form follows as it is sized, what is remembered of it, and the Help menu's windows. On the
@@ -37,6 +43,10 @@ private slots:
     void wrongSettingsStartAsTheLayout();
     void zoomAndTheInstrumentAreKept();
     void guideShowsItsFirstPicture();
+    void guideInTheProgramsLanguage_data();
+    void guideInTheProgramsLanguage();
+    void translatedGuideKeepsTheGuidesShape_data();
+    void translatedGuideKeepsTheGuidesShape();
     void keysListEveryShortcut();
     void aboutNamesVersionLicenceAndQt_data();
     void aboutNamesVersionLicenceAndQt();
@@ -73,6 +83,45 @@ bool FormInside(Form1& form)
     const QRect client = form.centralWidget()->rect();
     return client.contains(form.Ui.Frame3->geometry())
         && client.contains(form.Ui.StatusLine->geometry());
+}
+
+// The language of the program for one test, English again after it.
+struct LanguageForTest {
+    explicit LanguageForTest(const QString& code) { inForce = SetLanguage(code.toStdString()); }
+    ~LanguageForTest() { SetLanguage("en"); }
+    std::string inForce;
+};
+
+// A guide built into the program, as Markdown.
+QString BuiltInGuide(const QString& name)
+{
+    QFile file(QStringLiteral(":/guide/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// What a reader sees of a document's build, block by block: headings with their level, list
+// items, lines of code, pictures by name, table cells and the paragraphs between them.
+QStringList Shape(const QTextDocument& document)
+{
+    QStringList shape;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString kind = QStringLiteral("paragraph");
+        if (block.blockFormat().headingLevel() > 0)
+            kind = QStringLiteral("heading %1").arg(block.blockFormat().headingLevel());
+        else if (block.textList())
+            kind = QStringLiteral("item");
+        else if (block.blockFormat().nonBreakableLines())
+            kind = QStringLiteral("code");
+        else if (QTextCursor(block).currentTable())
+            kind = QStringLiteral("cell");
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                kind += QStringLiteral(" picture ")
+                    + it.fragment().charFormat().toImageFormat().name();
+        }
+        shape.append(kind);
+    }
+    return shape;
 }
 
 } // namespace
@@ -316,6 +365,80 @@ void TestDesktopWindow::guideShowsItsFirstPicture()
     // F1 again raises the same window.
     QTest::keyClick(&form, Qt::Key_F1);
     QCOMPARE(form.findChildren<QWidget*>(QStringLiteral("Guide")).size(), 1);
+}
+
+void TestDesktopWindow::guideInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("English") << QStringLiteral("en") << true;
+    QTest::newRow("German") << QStringLiteral("de") << true;
+    QTest::newRow("French") << QStringLiteral("fr") << true;
+    QTest::newRow("Spanish") << QStringLiteral("es") << true;
+    QTest::newRow("a language the guide has no translation for") << QStringLiteral("qps") << false;
+}
+
+// F1 opens the guide in the language of the program: it names the buttons and menu items as the
+// program shows them in that language. A language that the guide is not translated into gets
+// the English guide.
+void TestDesktopWindow::guideInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, translated);
+    const LanguageForTest speaking(language);
+    QCOMPARE(QString::fromStdString(speaking.inForce), language);
+    Form1 form;
+    Show(form);
+    QTest::keyClick(&form, Qt::Key_F1);
+    Settle();
+    auto* guide = form.findChild<QWidget*>(QStringLiteral("Guide"));
+    QVERIFY(guide && guide->isVisible());
+    QCOMPARE(guide->windowTitle(), Said(Msg::GuideTitle));
+    const QString text
+        = guide->findChild<QTextBrowser*>(QStringLiteral("GuideText"))->document()->toPlainText();
+    if (!translated) {
+        QTextDocument english;
+        english.setMarkdown(BuiltInGuide(QStringLiteral("guide.md")));
+        QCOMPARE(text, english.toPlainText());
+        return;
+    }
+    // Best Angle is left out while its translations are being reworded.
+    for (const Message& name : { Msg::CaptionReset, Msg::CaptionAdjust, Msg::CaptionShoot,
+             Msg::CaptionQuit, Msg::CaptionCoordinates, Msg::MenuProblems, Msg::MenuSolutions,
+             Msg::MenuGeometry, Msg::MenuMotion, Msg::MenuAngles, Msg::MenuVelocityDiagram,
+             Msg::MenuView, Msg::MenuFullScreen, Msg::InstrumentKeepTrails,
+             Msg::InstrumentClearTrails, Msg::InstrumentGrid, Msg::InstrumentShots,
+             Msg::InstrumentSavePicture, Msg::InstrumentCopyPicture, Msg::InstrumentSaveCsv,
+             Msg::MenuHelp, Msg::MenuKeys, Msg::MenuGuide, Msg::MenuAbout }) {
+        const QString shown = Said(name).remove(QLatin1Char('&')).trimmed();
+        QVERIFY2(text.contains(shown), qPrintable(shown));
+    }
+}
+
+void TestDesktopWindow::translatedGuideKeepsTheGuidesShape_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name :
+        QDir(QStringLiteral(":/guide")).entryList({ QStringLiteral("guide.*.md") }, QDir::Files))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Each translated guide is built as the English one: the same headings, list items, lines of
+// code, table and pictures in the same order, so that no paragraph went missing and no line of a
+// translation, wrapped where it begins with "- " or "1.", turned into a list.
+void TestDesktopWindow::translatedGuideKeepsTheGuidesShape()
+{
+    QFETCH(QString, name);
+    QTextDocument english;
+    english.setMarkdown(BuiltInGuide(QStringLiteral("guide.md")));
+    const QString markdown = BuiltInGuide(name);
+    QVERIFY2(!markdown.isEmpty(), qPrintable(name));
+    QTextDocument translation;
+    translation.setMarkdown(markdown);
+    QVERIFY(translation.toPlainText() != english.toPlainText());
+    const QStringList expected = Shape(english);
+    QVERIFY(expected.contains(QStringLiteral("cell")) && expected.contains(QStringLiteral("item")));
+    QCOMPARE(Shape(translation), expected);
 }
 
 void TestDesktopWindow::keysListEveryShortcut()

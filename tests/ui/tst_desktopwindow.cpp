@@ -402,14 +402,14 @@ void TestDesktopWindow::guideInTheProgramsLanguage()
         QCOMPARE(text, english.toPlainText());
         return;
     }
-    // Best Angle is left out while its translations are being reworded.
-    for (const Message& name : { Msg::CaptionReset, Msg::CaptionAdjust, Msg::CaptionShoot,
-             Msg::CaptionQuit, Msg::CaptionCoordinates, Msg::MenuProblems, Msg::MenuSolutions,
-             Msg::MenuGeometry, Msg::MenuMotion, Msg::MenuAngles, Msg::MenuVelocityDiagram,
-             Msg::MenuView, Msg::MenuFullScreen, Msg::InstrumentKeepTrails,
-             Msg::InstrumentClearTrails, Msg::InstrumentGrid, Msg::InstrumentShots,
-             Msg::InstrumentSavePicture, Msg::InstrumentCopyPicture, Msg::InstrumentSaveCsv,
-             Msg::MenuHelp, Msg::MenuKeys, Msg::MenuGuide, Msg::MenuAbout }) {
+    for (const Message& name :
+        { Msg::CaptionReset, Msg::CaptionAdjust, Msg::CaptionShoot, Msg::CaptionQuit,
+            Msg::CaptionCoordinates, Msg::MenuProblems, Msg::MenuSolutions, Msg::MenuGeometry,
+            Msg::MenuMotion, Msg::MenuBestAngle, Msg::MenuAngles, Msg::MenuVelocityDiagram,
+            Msg::MenuView, Msg::MenuFullScreen, Msg::InstrumentKeepTrails,
+            Msg::InstrumentClearTrails, Msg::InstrumentGrid, Msg::InstrumentShots,
+            Msg::InstrumentSavePicture, Msg::InstrumentCopyPicture, Msg::InstrumentSaveCsv,
+            Msg::MenuHelp, Msg::MenuKeys, Msg::MenuGuide, Msg::MenuAbout }) {
         const QString shown = Said(name).remove(QLatin1Char('&')).trimmed();
         QVERIFY2(text.contains(shown), qPrintable(shown));
     }

@@ -26,7 +26,7 @@ test=(
     dbus at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     emscripten nodejs
-    chromium python3-fonttools python3-brotli
+    chromium python3-fonttools python3-brotli python3-markdown
 )
 
 case "${1:---test}" in

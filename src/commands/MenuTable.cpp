@@ -36,8 +36,7 @@ constexpr std::array Table {
     MenuSpec { M::CopyPicture, "CopyPicture", T::CopyPicture, M::View, "Ctrl+Shift+C" },
     MenuSpec { M::Help, "Help", Msg::MenuHelp, {} },
     MenuSpec { M::Keys, "Keys", Msg::MenuKeys, M::Help },
-    // The guide is a document beside the installed program; the page carries none.
-    MenuSpec { M::Guide, "Guide", Msg::MenuGuide, M::Help, "F1", false, false, B::Desktop },
+    MenuSpec { M::Guide, "Guide", Msg::MenuGuide, M::Help, "F1" },
     MenuSpec { M::About, "About", Msg::MenuAbout, M::Help },
 };
 
@@ -69,7 +68,7 @@ constexpr std::array Keys {
     KeyRow { Msg::KeyF11, Msg::KeyF11Does, B::Desktop, { Shortcut(M::FullScreen) } },
     KeyRow { Msg::KeyZoom, Msg::KeyZoomDoes, B::Both,
         { Shortcut(M::ZoomIn), Shortcut(M::ZoomOut), Shortcut(M::FitToScreen) } },
-    KeyRow { Msg::KeyF1, Msg::KeyF1Does, B::Desktop, { Shortcut(M::Guide) } },
+    KeyRow { Msg::KeyF1, Msg::KeyF1Does, B::Both, { Shortcut(M::Guide) } },
     KeyRow { Msg::KeyEscape, Msg::KeyEscapeDoes },
 };
 

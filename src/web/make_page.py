@@ -173,6 +173,25 @@ def page_script(parts):
             "'use strict';\n\n(function () {\n" + '\n'.join(parts) + '})();\n')
 
 
+def guides(pairs):
+    """Each guide as HTML in an inert template, for Help > Guide. Its pictures show the
+    desktop's window and would make the one file far larger: the page leaves them out."""
+    import markdown  # Debian's python3-markdown
+    picture = re.compile(r'^\s*!\[[^\]]*\]\([^)]*\)\s*$', re.M)
+    out = []
+    for pair in pairs:
+        language, _, path = pair.partition('=')
+        if not re.fullmatch(r'[a-z]{2,3}(_[A-Z]{2})?', language):
+            sys.exit(f'make_page.py: {language!r} is not a language code')
+        with open(path, encoding='utf-8') as f:
+            source = picture.sub('', f.read())
+        html = markdown.markdown(source, extensions=['tables', 'fenced_code'])
+        if '</template' in html.lower() or '<script' in html.lower():
+            sys.exit(f'make_page.py: {path} holds markup the page does not take')
+        out.append(f'<template class="guide" lang="{language}">\n{html}\n</template>')
+    return '\n'.join(out)
+
+
 def main():
     parser = argparse.ArgumentParser()
     for name in ('shell', 'style', 'core', 'out'):
@@ -181,6 +200,8 @@ def main():
                         help="a part of the page's script; given once for each, in order")
     parser.add_argument('--catalogues', metavar='DIR',
                         help="the translations' folder (po/), whose letters the fonts hold")
+    parser.add_argument('--guide', action='append', default=[], metavar='LANG=FILE',
+                        help="the guide in a language, Markdown; given once for each")
     args = parser.parse_args()
     try:
         text = characters(args.catalogues)
@@ -199,6 +220,7 @@ def main():
         '/*@STYLE@*/': read(args.style),
         '/*@CORE@*/': core,
         '/*@PAGE@*/': page_script(scripts),
+        '<!--@GUIDES@-->': guides(args.guide),
     }
     for mark, text in parts.items():
         if mark not in page:

@@ -601,10 +601,10 @@ describe('the menus\' letters and Help', () => {
     assert.deepEqual(rows[0], ['Taste', 'Was sie tut']);
     const keys = rows.slice(1).map(([key]) => key);
     assert.equal(keys[0], 'Tab, Umschalt+Tab');
-    // The page's own letters, as its menus have them; the desktop's F11 and F1 are not the page's.
+    // The page's own letters, as its menus have them; the desktop's F11 is not the page's.
     assert.ok(keys.includes('Alt+A, Alt+L, Alt+G') && keys.includes('Alt+N, Alt+H'), keys.join(' | '));
     assert.ok(keys.includes('Strg+S, Strg+Umschalt+C'), keys.join(' | '));
-    assert.ok(!keys.includes('F11') && !keys.includes('F1'), keys.join(' | '));
+    assert.ok(!keys.includes('F11') && keys.includes('F1'), keys.join(' | '));
     assert.equal(keys.at(-1), 'Escape im Aufgabenfenster');
     assert.ok(rows.slice(1).every(([, does]) => does.length > 0));
     // Tab goes round the window's own controls and does not leave it for the page behind.
@@ -619,6 +619,30 @@ describe('the menus\' letters and Help', () => {
     assert.equal(await focused(page), 'Text1(0)', 'and leaving the menu bar, to the field it came from');
     await page.close();
   });
+
+  for (const { query, lang, heading, reset } of [
+    { query: '?lang=de', lang: 'de', heading: /Anleitung/, reset: 'NEU' },
+    { query: '?lang=es', lang: 'es', heading: /guía/i, reset: 'REINICIAR' },
+    { query: '', lang: 'en', heading: /a guide for teachers and pupils/, reset: 'RESET' },
+  ]) {
+    test(`F1 opens the guide in the page's language (${lang}), and Escape gives the focus back`, async () => {
+      const page = await openPage(browser, file, { query });
+      await page.focus('[id="Text1(0)"]');
+      await page.keyboard.press('F1');
+      await page.waitForSelector('#GuideWindow[open]', { timeout: 2000 });
+      assert.equal(await focused(page), 'GuideText');
+      const guide = await page.$eval('#GuideText', (e) => ({ lang: e.lang, text: e.textContent, pictures: e.querySelectorAll('img').length }));
+      assert.equal(guide.lang, lang);
+      assert.match(guide.text, heading);
+      // It names the buttons as the page shows them.
+      assert.ok(guide.text.includes(reset), `the guide names ${reset}`);
+      assert.equal(guide.pictures, 0, "the desktop's pictures are left out");
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('#GuideWindow:not([open])', { timeout: 2000 });
+      assert.equal(await focused(page), 'Text1(0)');
+      await page.close();
+    });
+  }
 
   test('Help > About names the program, its version and its licence; its close button gives the focus back', async () => {
     const page = await openPage(browser, file);

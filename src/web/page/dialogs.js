@@ -113,7 +113,7 @@ function placeProblems(form2) {
 
 // Help's windows take the menu bar's font at the form's zoom.
 function zoomHelp() {
-  for (const id of ['KeysWindow', 'AboutWindow']) $(id).style.fontSize = MenuFontPx * zoom + 'px';
+  for (const id of ['KeysWindow', 'AboutWindow', 'GuideWindow']) $(id).style.fontSize = MenuFontPx * zoom + 'px';
 }
 
 // Both windows' texts are the core's, in the page's language, written once at start-up.
@@ -137,9 +137,24 @@ function buildHelp() {
   $('AboutDescription').textContent = about.description;
   $('AboutCopyright').textContent = about.copyright;
   $('AboutLicence').textContent = about.licence;
-  for (const id of ['KeysClose', 'AboutClose']) $(id).setAttribute('aria-label', text('page.close'));
+  for (const id of ['KeysClose', 'AboutClose', 'GuideClose']) $(id).setAttribute('aria-label', text('page.close'));
   wireWindow($('KeysWindow'), $('KeysClose'));
   wireWindow($('AboutWindow'), $('AboutClose'));
+  // The guide in the page's language, the English one where it has none.
+  $('GuideTitle').textContent = text('guide.window-title');
+  const language = document.documentElement.lang;
+  const guides = [...document.querySelectorAll('template.guide')];
+  const guide = guides.find((t) => t.lang === language) || guides.find((t) => t.lang === 'en');
+  if (guide) {
+    $('GuideText').lang = guide.lang;
+    $('GuideText').append(guide.content.cloneNode(true));
+  }
+  wireWindow($('GuideWindow'), $('GuideClose'));
+}
+
+function showGuide() {
+  zoomHelp();
+  showWindow($('GuideWindow'), $('GuideText'));
 }
 
 function showKeys() {

@@ -36,6 +36,7 @@ const menuActions = {
   CopyPicture: () => copyPicture(),
   Keys: () => showKeys(),
   About: () => showAbout(),
+  Guide: () => showGuide(),
 };
 
 // The items with a shortcut: the key as the table writes it ("Ctrl+Shift+C") and the item.

@@ -215,3 +215,27 @@ TEST(LongActions, floodOfShotsGrowsNoStack)
     EXPECT_EQ(w.Depth(), std::size_t(0));
     EXPECT_EQ(w.display.status, CleanShot);
 }
+
+// The front end's timer is armed for the wait until a moment in whole milliseconds, rounded
+// up: it never wakes before the moment, and a moment past wakes it at once.
+TEST(LongActions, timerWaitRoundsUp)
+{
+    struct Row {
+        const char* name;
+        std::chrono::nanoseconds ahead;
+        std::chrono::milliseconds wait;
+    };
+    const std::vector<Row> rows {
+        { "whole milliseconds", 15ms, 15ms },
+        { "a nanosecond more", 15ms + 1ns, 16ms },
+        { "now", 0ns, 0ms },
+        { "passed", -3ms, 0ms },
+    };
+    ActionStack actions;
+    const ActionStack::TimePoint now {};
+    actions.SetClock([now] { return now; });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(actions.Until(now + row.ahead), row.wait);
+    }
+}

@@ -7,15 +7,10 @@
 // - opening the Shots window on 10,000 shots (budget: 100 ms of CPU).
 // Runs on the offscreen platform: QT_QPA_PLATFORM=offscreen build-bench/bench/bench_instrument
 
-#include "commands/Commands.h"
-#include "commands/InstrumentCommands.h"
-#include "commands/Redraw.h"
-#include "commands/TargetDrag.h"
 #include "draw/SceneRenderer.h"
 #include "qtcanvas/ImageCanvas.h"
 #include "scene/Aim.h"
-#include "support/FakeView.h"
-#include "support/StartState.h"
+#include "support/LessonDriver.h"
 #include "ui/ShotsWindow.h"
 
 #include <QApplication>
@@ -30,29 +25,28 @@ constexpr int CanvasWidthPx = 641, CanvasHeightPx = 545;
 // A 3840 x 2160 screen holds the designed form about three times over.
 constexpr qreal Ratio4K = 3;
 
-// A window's worth of state on an image canvas, with trails kept from earlier shots.
+// The lesson on an image canvas, with trails kept from earlier shots.
 struct Scene {
     ImageCanvas canvas { CanvasWidthPx, CanvasHeightPx, Ratio4K };
-    FakeView view { canvas };
-    SceneState s;
+    LessonDriver lesson { &canvas };
+    SceneState& s = lesson.Scene();
 
     explicit Scene(int kept)
     {
-        StartScene(s, view, 9615, 8175);
-        Command1Click(s, view);
-        KeepTrailsClick(s, view, kept > 0);
+        lesson.Switch(LessonEvent::Kind::KeepTrails, kept > 0);
         const char* speeds[] = { "18", "20", "22", "24", "26" };
         for (int i = 0; i < kept; ++i) {
-            view.speedText = speeds[i % 5];
-            Command4Click(s, view);
-            Command2Click(s, view);
+            lesson.Press(Control::Command1);
+            lesson.Aim("45", speeds[i % 5]);
+            lesson.Press(Control::Command2);
         }
-        view.speedText = "20";
-        Command4Click(s, view);
+        lesson.Press(Control::Command1);
+        lesson.Aim("45", "20");
         ResetArrow(s);
         s.Shot = true;
         s.TimeStep = 0.15f;
     }
+    bool Handle(const LessonEvent& event) { return lesson.lesson.Handle(event); }
 };
 
 // One step of a flight in the air: the arrow moved, the scene redrawn with what the
@@ -76,7 +70,7 @@ void FlightStep(benchmark::State& state)
         s.HeadX += static_cast<float>(s.TimeStep * s.Vx);
         s.HeadY += static_cast<float>(s.TimeStep * s.Vy);
         s.Vy -= 9.8 * s.TimeStep;
-        RedrawScene(s, scene.view);
+        scene.Handle(LessonEvent::Of(LessonEvent::Kind::PictureLost));
         DrawTrail(scene.canvas, s, static_cast<std::int16_t>(steps / 5));
         benchmark::DoNotOptimize(scene.canvas.Image().constBits());
     }
@@ -91,8 +85,8 @@ void Hover(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const TrailDot& dot = trail.Dots[i++ % trail.Dots.size()];
-        Picture1Hover(scene.s, scene.view, dot.X + 10, dot.Y - 10, 120);
-        benchmark::DoNotOptimize(scene.view.Of(Readout::DotReadout).caption.data());
+        scene.Handle(LessonEvent::Hovering(dot.X + 10, dot.Y - 10, 120));
+        benchmark::DoNotOptimize(scene.lesson.Label(LessonLabel::DotReadout).caption.data());
     }
 }
 BENCHMARK(Hover)->Unit(benchmark::kMicrosecond);
@@ -101,11 +95,11 @@ BENCHMARK(Hover)->Unit(benchmark::kMicrosecond);
 void DragMove(benchmark::State& state)
 {
     Scene scene(0);
-    Picture1MouseDown(scene.s, scene.view, scene.s.TargetX, scene.s.TargetY);
+    scene.Handle(LessonEvent::At(LessonEvent::Kind::PointerDown, scene.s.TargetX, scene.s.TargetY));
     float x = scene.s.TargetX;
     for (auto _ : state) {
         x = x > 8000 ? 3000 : x + 15;
-        Picture1MouseMove(scene.s, scene.view, x, 2200);
+        scene.Handle(LessonEvent::At(LessonEvent::Kind::PointerMove, x, 2200));
         benchmark::DoNotOptimize(scene.canvas.Image().constBits());
     }
 }

@@ -5,6 +5,7 @@
 #include "actions/Coroutine.h"
 #include "actions/Task.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -95,6 +96,13 @@ public:
     std::uint64_t TopWaitSerial() const;
 
     TimePoint Now() const { return clock_ ? clock_() : Clock::now(); }
+    // How long from now until moment, in whole milliseconds rounded up so that a timer armed for
+    // it never wakes before it; 0 once it has passed.
+    std::chrono::milliseconds Until(TimePoint moment) const
+    {
+        return std::max(std::chrono::ceil<std::chrono::milliseconds>(moment - Now()),
+            std::chrono::milliseconds(0));
+    }
     // Replaces the clock (a test's, or an accelerated one).
     void SetClock(std::function<TimePoint()> clock) { clock_ = std::move(clock); }
 

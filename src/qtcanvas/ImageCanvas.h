@@ -94,6 +94,7 @@ private:
     void PaintArc(float x, float y, float r, Rgb colour, float start, float end);
     void PaintPoint(float x, float y, Rgb colour);
     void PaintText(const DrawCall& call);
+    // The width of strokes and dots in device pixels, by the rule of draw/StrokeRule.h.
     int StrokeDevicePixels() const;
     qreal StrokeWidth() const;
     QPen StrokePen(Rgb colour) const;

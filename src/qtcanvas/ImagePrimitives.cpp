@@ -5,6 +5,7 @@
 #include "qtcanvas/ImageCanvas.h"
 
 #include "draw/PixelClip.h"
+#include "draw/StrokeRule.h"
 #include "qtcanvas/RowRuns.h"
 
 #include <QFont>
@@ -21,13 +22,10 @@
 
 namespace {
 
-constexpr int MaxPenWidth = 64;
 // Shapes cut down to the image keep this margin, so that the cut edges never show.
 constexpr double ClipMargin = 2 * MaxPenWidth;
 // Shapes that stay within this distance of the image go to QPainter unchanged.
 constexpr double SafeMargin = 2000;
-// Dashes and gaps, in pen widths of the design.
-constexpr double DashOn = 6, DashOff = 4;
 // Text taller than this many logical pixels comes only from wild scales: it is not drawn.
 constexpr double MaxTextPixels = 2048;
 
@@ -204,19 +202,13 @@ void ImageCanvas::PaintPoint(float x, float y, Rgb colour)
     const qreal w = StrokeWidth();
     if (!IsFinite(p) || !ImageRect().adjusted(-w, -w, w, w).contains(p))
         return;
-    // A square of n by n device pixels around the pixel of the design that holds the point,
-    // on the grid of the design's pixels zoomed, so that the picture is the designed one,
-    // larger or smaller. It is written directly into the picture, the value a painter
-    // would write: a flight's trail is dozens of dots per step, and a painter for each would
-    // cost more than the dots.
+    // The dot's square is written directly into the picture, the value a painter would write:
+    // a flight's trail is dozens of dots per step, and a painter for each would cost more than
+    // the dots.
     const qreal ratio = DevicePixelRatio();
-    const double zoom = Zoom(), perDesignPixel = zoom * ratio;
-    const int back = (std::clamp(active_.PenWidth, 1, MaxPenWidth) - 1) / 2;
-    const auto corner = [&](double logical) {
-        return static_cast<int>(std::lround((std::floor(logical / zoom) - back) * perDesignPixel));
-    };
-    const int n = StrokeDevicePixels();
-    const QRect square(corner(p.x()), corner(p.y()), n, n);
+    const PixelRect dot = DotPixels(p.x(), p.y(), active_.PenWidth, Zoom(), ratio);
+    const int n = dot.Width;
+    const QRect square(dot.X, dot.Y, n, n);
     if (direct_ != nullptr) {
         PaintDot(square, colour);
         return;
@@ -268,14 +260,9 @@ void ImageCanvas::PaintText(const DrawCall& call)
     });
 }
 
-// PenWidth pixels of the design, zoomed to the picture's device pixels: whole ones, at least
-// one, and no more than MaxPenWidth logical pixels.
 int ImageCanvas::StrokeDevicePixels() const
 {
-    const qreal ratio = DevicePixelRatio();
-    const double logical
-        = std::min(std::clamp(active_.PenWidth, 1, MaxPenWidth) * Zoom(), double(MaxPenWidth));
-    return std::max(1, static_cast<int>(std::lround(logical * ratio)));
+    return StrokePixels(active_.PenWidth, Zoom(), DevicePixelRatio());
 }
 
 // The width of strokes in logical pixels.
@@ -290,8 +277,7 @@ QPen ImageCanvas::StrokePen(Rgb colour) const
     if (active_.DashStyle == Dash::Dashed) {
         // Dashes as long as the design's, zoomed: the pen's width is rounded to device
         // pixels, its dashes are not.
-        const double designed = std::clamp(active_.PenWidth, 1, MaxPenWidth) * Zoom();
-        const double stretch = designed / StrokeWidth();
+        const double stretch = DesignedPen(active_.PenWidth, Zoom()) / StrokeWidth();
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern({ DashOn * stretch, DashOff * stretch });
     }

@@ -27,7 +27,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 
 Form1::Form1(std::optional<double> zoom)
     : QMainWindow(nullptr)
@@ -298,10 +297,7 @@ void Form1::WakeAt(std::optional<ActionStack::TimePoint> moment)
         Ui.Timer1->start(0);
         return;
     }
-    // Rounded up, so the wake-up never comes before its moment.
-    const auto left
-        = std::chrono::ceil<std::chrono::milliseconds>(*moment - lesson_.Actions().Now());
-    Ui.Timer1->start(std::max(left, std::chrono::milliseconds(0)));
+    Ui.Timer1->start(lesson_.Actions().Until(*moment));
 }
 
 void Form1::WakeUp()

@@ -3,6 +3,7 @@
 #include "web/WebCanvas.h"
 
 #include "draw/PixelClip.h"
+#include "draw/StrokeRule.h"
 
 #include <emscripten/emscripten.h>
 
@@ -54,9 +55,6 @@ EM_JS(void, web_restore, (int x, int y, int width, int height), {
 
 namespace {
 
-constexpr int MaxPenWidth = 64;
-// Dashes and gaps, in pen widths of the design.
-constexpr double DashOn = 6, DashOff = 4;
 // Shapes are cut down to the picture and this margin of device pixels around it.
 constexpr double Margin = 2 * MaxPenWidth;
 // Ellipses and arcs within this margin of device pixels go to the 2D context whole.
@@ -256,12 +254,9 @@ PixelBox WebCanvas::SafeBox() const
     return PixelBox { 0, 0, double(whole.Width), double(whole.Height) }.Grown(SafeMargin);
 }
 
-// PenWidth pixels of the design, zoomed to device pixels: whole ones, at least one.
 int WebCanvas::StrokePixels() const
 {
-    const double logical
-        = std::min(std::clamp(active_.PenWidth, 1, MaxPenWidth) * Zoom(), double(MaxPenWidth));
-    return std::max(1, static_cast<int>(std::lround(logical * ratio_)));
+    return ::StrokePixels(active_.PenWidth, Zoom(), ratio_);
 }
 
 void WebCanvas::FlushRuns(Rgb colour)
@@ -301,7 +296,7 @@ void WebCanvas::PaintLine(double x1, double y1, double x2, double y2, bool dashe
     const long dx = bx - ax, dy = by - ay;
     const long steps = std::max(std::labs(dx), std::labs(dy));
     // Dashes as long as the design's, zoomed, counted from the line's own start.
-    const double designed = std::clamp(active_.PenWidth, 1, MaxPenWidth) * Zoom() * ratio_;
+    const double designed = DesignedPen(active_.PenWidth, Zoom()) * ratio_;
     const double on = DashOn * designed, period = (DashOn + DashOff) * designed;
     const double skipped = std::hypot(x1 - fromX, y1 - fromY);
     const double length = std::hypot(double(dx), double(dy));
@@ -467,16 +462,8 @@ void WebCanvas::PaintPoint(const DrawCall& call)
     if (!Finite(px, py) || px < -MaxPenWidth || py < -MaxPenWidth || px > widthPx_ + MaxPenWidth
         || py > heightPx_ + MaxPenWidth)
         return;
-    // A square of n by n device pixels around the pixel of the design that holds the point, on
-    // the grid of the design's pixels zoomed, so that the picture is the designed one.
-    const double zoom = Zoom(), perDesignPixel = zoom * ratio_;
-    const int back = (std::clamp(active_.PenWidth, 1, MaxPenWidth) - 1) / 2;
-    const auto corner = [&](double logical) {
-        return static_cast<std::int32_t>(
-            std::lround((std::floor(logical / zoom) - back) * perDesignPixel));
-    };
-    const int n = StrokePixels();
-    runs_.insert(runs_.end(), { corner(px), corner(py), n, n });
+    const PixelRect dot = DotPixels(px, py, active_.PenWidth, Zoom(), ratio_);
+    runs_.insert(runs_.end(), { dot.X, dot.Y, dot.Width, dot.Height });
     FlushRuns(call.Colour);
 }
 

@@ -60,6 +60,7 @@ private:
     double DeviceY(float y) const;
     PixelBox ClipBox() const;
     PixelBox SafeBox() const;
+    // The width of strokes and dots in device pixels, by the rule of draw/StrokeRule.h.
     int StrokePixels() const;
     void FlushRuns(Rgb colour);
     // The area (device pixels) a shape may have painted, for the frame cache.

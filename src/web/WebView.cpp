@@ -7,7 +7,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 // The page's side: Module.page holds the functions of the page's script that act on its
@@ -217,10 +216,7 @@ void WebView::WakeAt(std::optional<ActionStack::TimePoint> moment)
         web_stop_timer();
         return;
     }
-    // Rounded up, so the wake-up never comes before its moment.
-    const auto left
-        = std::chrono::duration<double, std::milli>(*moment - lesson_.Actions().Now()).count();
-    web_arm_timer(std::max(0.0, std::ceil(left)));
+    web_arm_timer(static_cast<double>(lesson_.Actions().Until(*moment).count()));
 }
 
 void WebView::PlaceLabel(const std::string& id, float left, float top)

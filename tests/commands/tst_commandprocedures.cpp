@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "commands/Commands.h"
-#include "commands/TargetDrag.h"
 #include "scene/Readouts.h"
-#include "support/FakeView.h"
-#include "support/RecordingCanvas.h"
+#include "support/LessonDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The commands on a fresh scene, drawing on a recording canvas.
-struct Window {
-    RecordingCanvas canvas;
-    FakeView view { canvas };
-    SceneState s;
-
-    Window() { StartScene(s, view, 9615, 8175); }
-
-    std::string Readout(Readout label) { return view.Of(label).caption; }
-};
 
 int DashedSinceLastClear(const RecordingCanvas& canvas)
 {
@@ -39,92 +25,112 @@ int DashedSinceLastClear(const RecordingCanvas& canvas)
     return dashed;
 }
 
+bool AnyLabel7Visible(LessonDriver& w)
+{
+    for (int i = 0; i < Label7Count; ++i) {
+        if (w.Label(Label7At(i)).visible)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-// The commands as plain procedures: what they write, show, focus and draw through the view.
+// The commands through the lesson: what they write, show, focus and draw.
 
 TEST(CommandProcedures, startSceneDrawsTheFirstPicture)
 {
-    Window w;
-    EXPECT_FLOAT_EQ(w.s.TargetX, 6000.0f);
-    EXPECT_FLOAT_EQ(w.s.TargetY, 2200.0f);
-    EXPECT_FLOAT_EQ(w.s.MetresPerUnit, 0.01f);
+    LessonDriver w;
+    EXPECT_FLOAT_EQ(w.Scene().TargetX, 6000.0f);
+    EXPECT_FLOAT_EQ(w.Scene().TargetY, 2200.0f);
+    EXPECT_FLOAT_EQ(w.Scene().MetresPerUnit, 0.01f);
     EXPECT_TRUE(w.canvas.calls.front().What == DrawCall::Op::Scale);
     EXPECT_EQ(Arguments(w.canvas.calls.front()), (std::vector<float> { 0, 8175, 9615, 0 }));
     // The background alone, then the whole scene.
     EXPECT_EQ(w.canvas.Only(DrawCall::Op::Clear).size(), std::size_t(2));
-    EXPECT_TRUE(w.view.enabled == AtStartUp());
+    EXPECT_TRUE(w.display.enabled == AtStartUp());
 }
 
+// RESET after a shot at a moved target, then after the construction with its labels and a
+// worked solution's message: the read-outs are written anew, the trail, the construction and
+// its labels go, and the aim point follows the target.
 TEST(CommandProcedures, resetWritesReadOutsAndClears)
 {
-    Window w;
-    w.s.TargetX = 4321;
-    w.s.TargetY = 60;
-    w.s.GeometryOn = true;
-    w.s.Shot = true;
-    w.s.TrailX[7] = 99;
-    w.view.ShowMessage(true);
-    w.view.ShowLabel7(3, true);
-    Command1Click(w.s, w.view);
+    LessonDriver w;
+    w.Down(6000, 2200);
+    w.Move(4321, 60);
+    w.Up(4321, 60);
+    w.Press(Control::Command1);
+    w.Press(Control::Command4);
+    w.Press(Control::Command2);
+    ASSERT_TRUE(w.Scene().Shot);
+    ASSERT_NE(w.Scene().TrailX[7], 0.0f);
+    w.Press(Control::Command1);
+    EXPECT_FLOAT_EQ(w.Scene().TimeStep, 0.15f);
+    EXPECT_EQ(w.Label(LessonLabel::Label4).caption, "43.21  0.60");
+    EXPECT_EQ(w.Label(LessonLabel::Label2).caption, "11.05  11.25");
+    EXPECT_FALSE(w.Scene().Shot);
+    EXPECT_EQ(w.Scene().TrailX[7], 0.0f);
+    EXPECT_FLOAT_EQ(w.Scene().AimX, 4321.0f);
 
-    EXPECT_FLOAT_EQ(w.s.TimeStep, 0.15f);
-    EXPECT_EQ(w.Readout(Readout::Label4), "43.21  0.60");
-    EXPECT_EQ(w.Readout(Readout::Label2), "11.05  11.25");
-    EXPECT_TRUE(!w.s.GeometryOn && !w.s.Shot);
-    EXPECT_EQ(w.s.TrailX[7], 0.0f);
-    EXPECT_FALSE(w.view.messageVisible);
-    EXPECT_TRUE(std::none_of(
-        w.view.label7Visible.begin(), w.view.label7Visible.end(), [](bool v) { return v; }));
-    EXPECT_FLOAT_EQ(w.s.AimX, 4321.0f);
+    w.Press(Control::Command4);
+    w.Press(Control::Geometry);
+    w.Press(Control::VelocityDiagram);
+    ASSERT_TRUE(w.lesson.MessageVisible() && AnyLabel7Visible(w) && w.Scene().GeometryOn);
+    w.Press(Control::Command1);
+    EXPECT_FALSE(w.Scene().GeometryOn);
+    EXPECT_FALSE(w.lesson.MessageVisible());
+    EXPECT_FALSE(w.Label(LessonLabel::Label9).visible);
+    EXPECT_FALSE(AnyLabel7Visible(w));
 }
 
 TEST(CommandProcedures, adjustAimsAndFocusesShoot)
 {
-    Window w;
-    Command1Click(w.s, w.view);
-    w.view.angleText = "30";
-    Command4Click(w.s, w.view);
+    LessonDriver w;
+    w.Press(Control::Command1);
+    w.Type(0, "30");
+    w.Press(Control::Command4);
 
-    EXPECT_TRUE(w.view.enabled.Command2);
-    EXPECT_EQ(w.view.events.back(), "Focus Command2");
-    EXPECT_LT(std::abs(w.s.AngleRad - 30 * 3.14159 / 180), 1e-12);
+    EXPECT_TRUE(w.display.enabled.Command2);
+    EXPECT_EQ(w.display.focus, std::optional(Control::Command2));
+    EXPECT_LT(std::abs(w.Scene().AngleRad - 30 * 3.14159 / 180), 1e-12);
     // The construction (dashed lines) follows the scene only once Geometry was chosen.
     EXPECT_EQ(DashedSinceLastClear(w.canvas), 0);
-    GeometryClick(w.s, w.view);
-    Command4Click(w.s, w.view);
+    w.Press(Control::Geometry);
+    w.Press(Control::Command4);
     EXPECT_EQ(DashedSinceLastClear(w.canvas), 4);
-    EXPECT_TRUE(w.view.enabled.Motion && w.view.enabled.BestAngle && w.view.enabled.Angle);
+    EXPECT_TRUE(w.display.enabled.Motion && w.display.enabled.BestAngle && w.display.enabled.Angle);
 }
 
 TEST(CommandProcedures, flightHandsEveryStepToTheView)
 {
-    Window w;
-    Command1Click(w.s, w.view);
-    Command4Click(w.s, w.view);
+    LessonDriver w;
+    w.Press(Control::Command1);
+    w.Press(Control::Command4);
     std::vector<float> headsSeen;
     // The arrow-head read-out names the place of every step drawn so far.
     int readoutBehind = 0;
-    w.view.onFlightStep = [&w, &headsSeen, &readoutBehind] {
-        headsSeen.push_back(w.s.HeadX);
+    w.onFlightStep = [&w, &headsSeen, &readoutBehind] {
+        headsSeen.push_back(w.Scene().HeadX);
         const std::string expected
-            = headsSeen.size() == 1 ? "11.05  11.25" : FlyingHeadReadout(w.s);
-        if (w.Readout(Readout::Label2) != expected)
+            = headsSeen.size() == 1 ? "11.05  11.25" : FlyingHeadReadout(w.Scene());
+        if (w.Label(LessonLabel::Label2).caption != expected)
             ++readoutBehind;
     };
-    Command2Click(w.s, w.view);
+    w.Press(Control::Command2);
+    const std::string head = w.Label(LessonLabel::Label2).caption;
     EXPECT_EQ(readoutBehind, 0);
-    EXPECT_EQ(w.Readout(Readout::Label2), FlyingHeadReadout(w.s));
-    EXPECT_TRUE(w.Readout(Readout::Label2).starts_with("61.11  -")) << w.Readout(Readout::Label2);
+    EXPECT_EQ(head, FlyingHeadReadout(w.Scene()));
+    EXPECT_TRUE(head.starts_with("61.11  -")) << head;
 
     // Once before every step: the first at the home position, the last after the step before
     // the arrow landed.
-    EXPECT_EQ(w.view.flightSteps, int(w.s.StepCount));
+    EXPECT_EQ(w.flightSteps, int(w.Scene().StepCount));
     ASSERT_FALSE(headsSeen.empty());
     EXPECT_FLOAT_EQ(headsSeen.front(), 1105.0f);
-    EXPECT_LT(headsSeen.back(), w.s.HeadX);
-    EXPECT_TRUE(w.s.Shot && !w.s.Hit);
-    EXPECT_TRUE(!w.view.enabled.Command2 && !w.view.enabled.Command4);
+    EXPECT_LT(headsSeen.back(), w.Scene().HeadX);
+    EXPECT_TRUE(w.Scene().Shot && !w.Scene().Hit);
+    EXPECT_TRUE(!w.display.enabled.Command2 && !w.display.enabled.Command4);
 }
 
 struct DemonstrationRow {
@@ -141,55 +147,55 @@ TEST(CommandProcedures, demonstrationEndsWithFocusOnAdjust)
     };
     for (const DemonstrationRow& row : rows) {
         SCOPED_TRACE(row.name);
-        Window w;
-        Command1Click(w.s, w.view);
-        Command4Click(w.s, w.view);
-        GeometryClick(w.s, w.view);
-        w.view.focused.clear();
+        LessonDriver w;
+        w.Press(Control::Command1);
+        w.Press(Control::Command4);
+        w.Press(Control::Geometry);
+        w.display.focused.clear();
         int waits = 0;
-        w.view.onWait = [&](std::int16_t) {
+        w.onWait = [&](std::int16_t) {
             if (row.shootMeanwhile && waits++ == 10)
-                Command2Click(w.s, w.view);
+                w.Press(Control::Command2);
         };
-        MotionClick(w.s, w.view);
+        w.Press(Control::Motion);
 
         const bool adjustFocused
-            = std::find(w.view.focused.begin(), w.view.focused.end(), Control::Command4)
-            != w.view.focused.end();
+            = std::find(w.display.focused.begin(), w.display.focused.end(), Control::Command4)
+            != w.display.focused.end();
         EXPECT_EQ(adjustFocused, row.focused);
-        EXPECT_FALSE(w.view.busy);
+        EXPECT_FALSE(w.display.busy);
     }
 }
 
 TEST(CommandProcedures, quitEndsTheProgram)
 {
-    Window w;
-    Command3Click(w.view);
-    EXPECT_TRUE(w.view.ended);
+    LessonDriver w;
+    w.Press(Control::Command3);
+    EXPECT_TRUE(w.display.ended);
 }
 
 TEST(CommandProcedures, dragReadOuts)
 {
-    Window w;
-    Command1Click(w.s, w.view);
-    Command4Click(w.s, w.view);
-    Picture1MouseDown(w.s, w.view, 6000, 2200);
-    EXPECT_TRUE(w.s.Dragging);
-    EXPECT_TRUE(w.view.Of(Readout::Label8).visible);
-    EXPECT_EQ(w.Readout(Readout::Label8), "60.0  22.0");
-    EXPECT_FLOAT_EQ(w.view.Of(Readout::Label8).place.left, 6000 + 1335 / 3.0f);
+    LessonDriver w;
+    w.Press(Control::Command1);
+    w.Press(Control::Command4);
+    w.Down(6000, 2200);
+    EXPECT_TRUE(w.Scene().Dragging);
+    EXPECT_TRUE(w.Label(LessonLabel::Label8).visible);
+    EXPECT_EQ(w.Label(LessonLabel::Label8).caption, "60.0  22.0");
+    EXPECT_FLOAT_EQ(w.Label(LessonLabel::Label8).left, 6000 + 1335 / 3.0f);
 
-    Picture1MouseMove(w.s, w.view, 5000.4f, 1999.6f);
-    EXPECT_EQ(w.Readout(Readout::Label4), "50.0  20.0");
-    EXPECT_EQ(w.Readout(Readout::Label8), "50.0  20.0");
-    EXPECT_FLOAT_EQ(w.s.TargetX, 5000.4f);
+    w.Move(5000.4f, 1999.6f);
+    EXPECT_EQ(w.Label(LessonLabel::Label4).caption, "50.0  20.0");
+    EXPECT_EQ(w.Label(LessonLabel::Label8).caption, "50.0  20.0");
+    EXPECT_FLOAT_EQ(w.Scene().TargetX, 5000.4f);
 
-    Picture1MouseUp(w.s, w.view, 5000.4f, 1999.6f);
-    EXPECT_FALSE(w.s.Dragging);
-    EXPECT_FALSE(w.view.Of(Readout::Label8).visible);
-    EXPECT_EQ(w.Readout(Readout::Label4), "50.00  20.00");
+    w.Up(5000.4f, 1999.6f);
+    EXPECT_FALSE(w.Scene().Dragging);
+    EXPECT_FALSE(w.Label(LessonLabel::Label8).visible);
+    EXPECT_EQ(w.Label(LessonLabel::Label4).caption, "50.00  20.00");
     // The aim no longer fits the target.
-    EXPECT_TRUE(w.view.enabled == AfterDrop(AfterAdjust(AfterReset(AtStartUp()), false)));
+    EXPECT_TRUE(w.display.enabled == AfterDrop(AfterAdjust(AfterReset(AtStartUp()), false)));
 }
 
 struct Point {
@@ -216,39 +222,39 @@ TEST(CommandProcedures, pressOffTheTargetShowsThePointer)
     };
     for (const PressRow& row : rows) {
         SCOPED_TRACE(row.name);
-        Window w;
-        Picture1MouseDown(w.s, w.view, row.at.x, row.at.y);
-        EXPECT_EQ(w.s.Dragging, row.picked);
-        EXPECT_EQ(w.view.Of(Readout::Label10).visible, !row.picked);
+        LessonDriver w;
+        w.Down(row.at.x, row.at.y);
+        EXPECT_EQ(w.Scene().Dragging, row.picked);
+        EXPECT_EQ(w.Label(LessonLabel::Label10).visible, !row.picked);
         if (!row.picked) {
-            EXPECT_EQ(w.Readout(Readout::Label10), row.pointer);
-            EXPECT_FLOAT_EQ(w.view.Of(Readout::Label10).place.left, row.label.x);
-            EXPECT_FLOAT_EQ(w.view.Of(Readout::Label10).place.top, row.label.y);
+            EXPECT_EQ(w.Label(LessonLabel::Label10).caption, row.pointer);
+            EXPECT_FLOAT_EQ(w.Label(LessonLabel::Label10).left, row.label.x);
+            EXPECT_FLOAT_EQ(w.Label(LessonLabel::Label10).top, row.label.y);
         }
-        Picture1MouseUp(w.s, w.view, row.at.x, row.at.y);
-        EXPECT_FALSE(w.view.Of(Readout::Label10).visible);
-        EXPECT_FALSE(w.s.Dragging);
+        w.Up(row.at.x, row.at.y);
+        EXPECT_FALSE(w.Label(LessonLabel::Label10).visible);
+        EXPECT_FALSE(w.Scene().Dragging);
     }
 }
 
 TEST(CommandProcedures, lostButtonEndsTheDrag)
 {
-    Window w;
-    Picture1MouseDown(w.s, w.view, 6000, 2200);
-    Picture1MouseMove(w.s, w.view, 4000, 3000);
-    Picture1ButtonLost(w.s, w.view);
-    EXPECT_FALSE(w.s.Dragging);
-    EXPECT_FLOAT_EQ(w.s.TargetX, 4000.0f);
-    EXPECT_FLOAT_EQ(w.s.TargetY, 3000.0f);
-    EXPECT_EQ(w.Readout(Readout::Label4), "40.00  30.00");
-    EXPECT_FALSE(w.view.Of(Readout::Label8).visible);
+    LessonDriver w;
+    w.Down(6000, 2200);
+    w.Move(4000, 3000);
+    w.Send(LessonEvent::Of(LessonEvent::Kind::PointerLost));
+    EXPECT_FALSE(w.Scene().Dragging);
+    EXPECT_FLOAT_EQ(w.Scene().TargetX, 4000.0f);
+    EXPECT_FLOAT_EQ(w.Scene().TargetY, 3000.0f);
+    EXPECT_EQ(w.Label(LessonLabel::Label4).caption, "40.00  30.00");
+    EXPECT_FALSE(w.Label(LessonLabel::Label8).visible);
 
     // Off the target, only the pointer's read-out goes.
-    Picture1MouseDown(w.s, w.view, 100, 100);
-    EXPECT_TRUE(w.view.Of(Readout::Label10).visible);
-    Picture1ButtonLost(w.s, w.view);
-    EXPECT_FALSE(w.view.Of(Readout::Label10).visible);
-    EXPECT_FLOAT_EQ(w.s.TargetX, 4000.0f);
+    w.Down(100, 100);
+    EXPECT_TRUE(w.Label(LessonLabel::Label10).visible);
+    w.Send(LessonEvent::Of(LessonEvent::Kind::PointerLost));
+    EXPECT_FALSE(w.Label(LessonLabel::Label10).visible);
+    EXPECT_FLOAT_EQ(w.Scene().TargetX, 4000.0f);
 }
 
 struct HeldRow {
@@ -293,43 +299,43 @@ TEST(CommandProcedures, draggedTargetHeldOnCanvas)
         SCOPED_TRACE(row.name);
         const float px = row.pointer.x, py = row.pointer.y;
         const float hx = row.held.x, hy = row.held.y;
-        Window w;
-        Picture1MouseDown(w.s, w.view, 6000, 2200);
+        LessonDriver w;
+        w.Down(6000, 2200);
 
-        Picture1MouseMove(w.s, w.view, px, py);
-        EXPECT_FLOAT_EQ(w.s.TargetX, hx);
-        EXPECT_FLOAT_EQ(w.s.TargetY, hy);
-        EXPECT_EQ(w.Readout(Readout::Label4), row.whileMoving);
-        EXPECT_EQ(w.Readout(Readout::Label8), row.whileMoving);
-        EXPECT_FLOAT_EQ(w.view.Of(Readout::Label8).place.left, row.label.x);
-        EXPECT_FLOAT_EQ(w.view.Of(Readout::Label8).place.top, row.label.y);
+        w.Move(px, py);
+        EXPECT_FLOAT_EQ(w.Scene().TargetX, hx);
+        EXPECT_FLOAT_EQ(w.Scene().TargetY, hy);
+        EXPECT_EQ(w.Label(LessonLabel::Label4).caption, row.whileMoving);
+        EXPECT_EQ(w.Label(LessonLabel::Label8).caption, row.whileMoving);
+        EXPECT_FLOAT_EQ(w.Label(LessonLabel::Label8).left, row.label.x);
+        EXPECT_FLOAT_EQ(w.Label(LessonLabel::Label8).top, row.label.y);
         // The redraw shows the target where it is held.
         const std::vector<DrawCall> discs = w.canvas.Only(DrawCall::Op::Ellipse);
         EXPECT_TRUE(std::any_of(discs.begin(), discs.end(), [&](const DrawCall& c) {
             return c.Args[0] == hx && c.Args[1] == hy && c.Args[2] == TargetRadius;
         }));
 
-        Picture1MouseUp(w.s, w.view, px, py);
-        EXPECT_FLOAT_EQ(w.s.TargetX, hx);
-        EXPECT_FLOAT_EQ(w.s.TargetY, hy);
-        EXPECT_EQ(w.Readout(Readout::Label4), row.dropped);
+        w.Up(px, py);
+        EXPECT_FLOAT_EQ(w.Scene().TargetX, hx);
+        EXPECT_FLOAT_EQ(w.Scene().TargetY, hy);
+        EXPECT_EQ(w.Label(LessonLabel::Label4).caption, row.dropped);
 
         // Dropped there, it can be picked up again.
-        Picture1MouseDown(w.s, w.view, hx, hy);
-        EXPECT_TRUE(w.s.Dragging);
+        w.Down(hx, hy);
+        EXPECT_TRUE(w.Scene().Dragging);
     }
 }
 
 // Moved by the keys, the target is dragged and dropped step by step, and held as a drag is.
 TEST(CommandProcedures, arrowKeysStopAtTheCanvasEdge)
 {
-    Window w;
+    LessonDriver w;
     for (int i = 0; i < 200; ++i) // 100 m to the left and down, from 60 m, 22 m
-        Picture1KeyMove(w.s, w.view, -50, -50);
-    EXPECT_EQ(w.s.TargetX, 0.0f);
-    EXPECT_EQ(w.s.TargetY, 0.0f);
-    EXPECT_EQ(w.Readout(Readout::Label4), "0.00  0.00");
-    Picture1KeyMove(w.s, w.view, 50, 50); // one step back comes at once
-    EXPECT_FLOAT_EQ(w.s.TargetX, 50.0f);
-    EXPECT_FLOAT_EQ(w.s.TargetY, 50.0f);
+        w.KeyMove(-50, -50);
+    EXPECT_EQ(w.Scene().TargetX, 0.0f);
+    EXPECT_EQ(w.Scene().TargetY, 0.0f);
+    EXPECT_EQ(w.Label(LessonLabel::Label4).caption, "0.00  0.00");
+    w.KeyMove(50, 50); // one step back comes at once
+    EXPECT_FLOAT_EQ(w.Scene().TargetX, 50.0f);
+    EXPECT_FLOAT_EQ(w.Scene().TargetY, 50.0f);
 }

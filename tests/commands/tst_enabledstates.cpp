@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "commands/Commands.h"
 #include "commands/ControlTable.h"
 #include "commands/EnabledStates.h"
-#include "commands/TargetDrag.h"
-#include "support/FakeView.h"
-#include "support/RecordingCanvas.h"
+#include "support/LessonDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +10,8 @@
 #include <string>
 #include <vector>
 
-// Which buttons and menu items a pupil can use after a sequence of commands, given through the
-// commands as the window gives them.
+// Which buttons and menu items a pupil can use after a sequence of commands, given to the
+// lesson as a front end gives them.
 
 namespace {
 
@@ -57,39 +54,37 @@ Usable UsableOf(const EnabledStates& states)
     return usable;
 }
 
-// A main window at start-up with a pupil giving commands.
+// The lesson at start-up with a pupil giving commands.
 class Pupil {
 public:
-    Pupil() { StartScene(s, view, 9615, 8175); }
-
-    Usable Now() const { return UsableOf(view.enabled); }
+    Usable Now() { return UsableOf(w_.display.enabled); }
 
     void Give(Event event)
     {
         switch (event) {
         case Event::Reset:
-            Command1Click(s, view);
+            w_.Press(Control::Command1);
             break;
         case Event::Adjust:
-            Command4Click(s, view);
+            w_.Press(Control::Command4);
             break;
         case Event::Shoot:
-            Command2Click(s, view);
+            w_.Press(Control::Command2);
             break;
         case Event::Edit:
-            Text1Change(view);
+            w_.Type(1, "20");
             break;
         case Event::Geometry:
-            GeometryClick(s, view);
+            w_.Press(Control::Geometry);
             break;
         case Event::Motion:
-            MotionClick(s, view);
+            w_.Press(Control::Motion);
             break;
         case Event::VelocityDiagram:
-            VelocityDiagramClick(s, view);
+            w_.Press(Control::VelocityDiagram);
             break;
         case Event::Drop:
-            Drop();
+            w_.Drop(5000, 2000);
             break;
         case Event::ShootAndDropInFlight:
         case Event::ShootAndResetInFlight:
@@ -102,27 +97,20 @@ public:
     Usable inFlight;
 
 private:
-    void Drop()
-    {
-        Picture1MouseDown(s, view, s.TargetX, s.TargetY);
-        Picture1MouseUp(s, view, 5000, 2000);
-    }
-
     void ShootWith(Event meanwhile)
     {
-        view.onFlightStep = [this, meanwhile] {
-            if (view.flightSteps == 2) {
+        const int before = w_.flightSteps;
+        w_.onFlightStep = [this, meanwhile, before] {
+            if (w_.flightSteps == before + 2) {
                 inFlight = Now();
                 Give(meanwhile);
             }
         };
-        Command2Click(s, view);
-        view.onFlightStep = nullptr;
+        w_.Press(Control::Command2);
+        w_.onFlightStep = nullptr;
     }
 
-    RecordingCanvas canvas;
-    FakeView view { canvas };
-    SceneState s;
+    LessonDriver w_;
 };
 
 const Usable Always { "RESET", "QUIT", "Problems", "Solutions" };

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 //
-// The instrument's commands on a fake view: kept trails through RESET and ADJUST, the grid
+// The instrument's commands through the lesson: kept trails through RESET and ADJUST, the grid
 // under the scene, reading a dot under the pointer, the keyboard's cursor, and the status line
 // of a paused flight.
-#include "commands/FlightLoop.h"
-#include "commands/InstrumentCommands.h"
-#include "commands/TargetDrag.h"
 #include "draw/InstrumentDrawing.h"
 #include "draw/Palette.h"
 #include "scene/InstrumentText.h"
@@ -46,7 +43,7 @@ struct Window : StartedWindow {
                 return c.What == DrawCall::Op::Line && c.Colour == colour;
             }));
     }
-    const FakeView::Label& DotLabel() { return view.Of(Readout::DotReadout); }
+    const RecordingDisplay::Shown& DotLabel() { return Label(LessonLabel::DotReadout); }
 };
 
 // Without keeping, RESET clears the trail as it always has, and nothing is left to read.
@@ -54,15 +51,15 @@ TEST(InstrumentCommands, keepingOffClearsAsBefore)
 {
     Window w;
     w.Shoot("45", "20");
-    const std::size_t dots = w.s.Measure.Current.Dots.size();
+    const std::size_t dots = w.Scene().Measure.Current.Dots.size();
     ASSERT_GT(dots, 0U);
     EXPECT_EQ(w.Dots(Black), dots); // the last step drew the whole trail
-    Command1Click(w.s, w.view);
+    w.Press(Control::Command1);
     EXPECT_EQ(w.Dots(Black), 0U);
     EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
-    EXPECT_FALSE(NearestDot(w.s.Measure, 2000, 2000, 1e9f));
+    EXPECT_FALSE(NearestDot(w.Scene().Measure, 2000, 2000, 1e9f));
     // The table lists the shot all the same.
-    EXPECT_EQ(w.s.Measure.Shots.size(), 1U);
+    EXPECT_EQ(w.Scene().Measure.Shots.size(), 1U);
 }
 
 // With keeping on, two shots stay through RESET and ADJUST, fainter, each with its apex ring;
@@ -70,18 +67,18 @@ TEST(InstrumentCommands, keepingOffClearsAsBefore)
 TEST(InstrumentCommands, keptTrailsStayThroughResetAndAdjust)
 {
     Window w;
-    KeepTrailsClick(w.s, w.view, true);
+    w.Switch(LessonEvent::Kind::KeepTrails, true);
     w.Shoot("45", "20");
-    const std::size_t first = w.s.Measure.Current.Dots.size();
+    const std::size_t first = w.Scene().Measure.Current.Dots.size();
     w.Shoot("60", "25");
-    const std::size_t second = w.s.Measure.Current.Dots.size();
-    Command1Click(w.s, w.view);
+    const std::size_t second = w.Scene().Measure.Current.Dots.size();
+    w.Press(Control::Command1);
     EXPECT_EQ(w.Dots(KeptTrailColour), first + second);
-    Command4Click(w.s, w.view);
+    w.Press(Control::Command4);
     EXPECT_EQ(w.Dots(KeptTrailColour), first + second);
-    ASSERT_EQ(w.s.Measure.Kept.size(), 2U);
-    EXPECT_EQ(w.s.Measure.Kept[0].Shot, 1);
-    EXPECT_EQ(w.s.Measure.Kept[1].Shot, 2);
+    ASSERT_EQ(w.Scene().Measure.Kept.size(), 2U);
+    EXPECT_EQ(w.Scene().Measure.Kept[0].Shot, 1);
+    EXPECT_EQ(w.Scene().Measure.Kept[1].Shot, 2);
     // Two rings at the apexes, drawn transparent in the kept colour.
     const std::vector<DrawCall> picture = w.Picture();
     const auto rings = std::count_if(picture.begin(), picture.end(), [](const DrawCall& c) {
@@ -92,20 +89,20 @@ TEST(InstrumentCommands, keptTrailsStayThroughResetAndAdjust)
 
     for (int i = 0; i < 5; ++i)
         w.Shoot("45", "15");
-    Command1Click(w.s, w.view);
-    ASSERT_EQ(w.s.Measure.Kept.size(), Instrument::MostKept);
-    EXPECT_EQ(w.s.Measure.Kept.front().Shot, 3);
-    EXPECT_EQ(w.s.Measure.Kept.back().Shot, 7);
-    EXPECT_EQ(w.s.Measure.Shots.size(), 7U);
+    w.Press(Control::Command1);
+    ASSERT_EQ(w.Scene().Measure.Kept.size(), Instrument::MostKept);
+    EXPECT_EQ(w.Scene().Measure.Kept.front().Shot, 3);
+    EXPECT_EQ(w.Scene().Measure.Kept.back().Shot, 7);
+    EXPECT_EQ(w.Scene().Measure.Shots.size(), 7U);
 
-    ClearTrailsClick(w.s, w.view);
+    w.Send(LessonEvent::Of(LessonEvent::Kind::ClearTrails));
     EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
-    EXPECT_EQ(w.s.Measure.Shots.size(), 7U);
+    EXPECT_EQ(w.Scene().Measure.Shots.size(), 7U);
     // Keeping switched off lets the kept trails go.
     w.Shoot("45", "20");
-    Command1Click(w.s, w.view);
-    EXPECT_EQ(w.s.Measure.Kept.size(), 1U);
-    KeepTrailsClick(w.s, w.view, false);
+    w.Press(Control::Command1);
+    EXPECT_EQ(w.Scene().Measure.Kept.size(), 1U);
+    w.Switch(LessonEvent::Kind::KeepTrails, false);
     EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
 }
 
@@ -114,24 +111,24 @@ TEST(InstrumentCommands, keptTrailsStayThroughResetAndAdjust)
 TEST(InstrumentCommands, clearTrailsDuringAFlight)
 {
     Window w;
-    KeepTrailsClick(w.s, w.view, true);
+    w.Switch(LessonEvent::Kind::KeepTrails, true);
     w.Shoot("45", "20");
-    Command1Click(w.s, w.view);
+    w.Press(Control::Command1);
     ASSERT_GT(w.Dots(KeptTrailColour), 0U);
-    const int before = w.view.flightSteps;
-    w.view.onFlightStep = [&w, before] {
-        if (w.view.flightSteps == before + 40)
-            ClearTrailsClick(w.s, w.view);
+    const int before = w.flightSteps;
+    w.onFlightStep = [&w, before] {
+        if (w.flightSteps == before + 40)
+            w.Send(LessonEvent::Of(LessonEvent::Kind::ClearTrails));
     };
     w.Shoot("50", "20");
-    const FlightTrail& trail = w.s.Measure.Current;
+    const FlightTrail& trail = w.Scene().Measure.Current;
     ASSERT_GT(trail.Dots.size(), 10U);
     EXPECT_EQ(trail.Dots.front().Step, 1);
     for (std::size_t i = 1; i < trail.Dots.size(); ++i)
         EXPECT_EQ(trail.Dots[i].Step - trail.Dots[i - 1].Step, 5);
     EXPECT_EQ(w.Dots(Black), trail.Dots.size());
     EXPECT_EQ(w.Dots(KeptTrailColour), 0U);
-    EXPECT_TRUE(w.s.Measure.Kept.empty());
+    EXPECT_TRUE(w.Scene().Measure.Kept.empty());
 }
 
 // The grid lies under the scene: after the meadow, before the archer; off, none of its lines.
@@ -139,7 +136,7 @@ TEST(InstrumentCommands, gridUnderTheScene)
 {
     Window w;
     EXPECT_EQ(w.Lines(GridColour), 0U);
-    GridClick(w.s, w.view, true);
+    w.Switch(LessonEvent::Kind::Grid, true);
     const std::vector<DrawCall> picture = w.Picture();
     const auto meadow = std::find_if(picture.begin(), picture.end(), [](const DrawCall& c) {
         return c.What == DrawCall::Op::FillBox && c.Colour == MeadowColour;
@@ -154,7 +151,7 @@ TEST(InstrumentCommands, gridUnderTheScene)
     // Nine lines across (10 m to 90 m of 96.15 m) and eight up (to 80 m of 81.75 m).
     EXPECT_EQ(w.Lines(GridColour), 17U);
     EXPECT_EQ(picture.back().Settings.PenWidth, 1);
-    GridClick(w.s, w.view, false);
+    w.Switch(LessonEvent::Kind::Grid, false);
     EXPECT_EQ(w.Lines(GridColour), 0U);
 }
 
@@ -163,28 +160,28 @@ TEST(InstrumentCommands, hoverReadsTheNearestDot)
 {
     Window w;
     w.Shoot("45", "20");
-    const FlightTrail& trail = w.s.Measure.Current;
+    const FlightTrail& trail = w.Scene().Measure.Current;
     const TrailDot& dot = trail.Dots.at(10);
-    Picture1Hover(w.s, w.view, dot.X + 20, dot.Y - 20, 100);
+    w.Send(LessonEvent::Hovering(dot.X + 20, dot.Y - 20, 100));
     EXPECT_TRUE(w.DotLabel().visible);
     EXPECT_EQ(w.DotLabel().caption, DotText(ReadDot(trail, dot), trail.Shot));
     EXPECT_TRUE(w.DotLabel().caption.starts_with("Shot 1:   t = 0.77 s")) << w.DotLabel().caption;
-    Picture1Hover(w.s, w.view, dot.X + 500, dot.Y + 500, 100);
+    w.Send(LessonEvent::Hovering(dot.X + 500, dot.Y + 500, 100));
     EXPECT_FALSE(w.DotLabel().visible);
 
     // The last dot lies near the right edge: the label turns to stay whole.
-    w.view.readoutWidth = 4000;
+    w.display.readoutWidth = 4000;
     const TrailDot& last = trail.Dots.back();
-    Picture1Hover(w.s, w.view, last.X, last.Y, 100);
+    w.Send(LessonEvent::Hovering(last.X, last.Y, 100));
     EXPECT_TRUE(w.DotLabel().visible);
-    EXPECT_LE(w.DotLabel().place.left + w.view.readoutWidth, w.s.CanvasWidth);
-    EXPECT_GE(w.DotLabel().place.left, 0);
+    EXPECT_LE(w.DotLabel().left + w.display.readoutWidth, w.Scene().CanvasWidth);
+    EXPECT_GE(w.DotLabel().left, 0);
 
     // A drag reads nothing; after the drop's redraw, without keeping, no dot is left.
-    Picture1MouseDown(w.s, w.view, w.s.TargetX, w.s.TargetY);
-    Picture1MouseUp(w.s, w.view, w.s.TargetX + 100, w.s.TargetY);
-    Picture1HoverEnd(w.view);
-    Picture1Hover(w.s, w.view, dot.X, dot.Y, 100);
+    w.Down(w.Scene().TargetX, w.Scene().TargetY);
+    w.Up(w.Scene().TargetX + 100, w.Scene().TargetY);
+    w.Send(LessonEvent::Of(LessonEvent::Kind::HoverEnd));
+    w.Send(LessonEvent::Hovering(dot.X, dot.Y, 100));
     EXPECT_FALSE(w.DotLabel().visible);
 }
 
@@ -193,9 +190,9 @@ TEST(InstrumentCommands, hoverReadsTheNearestDot)
 TEST(InstrumentCommands, cursorWalksTheDots)
 {
     Window w;
-    EXPECT_FALSE(Picture1CursorKey(w.s, w.view, CursorStep::First));
+    EXPECT_FALSE(w.Cursor(CursorStep::First));
     w.Shoot("45", "20");
-    const FlightTrail& trail = w.s.Measure.Current;
+    const FlightTrail& trail = w.Scene().Measure.Current;
     const std::size_t n = trail.Dots.size();
     struct Step {
         const char* name;
@@ -212,10 +209,10 @@ TEST(InstrumentCommands, cursorWalksTheDots)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        EXPECT_TRUE(Picture1CursorKey(w.s, w.view, step.key));
-        ASSERT_TRUE(w.s.Measure.Cursor);
-        EXPECT_EQ(w.s.Measure.Cursor->Dot, step.at);
-        EXPECT_EQ(w.view.status, CursorText(ReadDot(trail, trail.Dots[step.at]), 1, step.at, n));
+        EXPECT_TRUE(w.Cursor(step.key));
+        ASSERT_TRUE(w.Scene().Measure.Cursor);
+        EXPECT_EQ(w.Scene().Measure.Cursor->Dot, step.at);
+        EXPECT_EQ(w.display.status, CursorText(ReadDot(trail, trail.Dots[step.at]), 1, step.at, n));
         EXPECT_TRUE(w.DotLabel().visible);
     }
     // The picture keeps the trail and rings the cursor's dot.
@@ -223,9 +220,9 @@ TEST(InstrumentCommands, cursorWalksTheDots)
     const std::vector<DrawCall> picture = w.Picture();
     EXPECT_EQ(picture.back().What, DrawCall::Op::Ellipse);
     EXPECT_EQ(picture.back().Args[0], trail.Dots[n - 2].X);
-    Command1Click(w.s, w.view);
-    EXPECT_FALSE(w.s.Measure.Cursor);
-    EXPECT_FALSE(Picture1CursorKey(w.s, w.view, CursorStep::Last));
+    w.Press(Control::Command1);
+    EXPECT_FALSE(w.Scene().Measure.Cursor);
+    EXPECT_FALSE(w.Cursor(CursorStep::Last));
 }
 
 // Paused, the status line gives the head's time, place and velocity; the cursor walks the
@@ -233,26 +230,24 @@ TEST(InstrumentCommands, cursorWalksTheDots)
 TEST(InstrumentCommands, pausedFlight)
 {
     Window w;
-    w.view.angleText = "45";
-    w.view.speedText = "20";
-    Command4Click(w.s, w.view);
-    w.view.autoRun = false;
-    Command2Click(w.s, w.view);
-    EXPECT_FALSE(Picture1CursorKey(w.s, w.view, CursorStep::First)); // flying
-    w.view.RunFor(std::chrono::milliseconds(600));
-    PauseKey(w.view);
-    w.view.RunFor(std::chrono::milliseconds(100));
-    const std::int16_t steps = w.s.StepCount;
+    w.Aim("45", "20");
+    w.autoRun = false;
+    w.Press(Control::Command2);
+    EXPECT_FALSE(w.Cursor(CursorStep::First)); // flying
+    w.RunFor(std::chrono::milliseconds(600));
+    w.Key(PaceKey::Pause);
+    w.RunFor(std::chrono::milliseconds(100));
+    const std::int16_t steps = w.Scene().StepCount;
     ASSERT_GT(steps, 5);
-    EXPECT_EQ(w.view.status, PausedHeadText(ReadHead(w.s), false));
-    EXPECT_TRUE(w.view.status.starts_with("Paused at t = ")) << w.view.status;
+    EXPECT_EQ(w.display.status, PausedHeadText(ReadHead(w.Scene()), false));
+    EXPECT_TRUE(w.display.status.starts_with("Paused at t = ")) << w.display.status;
 
-    EXPECT_TRUE(Picture1CursorKey(w.s, w.view, CursorStep::Last));
-    EXPECT_FALSE(Picture1CursorKey(w.s, w.view, CursorStep::Forward));
-    StepKey(w.view);
-    w.view.RunFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(w.s.StepCount, steps + 1);
-    EXPECT_EQ(w.view.status, PausedHeadText(ReadHead(w.s), false));
+    EXPECT_TRUE(w.Cursor(CursorStep::Last));
+    EXPECT_FALSE(w.Cursor(CursorStep::Forward));
+    w.Key(PaceKey::Step);
+    w.RunFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(w.Scene().StepCount, steps + 1);
+    EXPECT_EQ(w.display.status, PausedHeadText(ReadHead(w.Scene()), false));
 }
 
 } // namespace

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "commands/Commands.h"
-#include "commands/FlightLoop.h"
-#include "commands/TargetDrag.h"
-#include "support/FakeView.h"
-#include "support/RecordingCanvas.h"
+#include "support/LessonDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +14,25 @@
 
 namespace {
 
-struct Window {
-    RecordingCanvas canvas;
-    FakeView view { canvas };
-    SceneState s;
-
-    Window() { StartScene(s, view, 9615, 8175); }
+struct Window : LessonDriver {
     void Aim()
     {
-        Command1Click(s, view);
-        Command4Click(s, view);
+        Press(Control::Command1);
+        Press(Control::Command4);
     }
     // The heads of a whole shot, one per step.
     std::vector<std::pair<float, float>> Shoot()
     {
         std::vector<std::pair<float, float>> heads;
-        const std::function<void()> before = view.onFlightStep;
-        view.onFlightStep = [&] {
-            heads.emplace_back(s.HeadX, s.HeadY);
+        const std::function<void()> before = onFlightStep;
+        onFlightStep = [&] {
+            heads.emplace_back(Scene().HeadX, Scene().HeadY);
             if (before)
                 before();
         };
-        Command2Click(s, view);
-        view.onFlightStep = before;
-        heads.emplace_back(s.HeadX, s.HeadY);
+        Press(Control::Command2);
+        onFlightStep = before;
+        heads.emplace_back(Scene().HeadX, Scene().HeadY);
         return heads;
     }
 };
@@ -57,24 +48,24 @@ TEST(Keyboard, resetDuringAPause)
 {
     Window w;
     w.Aim();
-    w.view.onFlightStep = [&] {
-        if (w.view.flightSteps == 30)
-            PauseKey(w.view);
+    w.onFlightStep = [&] {
+        if (w.flightSteps == 30)
+            w.Key(PaceKey::Pause);
     };
     int waits = 0;
-    w.view.onEvents = [&] {
+    w.onEvents = [&] {
         ++waits;
-        Command1Click(w.s, w.view);
+        w.Press(Control::Command1);
     };
-    Command2Click(w.s, w.view);
+    w.Press(Control::Command2);
     EXPECT_EQ(waits, 1);
-    EXPECT_EQ(w.view.actions.Depth(), std::size_t(0));
-    EXPECT_FALSE(w.view.actions.NextWake());
-    EXPECT_FLOAT_EQ(w.s.HeadX, 1105.0f);
-    EXPECT_FLOAT_EQ(w.s.HeadY, 1125.0f);
-    EXPECT_TRUE(w.view.enabled.Command4); // RESET offered ADJUST again
-    EXPECT_EQ(w.view.status, "Type an angle and a speed, then press ADJUST.");
-    EXPECT_FALSE(w.view.pace.Paused);
+    EXPECT_EQ(w.lesson.Actions().Depth(), std::size_t(0));
+    EXPECT_FALSE(w.display.wake);
+    EXPECT_FLOAT_EQ(w.Scene().HeadX, 1105.0f);
+    EXPECT_FLOAT_EQ(w.Scene().HeadY, 1125.0f);
+    EXPECT_TRUE(w.display.enabled.Command4); // RESET offered ADJUST again
+    EXPECT_EQ(w.display.status, "Type an angle and a speed, then press ADJUST.");
+    EXPECT_FALSE(w.lesson.Pace().Paused);
 }
 
 struct FocusRow {
@@ -94,33 +85,33 @@ TEST(Keyboard, focusMovesOnFromAWithdrawnButton)
         SCOPED_TRACE(row.name);
         Window w;
         w.Aim();
-        EXPECT_EQ(w.view.focus, std::optional(Control::Command2)); // ADJUST gave SHOOT the focus
+        EXPECT_EQ(w.display.focus, std::optional(Control::Command2)); // ADJUST gave SHOOT the focus
         if (row.event == "SHOOT") {
             w.Shoot();
         } else if (row.event == "drop") {
-            Picture1MouseDown(w.s, w.view, w.s.TargetX, w.s.TargetY);
-            Picture1MouseUp(w.s, w.view, 5000, 2000);
+            w.Drop(5000, 2000);
         } else {
-            Command1Click(w.s, w.view);
+            w.Press(Control::Command1);
         }
-        EXPECT_EQ(w.view.focus, std::optional(row.focus));
+        EXPECT_EQ(w.display.focus, std::optional(row.focus));
         // On its way the focus never stopped on QUIT, where a screen reader would have named it.
-        EXPECT_TRUE(std::find(w.view.focused.begin(), w.view.focused.end(), Control::Command3)
-            == w.view.focused.end());
+        EXPECT_TRUE(std::find(w.display.focused.begin(), w.display.focused.end(), Control::Command3)
+            == w.display.focused.end());
     }
 }
 
 TEST(Keyboard, enterInAFieldAims)
 {
     Window w;
-    Text1Enter(w.s, w.view); // ADJUST is not offered before RESET
-    EXPECT_FALSE(w.view.enabled.Command2);
-    Command1Click(w.s, w.view);
-    w.view.angleText = "30";
-    Text1Enter(w.s, w.view);
-    EXPECT_TRUE(w.view.enabled.Command2);
-    EXPECT_EQ(w.view.focus, std::optional(Control::Command2));
-    EXPECT_LT(std::abs(w.s.AngleRad - 30 * 3.14159 / 180), 1e-12);
+    // ADJUST is not offered before RESET.
+    w.Send(LessonEvent::Of(LessonEvent::Kind::Enter));
+    EXPECT_FALSE(w.display.enabled.Command2);
+    w.Press(Control::Command1);
+    w.Type(0, "30");
+    w.Send(LessonEvent::Of(LessonEvent::Kind::Enter));
+    EXPECT_TRUE(w.display.enabled.Command2);
+    EXPECT_EQ(w.display.focus, std::optional(Control::Command2));
+    EXPECT_LT(std::abs(w.Scene().AngleRad - 30 * 3.14159 / 180), 1e-12);
 }
 
 // From the start place (60 m, 22 m) to 80 m, 50 m: 40 steps right and 56 up, exactly.
@@ -129,18 +120,18 @@ TEST(Keyboard, arrowKeysMoveTheTargetExactly)
     Window w;
     w.Aim();
     for (int i = 0; i < 40; ++i)
-        Picture1KeyMove(w.s, w.view, 50, 0);
+        w.KeyMove(50, 0);
     for (int i = 0; i < 55; ++i)
-        Picture1KeyMove(w.s, w.view, 0, 50);
+        w.KeyMove(0, 50);
     for (int i = 0; i < 10; ++i)
-        Picture1KeyMove(w.s, w.view, 0, 5);
-    EXPECT_FLOAT_EQ(w.s.TargetX, 8000.0f);
-    EXPECT_FLOAT_EQ(w.s.TargetY, 5000.0f);
-    EXPECT_EQ(w.view.Of(Readout::Label4).caption, "80.00  50.00");
-    EXPECT_FALSE(w.view.Of(Readout::Label8).visible);
-    EXPECT_FALSE(w.s.Dragging);
-    EXPECT_FALSE(w.view.enabled.Command2); // each press is a drop
-    EXPECT_EQ(w.view.status, "The target has moved: press ADJUST to aim again.");
+        w.KeyMove(0, 5);
+    EXPECT_FLOAT_EQ(w.Scene().TargetX, 8000.0f);
+    EXPECT_FLOAT_EQ(w.Scene().TargetY, 5000.0f);
+    EXPECT_EQ(w.Label(LessonLabel::Label4).caption, "80.00  50.00");
+    EXPECT_FALSE(w.Label(LessonLabel::Label8).visible);
+    EXPECT_FALSE(w.Scene().Dragging);
+    EXPECT_FALSE(w.display.enabled.Command2); // each press is a drop
+    EXPECT_EQ(w.display.status, "The target has moved: press ADJUST to aim again.");
 }
 
 TEST(Keyboard, pauseAndStepKeepThePath)
@@ -152,44 +143,44 @@ TEST(Keyboard, pauseAndStepKeepThePath)
     Window w;
     w.Aim();
     int paused = 0;
-    w.view.onFlightStep = [&] {
-        if (w.view.flightSteps == 20) {
-            PauseKey(w.view);
-            EXPECT_EQ(w.view.status, "Paused: P resumes, . steps.");
+    w.onFlightStep = [&] {
+        if (w.flightSteps == 20) {
+            w.Key(PaceKey::Pause);
+            EXPECT_EQ(w.display.status, "Paused: P resumes, . steps.");
         }
     };
     // While paused: three single steps, a second pause key to resume.
-    w.view.onEvents = [&] {
+    w.onEvents = [&] {
         ++paused;
         if (paused <= 3)
-            StepKey(w.view);
+            w.Key(PaceKey::Step);
         else
-            PauseKey(w.view);
+            w.Key(PaceKey::Pause);
     };
     const auto stepped = w.Shoot();
 
     EXPECT_EQ(paused, 4);
     EXPECT_EQ(stepped.size(), unpaused.size());
     EXPECT_TRUE(stepped == unpaused);
-    EXPECT_FALSE(w.view.pace.Paused);
-    EXPECT_EQ(w.view.status, plain.view.status);
+    EXPECT_FALSE(w.lesson.Pace().Paused);
+    EXPECT_EQ(w.display.status, plain.display.status);
 }
 
 TEST(Keyboard, statusLineFollowsTheCommands)
 {
     Window w;
-    EXPECT_EQ(w.view.status, "Press RESET to begin.");
-    Command1Click(w.s, w.view);
-    EXPECT_EQ(w.view.status, "Type an angle and a speed, then press ADJUST.");
-    w.view.speedText = "2O";
-    Command4Click(w.s, w.view);
-    EXPECT_EQ(w.view.status,
+    EXPECT_EQ(w.display.status, "Press RESET to begin.");
+    w.Press(Control::Command1);
+    EXPECT_EQ(w.display.status, "Type an angle and a speed, then press ADJUST.");
+    w.Type(1, "2O");
+    w.Press(Control::Command4);
+    EXPECT_EQ(w.display.status,
         "The speed field reads \"2O\" as 2 m/s. Press SHOOT to fire, or open Solutions and "
         "choose Geometry first.");
-    w.view.speedText = "20";
-    Command4Click(w.s, w.view);
+    w.Type(1, "20");
+    w.Press(Control::Command4);
     w.Shoot();
-    EXPECT_EQ(w.view.status,
+    EXPECT_EQ(w.display.status,
         "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m "
         "after 3.54 s, highest point 21.45 m. Press RESET to go on.");
 }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "commands/Commands.h"
-#include "commands/FlightLoop.h"
-#include "support/FakeView.h"
-#include "support/RecordingCanvas.h"
+#include "support/LessonDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -24,27 +21,23 @@ constexpr const char* CleanShot
 constexpr const char* LaunchSpeed
     = "With the free fall time of t = 2.79 s, compute V = ( 69.23 / t ) = 24.81 m/s";
 
-// The commands on a fresh scene after RESET and ADJUST (45 degrees, 20 m/s), drawing on a
-// recording canvas; the test moves the clock of the long actions itself.
-struct Window {
-    RecordingCanvas canvas;
-    FakeView view { canvas };
-    SceneState s;
-
+// The lesson after RESET and ADJUST (45 degrees, 20 m/s), drawing on a recording canvas; the
+// test moves the clock of the long actions itself.
+struct Window : LessonDriver {
     Window()
     {
-        view.autoRun = false;
-        StartScene(s, view, 9615, 8175);
-        Command1Click(s, view);
-        Command4Click(s, view);
+        autoRun = false;
+        Press(Control::Command1);
+        Press(Control::Command4);
     }
-    void Run() { view.RunUntil(std::nullopt); }
     std::size_t Dots(Rgb colour) const
     {
         const auto dots = canvas.Only(DrawCall::Op::Point);
         return static_cast<std::size_t>(std::count_if(
             dots.begin(), dots.end(), [colour](const DrawCall& c) { return c.Colour == colour; }));
     }
+    std::size_t Depth() { return lesson.Actions().Depth(); }
+    const std::string& Message() { return Label(LessonLabel::Label9).caption; }
 };
 
 } // namespace
@@ -70,14 +63,14 @@ TEST(LongActions, newAimDuringAFlightGivesTheCleanShot)
     for (const MomentRow& row : rows) {
         SCOPED_TRACE(row.name);
         Window w;
-        Command2Click(w.s, w.view);
-        w.view.RunFor(std::chrono::milliseconds(row.ms));
-        Command1Click(w.s, w.view);
-        Command4Click(w.s, w.view);
-        Command2Click(w.s, w.view);
+        w.Press(Control::Command2);
+        w.RunFor(std::chrono::milliseconds(row.ms));
+        w.Press(Control::Command1);
+        w.Press(Control::Command4);
+        w.Press(Control::Command2);
         w.Run();
-        EXPECT_EQ(w.view.status, CleanShot);
-        EXPECT_EQ(w.view.actions.Depth(), std::size_t(0));
+        EXPECT_EQ(w.display.status, CleanShot);
+        EXPECT_EQ(w.Depth(), std::size_t(0));
     }
 }
 
@@ -85,30 +78,30 @@ TEST(LongActions, newAimDuringAFlightGivesTheCleanShot)
 TEST(LongActions, resetAloneEndsTheFlight)
 {
     Window w;
-    Command2Click(w.s, w.view);
-    w.view.RunFor(1500ms);
-    const std::int16_t steps = w.s.StepCount;
+    w.Press(Control::Command2);
+    w.RunFor(1500ms);
+    const std::int16_t steps = w.Scene().StepCount;
     EXPECT_GT(steps, 50);
-    Command1Click(w.s, w.view);
-    Command4Click(w.s, w.view);
+    w.Press(Control::Command1);
+    w.Press(Control::Command4);
     w.Run();
-    EXPECT_EQ(w.s.StepCount, steps);
-    EXPECT_FLOAT_EQ(w.s.HeadX, 1105.0f);
-    EXPECT_EQ(w.view.status.find("after"), std::string::npos) << w.view.status;
-    EXPECT_TRUE(w.view.enabled.Command2);
-    EXPECT_FALSE(w.view.actions.NextWake());
+    EXPECT_EQ(w.Scene().StepCount, steps);
+    EXPECT_FLOAT_EQ(w.Scene().HeadX, 1105.0f);
+    EXPECT_EQ(w.display.status.find("after"), std::string::npos) << w.display.status;
+    EXPECT_TRUE(w.display.enabled.Command2);
+    EXPECT_FALSE(w.display.wake);
 }
 
 // The construction chosen after a new aim during a flight measures from the arrow at home.
 TEST(LongActions, geometryAfterANewAimMeasuresFromHome)
 {
     Window w;
-    Command2Click(w.s, w.view);
-    w.view.RunFor(1500ms);
-    Command1Click(w.s, w.view);
-    Command4Click(w.s, w.view);
-    GeometryClick(w.s, w.view);
-    EXPECT_NE(w.view.status.find("horizontal 48.95 m"), std::string::npos) << w.view.status;
+    w.Press(Control::Command2);
+    w.RunFor(1500ms);
+    w.Press(Control::Command1);
+    w.Press(Control::Command4);
+    w.Press(Control::Geometry);
+    EXPECT_NE(w.display.status.find("horizontal 48.95 m"), std::string::npos) << w.display.status;
 }
 
 // SHOOT during the demonstration: no dot of the demonstration while the flight and its
@@ -116,73 +109,81 @@ TEST(LongActions, geometryAfterANewAimMeasuresFromHome)
 TEST(LongActions, shotDuringTheDemonstrationSuspendsIt)
 {
     Window w;
-    w.view.autoRun = true;
-    GeometryClick(w.s, w.view);
-    w.view.autoRun = false;
-    MotionClick(w.s, w.view);
-    w.view.RunFor(500ms);
+    w.autoRun = true;
+    w.Press(Control::Geometry);
+    w.autoRun = false;
+    w.Press(Control::Motion);
+    w.RunFor(500ms);
     const std::size_t redDots = w.Dots({ 255, 0, 0 });
     EXPECT_GT(redDots, 5u);
-    Command2Click(w.s, w.view);
-    EXPECT_EQ(w.view.actions.Depth(), std::size_t(2));
+    w.Press(Control::Command2);
+    EXPECT_EQ(w.Depth(), std::size_t(2));
     // The flight runs on top until it lands; meanwhile the demonstration draws nothing.
-    while (Running(w.view.actions, LongAction::Flight)) {
-        const auto wake = w.view.actions.NextWake();
-        ASSERT_TRUE(wake);
-        w.view.now = std::max(w.view.now, *wake);
-        w.view.actions.Resume();
+    while (Running(w.lesson.Actions(), LongAction::Flight)) {
+        ASSERT_TRUE(w.display.wake);
+        w.now = std::max(w.now, *w.display.wake);
+        w.Send(LessonEvent::Of(LessonEvent::Kind::WakeUp));
         ASSERT_EQ(w.Dots({ 255, 0, 0 }), redDots);
     }
-    EXPECT_EQ(w.view.status, CleanShot);
+    EXPECT_EQ(w.display.status, CleanShot);
     w.Run();
     EXPECT_EQ(w.Dots({ 255, 0, 0 }), std::size_t(202));
-    EXPECT_EQ(w.view.message, LaunchSpeed);
-    EXPECT_EQ(w.view.actions.Depth(), std::size_t(0));
-    EXPECT_FALSE(w.view.busy);
+    EXPECT_EQ(w.Message(), LaunchSpeed);
+    EXPECT_EQ(w.Depth(), std::size_t(0));
+    EXPECT_FALSE(w.display.busy);
 }
 
-// Problem 1 asked again while a flight started during it runs: the flight ends, and the
-// demonstration starts over from the aim, not from the arrow in mid-air.
-TEST(LongActions, demonstrationAskedAgainStartsFromTheAim)
+// Problem 1 asked again while it runs starts over from the aim: it tells its start once and its
+// end once. A flight started during it withdraws Problem 1: asked for then, it is not taken and
+// the arrow flies on.
+TEST(LongActions, demonstrationAskedAgainStartsOver)
 {
     Window w;
-    w.view.autoRun = true;
-    GeometryClick(w.s, w.view);
-    w.view.autoRun = false;
-    MotionClick(w.s, w.view);
-    w.view.RunFor(500ms);
-    Command2Click(w.s, w.view);
-    w.view.RunFor(1500ms);
-    EXPECT_GT(w.s.HeadX, 3000);
-    const std::size_t statuses = w.view.statuses.size();
-    MotionClick(w.s, w.view);
-    EXPECT_EQ(w.view.actions.Depth(), std::size_t(1));
-    EXPECT_FLOAT_EQ(w.s.HeadX, 1105.0f);
+    w.autoRun = true;
+    w.Press(Control::Geometry);
+    w.autoRun = false;
+    const std::size_t statuses = w.display.statuses.size();
+    w.Press(Control::Motion);
+    w.RunFor(500ms);
+    EXPECT_TRUE(w.Press(Control::Motion));
+    EXPECT_EQ(w.Depth(), std::size_t(1));
     w.Run();
-    EXPECT_EQ(w.view.message, LaunchSpeed);
-    // Started over, it told its start once, and its end once.
-    EXPECT_EQ(w.view.statuses.size(), statuses + 1);
+    EXPECT_EQ(w.Message(), LaunchSpeed);
+    EXPECT_EQ(w.display.statuses.size(), statuses + 2);
+
+    w.Press(Control::Motion);
+    w.RunFor(500ms);
+    w.Press(Control::Command2);
+    w.RunFor(1500ms);
+    const float head = w.Scene().HeadX;
+    EXPECT_GT(head, 3000);
+    EXPECT_FALSE(w.Press(Control::Motion));
+    EXPECT_EQ(w.Depth(), std::size_t(2));
+    EXPECT_FLOAT_EQ(w.Scene().HeadX, head);
+    w.Run();
+    EXPECT_EQ(w.Message(), LaunchSpeed);
+    EXPECT_EQ(w.Depth(), std::size_t(0));
 }
 
 // A paused flight waits with no timer armed; each step asked for is one step on.
 TEST(LongActions, pausedFlightRunsNoTimer)
 {
     Window w;
-    Command2Click(w.s, w.view);
-    w.view.RunFor(300ms);
-    PauseKey(w.view);
-    w.view.RunFor(100ms);
-    const std::int16_t steps = w.s.StepCount;
-    EXPECT_FALSE(w.view.actions.NextWake());
-    w.view.RunFor(10s);
-    EXPECT_EQ(w.s.StepCount, steps);
-    StepKey(w.view);
-    EXPECT_TRUE(w.view.actions.NextWake());
-    w.view.RunFor(1s);
-    EXPECT_EQ(w.s.StepCount, steps + 1);
-    PauseKey(w.view);
+    w.Press(Control::Command2);
+    w.RunFor(300ms);
+    w.Key(PaceKey::Pause);
+    w.RunFor(100ms);
+    const std::int16_t steps = w.Scene().StepCount;
+    EXPECT_FALSE(w.display.wake);
+    w.RunFor(10s);
+    EXPECT_EQ(w.Scene().StepCount, steps);
+    w.Key(PaceKey::Step);
+    EXPECT_TRUE(w.display.wake);
+    w.RunFor(1s);
+    EXPECT_EQ(w.Scene().StepCount, steps + 1);
+    w.Key(PaceKey::Pause);
     w.Run();
-    EXPECT_EQ(w.view.status, CleanShot);
+    EXPECT_EQ(w.display.status, CleanShot);
 }
 
 // Two thousand rounds of RESET, ADJUST and SHOOT, each given where a flight waits for its next
@@ -191,26 +192,50 @@ TEST(LongActions, pausedFlightRunsNoTimer)
 TEST(LongActions, floodOfShotsGrowsNoStack)
 {
     Window w;
-    w.view.autoRun = true;
+    w.autoRun = true;
     constexpr int Rounds = 2000;
     int rounds = 0;
     std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
-    w.view.onFlightStep = [&] {
+    w.onFlightStep = [&] {
         // The frame's own address: a local's may lie on the address sanitizer's side stack.
         const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
         lowest = std::min(lowest, here);
         highest = std::max(highest, here);
         if (rounds < Rounds) {
             ++rounds;
-            Command1Click(w.s, w.view);
-            Command4Click(w.s, w.view);
-            Command2Click(w.s, w.view);
+            w.Press(Control::Command1);
+            w.Press(Control::Command4);
+            w.Press(Control::Command2);
         }
     };
-    Command2Click(w.s, w.view);
+    w.Press(Control::Command2);
     EXPECT_EQ(rounds, Rounds);
     EXPECT_EQ(highest - lowest, std::uintptr_t(0));
-    EXPECT_EQ(w.view.actions.DeepestSoFar(), std::size_t(1));
-    EXPECT_EQ(w.view.actions.Depth(), std::size_t(0));
-    EXPECT_EQ(w.view.status, CleanShot);
+    EXPECT_EQ(w.lesson.Actions().DeepestSoFar(), std::size_t(1));
+    EXPECT_EQ(w.Depth(), std::size_t(0));
+    EXPECT_EQ(w.display.status, CleanShot);
+}
+
+// The front end's timer is armed for the wait until a moment in whole milliseconds, rounded
+// up: it never wakes before the moment, and a moment past wakes it at once.
+TEST(LongActions, timerWaitRoundsUp)
+{
+    struct Row {
+        const char* name;
+        std::chrono::nanoseconds ahead;
+        std::chrono::milliseconds wait;
+    };
+    const std::vector<Row> rows {
+        { "whole milliseconds", 15ms, 15ms },
+        { "a nanosecond more", 15ms + 1ns, 16ms },
+        { "now", 0ns, 0ms },
+        { "passed", -3ms, 0ms },
+    };
+    ActionStack actions;
+    const ActionStack::TimePoint now {};
+    actions.SetClock([now] { return now; });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(actions.Until(now + row.ahead), row.wait);
+    }
 }

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "commands/Commands.h"
-#include "commands/FlightLoop.h"
-#include "commands/TargetDrag.h"
-#include "support/FakeView.h"
-#include "support/RecordingCanvas.h"
+#include "support/LessonDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +58,7 @@ using Script = std::vector<std::string>;
 // flight waits paused. Right after the last event the status line and the enabled states are
 // taken; a flight still running then is resumed and let land.
 struct Session {
-    RecordingCanvas canvas;
-    FakeView view { canvas };
-    SceneState s;
+    LessonDriver w;
     Script events;
     std::size_t next = 0;
     bool taken = false;
@@ -75,21 +69,20 @@ struct Session {
     explicit Session(Script script)
         : events(std::move(script))
     {
-        StartScene(s, view, 9615, 8175);
-        view.onFlightStep = [this] {
+        w.onFlightStep = [this] {
             if (!taken && next < events.size() && events[next] != "land")
                 Give(events[next++]);
             else if (next == events.size())
                 Take();
         };
-        view.onEvents = [this] {
+        w.onEvents = [this] {
             if (!taken && next < events.size() && events[next] != "land") {
                 Give(events[next++]);
                 return;
             }
             Take();
-            if (view.pace.Paused)
-                PauseKey(view);
+            if (w.lesson.Pace().Paused)
+                w.Key(PaceKey::Pause);
         };
     }
 
@@ -108,40 +101,38 @@ struct Session {
         if (taken)
             return;
         taken = true;
-        status = view.status;
-        enabled = view.enabled;
-        paused = view.pace.Paused && Running(view.actions, LongAction::Flight);
+        status = w.display.status;
+        enabled = w.display.enabled;
+        paused = w.lesson.Pace().Paused && Running(w.lesson.Actions(), LongAction::Flight);
     }
 
     void Give(const std::string& event)
     {
         if (event == "RESET")
-            Command1Click(s, view);
+            w.Press(Control::Command1);
         else if (event == "ADJUST")
-            Command4Click(s, view);
+            w.Press(Control::Command4);
         else if (event == "SHOOT")
-            Command2Click(s, view);
+            w.Press(Control::Command2);
         else if (event == "aim at the target") {
-            view.angleText = "51.19";
-            view.speedText = "24.43";
-        } else if (event == "edit") {
-            view.speedText = "25";
-            Text1Change(view);
-        } else if (event == "drop") {
-            Picture1MouseDown(s, view, s.TargetX, s.TargetY);
-            Picture1MouseUp(s, view, 5000, 2000);
-        } else if (event == "Geometry")
-            GeometryClick(s, view);
+            w.Type(0, "51.19");
+            w.Type(1, "24.43");
+        } else if (event == "edit")
+            w.Type(1, "25");
+        else if (event == "drop")
+            w.Drop(5000, 2000);
+        else if (event == "Geometry")
+            w.Press(Control::Geometry);
         else if (event == "Problem 1")
-            MotionClick(s, view);
+            w.Press(Control::Motion);
         else if (event == "Problem 2")
-            BestAngleClick(s, view);
+            w.Press(Control::BestAngle);
         else if (event == "Velocity Diagram")
-            VelocityDiagramClick(s, view);
+            w.Press(Control::VelocityDiagram);
         else if (event == "P")
-            PauseKey(view);
+            w.Key(PaceKey::Pause);
         else if (event == "S")
-            SlowMotionKey(view);
+            w.Key(PaceKey::SlowMotion);
         else
             ADD_FAILURE() << "no such event: " << event;
     }
@@ -238,12 +229,13 @@ TEST(StatusLine, pauseDuringTheCelebration)
 {
     Session session({ "RESET", "aim at the target", "ADJUST" });
     session.Run();
-    session.view.onWait = [&](std::int16_t) { PauseKey(session.view); };
-    Command2Click(session.s, session.view);
-    EXPECT_TRUE(session.s.Hit);
-    EXPECT_FALSE(session.view.waits.empty());
-    EXPECT_FALSE(session.view.pace.Paused);
-    EXPECT_TRUE(session.view.status.starts_with("Hit after")) << session.view.status;
+    LessonDriver& w = session.w;
+    w.onWait = [&w](std::int16_t) { w.Key(PaceKey::Pause); };
+    w.Press(Control::Command2);
+    EXPECT_TRUE(w.Scene().Hit);
+    EXPECT_FALSE(w.waits.empty());
+    EXPECT_FALSE(w.lesson.Pace().Paused);
+    EXPECT_TRUE(w.display.status.starts_with("Hit after")) << w.display.status;
 }
 
 // The demonstration's messages are not read after a sentence of the moment before.
@@ -251,13 +243,13 @@ TEST(StatusLine, demonstrationToldBeforeItsFirstMessage)
 {
     Session session({ "RESET", "ADJUST", "Geometry" });
     session.Run();
+    LessonDriver& w = session.w;
     std::string atFirstMessage;
-    session.view.onWait = [&](std::int16_t) {
+    w.onWait = [&](std::int16_t) {
         if (atFirstMessage.empty())
-            atFirstMessage = session.view.status;
+            atFirstMessage = w.display.status;
     };
-    MotionClick(session.s, session.view);
+    w.Press(Control::Motion);
     EXPECT_EQ(atFirstMessage, "Problem 1 is worked out step by step at the top of the picture.");
-    EXPECT_EQ(
-        session.view.status, "To try the speed V, type it in the speed field and press ADJUST.");
+    EXPECT_EQ(w.display.status, "To try the speed V, type it in the speed field and press ADJUST.");
 }

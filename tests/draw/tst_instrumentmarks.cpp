@@ -4,7 +4,6 @@
 // The marks of a trail kept on the canvas, through the program's own commands on a recording
 // canvas: their numbers in the language's writing, each whole on the canvas and clear of the
 // trail's dots, the target's disc and the other marks.
-#include "commands/InstrumentCommands.h"
 #include "draw/InstrumentDrawing.h"
 #include "draw/Palette.h"
 #include "scene/Catalogue.h"
@@ -24,7 +23,7 @@ struct KeepingWindow : StartedWindow {
     explicit KeepingWindow(const char* language = "en")
     {
         SetLanguage(language);
-        KeepTrailsClick(s, view, true);
+        Switch(LessonEvent::Kind::KeepTrails, true);
     }
     ~KeepingWindow() { SetLanguage("en"); }
 
@@ -141,15 +140,15 @@ TEST(InstrumentMarks, wholeAndClear)
         w.Shoot(row.angle, row.speed);
         const std::vector<DrawCall> marks = w.Texts(Black);
         ASSERT_EQ(marks.size(), 3U);
-        const FlightTrail& trail = w.s.Measure.Current;
+        const FlightTrail& trail = w.Scene().Measure.Current;
         for (std::size_t i = 0; i < marks.size(); ++i) {
             SCOPED_TRACE(marks[i].Words.Text());
             const Box b = BoxOf(marks[i]);
             EXPECT_GE(b.Left, 0);
-            EXPECT_LE(b.Right, w.s.CanvasWidth);
+            EXPECT_LE(b.Right, w.Scene().CanvasWidth);
             EXPECT_GE(b.Bottom, 0);
-            EXPECT_LE(b.Top, w.s.CanvasHeight);
-            EXPECT_FALSE(Covers(b, w.s.TargetX, w.s.TargetY, TargetRadius));
+            EXPECT_LE(b.Top, w.Scene().CanvasHeight);
+            EXPECT_FALSE(Covers(b, w.Scene().TargetX, w.Scene().TargetY, TargetRadius));
             // A dot is a pixel: 15 units around its place.
             for (const TrailDot& d : trail.Dots)
                 EXPECT_FALSE(Covers(b, d.X, d.Y, 15)) << "over the dot at " << d.X << " " << d.Y;

@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 //
-// A table of scenes, each a sequence of commands as a pupil gives them, run through the core on
-// a recording main window; everything the window is told is printed as text: the status
+// A table of scenes, each a sequence of commands as a pupil gives them, sent to the lesson on a
+// recording display; everything the display is told is printed as text: the status
 // sentences, the read-outs, the messages and labels of the worked solutions, the error boxes,
 // every step of a flight with its clock and the head's place, the enabled states, and a digest
 // of the canvas's calls with the texts of its last picture. The same program built natively and
 // compiled to WebAssembly must print the same bytes (tests/parity/compare.sh).
-#include "commands/Commands.h"
-#include "commands/FlightLoop.h"
-#include "commands/InstrumentCommands.h"
-#include "commands/TargetDrag.h"
 #include "scene/Catalogue.h"
 #include "scene/Number.h"
-#include "support/FakeView.h"
-#include "support/RecordingCanvas.h"
-#include "support/StartState.h"
+#include "support/LessonDriver.h"
 
 #include <chrono>
 #include <clocale>
@@ -70,141 +64,109 @@ private:
     std::ostringstream out_;
 };
 
-// The fake main window with one log of everything it is told, in order.
-class LoggingView : public FakeView {
+// The recording display with one log of everything it is told, in order. The read-outs are
+// numbered 0 (Label2) to 4 (the dot's read-out).
+class LoggingDisplay : public RecordingDisplay {
 public:
-    using FakeView::FakeView;
+    using RecordingDisplay::RecordingDisplay;
 
     std::vector<std::string> log;
 
-    void SetStatus(const std::string& sentence) override
+    void ShowStatus(const std::string& sentence) override
     {
-        FakeView::SetStatus(sentence);
+        RecordingDisplay::ShowStatus(sentence);
         log.push_back("status: " + sentence);
     }
-    void SetReadout(Readout label, const std::string& caption) override
+    void SetLabel(LessonLabel label, const std::string& caption) override
     {
-        FakeView::SetReadout(label, caption);
-        log.push_back("readout " + std::to_string(static_cast<int>(label)) + ": " + caption);
+        RecordingDisplay::SetLabel(label, caption);
+        if (label == LessonLabel::Label9)
+            log.push_back("message: " + caption);
+        else if (IsLabel7(label))
+            log.push_back("label7 " + std::to_string(Label7Index(label)) + ": " + caption);
+        else
+            log.push_back("readout " + std::to_string(static_cast<int>(label)) + ": " + caption);
     }
-    void ShowReadout(Readout label, bool visible) override
+    void ShowLabel(LessonLabel label, bool visible) override
     {
-        FakeView::ShowReadout(label, visible);
-        log.push_back("readout " + std::to_string(static_cast<int>(label))
-            + (visible ? " shown" : " hidden"));
+        RecordingDisplay::ShowLabel(label, visible);
+        if (label < LessonLabel::Label9)
+            log.push_back("readout " + std::to_string(static_cast<int>(label))
+                + (visible ? " shown" : " hidden"));
     }
-    void MoveReadout(Readout label, float left, float top) override
+    void MoveLabel(LessonLabel label, float left, float top) override
     {
-        FakeView::MoveReadout(label, left, top);
+        RecordingDisplay::MoveLabel(label, left, top);
+        const bool label7 = IsLabel7(label);
+        const long long number = label7 ? Label7Index(label) : static_cast<long long>(label);
         log.push_back(
-            (Line() << "readout " << static_cast<long long>(label) << " at " << left << " " << top)
-                .str());
-    }
-    void SetMessage(const std::string& caption) override
-    {
-        FakeView::SetMessage(caption);
-        log.push_back("message: " + caption);
-    }
-    void SetLabel7(int index, const std::string& caption) override
-    {
-        FakeView::SetLabel7(index, caption);
-        log.push_back("label7 " + std::to_string(index) + ": " + caption);
-    }
-    void MoveLabel7(int index, float left, float top) override
-    {
-        FakeView::MoveLabel7(index, left, top);
-        log.push_back(
-            (Line() << "label7 " << static_cast<long long>(index) << " at " << left << " " << top)
+            (Line() << (label7 ? "label7 " : "readout ") << number << " at " << left << " " << top)
                 .str());
     }
     void ShowError(const std::string& text) override
     {
-        FakeView::ShowError(text);
+        RecordingDisplay::ShowError(text);
         log.push_back("error: " + text);
     }
     void ShowInformation(const std::string& text) override
     {
-        FakeView::ShowInformation(text);
+        RecordingDisplay::ShowInformation(text);
         log.push_back("information: " + text);
+    }
+
+private:
+    static bool IsLabel7(LessonLabel label) { return label >= LessonLabel::Label7First; }
+    static int Label7Index(LessonLabel label)
+    {
+        return static_cast<int>(label) - static_cast<int>(LessonLabel::Label7First);
     }
 };
 
-// One scene: the program's start-up on the designed canvas, then the scene's commands.
-struct Window {
-    RecordingCanvas canvas;
-    LoggingView view { canvas };
-    SceneState s;
+// One scene: the lesson started on the designed canvas, then the scene's commands.
+struct Window : BasicLessonDriver<LoggingDisplay> {
+    std::vector<std::string>& log = display.log;
 
     Window()
     {
-        view.onFlightStep = [this] { Sample(); };
-        const TwipRect place = DesignedCanvas();
-        StartScene(s, view, static_cast<std::int16_t>(place.Width),
-            static_cast<std::int16_t>(place.Height));
+        onFlightStep = [this] { Sample(); };
     }
 
     // A flight's step: the clock, the head, the vertical speed.
     void Sample()
     {
+        const SceneState& s = Scene();
         const auto ms
-            = std::chrono::duration_cast<std::chrono::microseconds>(view.now.time_since_epoch());
-        view.log.push_back((Line() << "step " << static_cast<long long>(view.flightSteps) << " at "
-                                   << static_cast<long long>(ms.count()) << " us: head " << s.HeadX
-                                   << " " << s.HeadY << ", vy " << s.Vy)
-                               .str());
+            = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch());
+        log.push_back((Line() << "step " << static_cast<long long>(flightSteps) << " at "
+                              << static_cast<long long>(ms.count()) << " us: head " << s.HeadX
+                              << " " << s.HeadY << ", vy " << s.Vy)
+                          .str());
     }
 
     // A button or menu item, as a pupil can press it: only while it is offered.
     void Press(Control control)
     {
-        if (!view.enabled.Of(control)) {
-            view.log.push_back("withdrawn, not pressed: " + std::string(SpecOf(control).Name));
+        if (!display.enabled.Of(control)) {
+            log.push_back("withdrawn, not pressed: " + std::string(SpecOf(control).Name));
             return;
         }
-        switch (control) {
-        case Control::Command1:
-            return Command1Click(s, view);
-        case Control::Command4:
-            return Command4Click(s, view);
-        case Control::Command2:
-            return Command2Click(s, view);
-        case Control::Geometry:
-            return GeometryClick(s, view);
-        case Control::Motion:
-            return MotionClick(s, view);
-        case Control::BestAngle:
-            return BestAngleClick(s, view);
-        case Control::Angle:
-            return AngleClick(s, view);
-        case Control::VelocityDiagram:
-            return VelocityDiagramClick(s, view);
-        case Control::Command3:
-        case Control::Problem:
-        case Control::Solution:
-            return;
-        }
+        BasicLessonDriver::Press(control);
     }
     // RESET, the two inputs typed, ADJUST.
     void Aim(const std::string& angle, const std::string& speed)
     {
         Press(Control::Command1);
-        Type(angle, speed);
+        Type(0, angle);
+        Type(1, speed);
         Press(Control::Command4);
-    }
-    void Type(const std::string& angle, const std::string& speed)
-    {
-        view.angleText = angle;
-        Text1Change(view);
-        view.speedText = speed;
-        Text1Change(view);
     }
     void Shoot() { Press(Control::Command2); }
     void Drag(std::vector<std::pair<float, float>> path)
     {
-        Picture1MouseDown(s, view, path.front().first, path.front().second);
+        Down(path.front().first, path.front().second);
         for (std::size_t i = 1; i < path.size(); ++i)
-            Picture1MouseMove(s, view, path[i].first, path[i].second);
-        Picture1MouseUp(s, view, path.back().first, path.back().second);
+            Move(path[i].first, path[i].second);
+        Up(path.back().first, path.back().second);
     }
 };
 
@@ -293,18 +255,18 @@ struct Scene {
 // A shot paused at its twentieth step, taken on by three single steps, then resumed.
 void ShootPausingAndStepping(Window& w)
 {
-    w.view.onFlightStep = [&w] {
+    w.onFlightStep = [&w] {
         w.Sample();
-        if (w.view.flightSteps == 20)
-            PauseKey(w.view);
+        if (w.flightSteps == 20)
+            w.Key(PaceKey::Pause);
     };
     int held = 0;
-    w.view.onEvents = [&w, &held] {
+    w.onEvents = [&w, &held] {
         ++held;
         if (held <= 3)
-            StepKey(w.view);
+            w.Key(PaceKey::Step);
         else
-            PauseKey(w.view);
+            w.Key(PaceKey::Pause);
     };
     w.Shoot();
 }
@@ -330,9 +292,9 @@ const std::vector<Scene> scenes {
     { "target moved by arrow keys, then a hit attempt",
         [](Window& w) {
             w.Aim("45", "20");
-            Picture1KeyMove(w.s, w.view, -150, 0);
-            Picture1KeyMove(w.s, w.view, -150, 0);
-            Picture1KeyMove(w.s, w.view, 0, -150);
+            w.KeyMove(-150, 0);
+            w.KeyMove(-150, 0);
+            w.KeyMove(0, -150);
             w.Aim("40", "25");
             w.Shoot();
         } },
@@ -423,17 +385,17 @@ const std::vector<Scene> scenes {
     { "slow motion for the next flights",
         [](Window& w) {
             w.Aim("45", "20");
-            SlowMotionKey(w.view);
+            w.Key(PaceKey::SlowMotion);
             w.Shoot();
-            SlowMotionKey(w.view);
+            w.Key(PaceKey::SlowMotion);
         } },
     { "slow motion switched on in flight",
         [](Window& w) {
             w.Aim("51.19", "24.43");
-            w.view.onFlightStep = [&w] {
+            w.onFlightStep = [&w] {
                 w.Sample();
-                if (w.view.flightSteps == 40)
-                    SlowMotionKey(w.view);
+                if (w.flightSteps == 40)
+                    w.Key(PaceKey::SlowMotion);
             };
             w.Shoot();
         } },
@@ -441,9 +403,9 @@ const std::vector<Scene> scenes {
         [](Window& w) {
             w.Aim("45", "20");
             bool aimedAgain = false;
-            w.view.onFlightStep = [&w, &aimedAgain] {
+            w.onFlightStep = [&w, &aimedAgain] {
                 w.Sample();
-                if (w.view.flightSteps == 50 && !aimedAgain) {
+                if (w.flightSteps == 50 && !aimedAgain) {
                     aimedAgain = true;
                     w.Aim("30", "18");
                     w.Shoot();
@@ -456,8 +418,8 @@ const std::vector<Scene> scenes {
             w.Aim("45", "20");
             w.Press(Control::Geometry);
             bool shot = false;
-            w.view.onWait = [&w, &shot](std::int16_t) {
-                if (w.view.waits.size() == 40 && !shot) {
+            w.onWait = [&w, &shot](std::int16_t) {
+                if (w.waits.size() == 40 && !shot) {
                     shot = true;
                     w.Shoot();
                 }
@@ -467,8 +429,8 @@ const std::vector<Scene> scenes {
     { "kept trails and the grid, in German",
         [](Window& w) {
             SetLanguage("de");
-            KeepTrailsClick(w.s, w.view, true);
-            GridClick(w.s, w.view, true);
+            w.Switch(LessonEvent::Kind::KeepTrails, true);
+            w.Switch(LessonEvent::Kind::Grid, true);
             w.Aim("45", "20");
             w.Shoot();
             w.Aim("80", "21");
@@ -561,9 +523,9 @@ int main()
         Window w;
         scene.run(w);
         std::printf("== %s\n", scene.name);
-        for (const std::string& line : w.view.log)
+        for (const std::string& line : w.log)
             std::puts(line.c_str());
-        std::printf("enabled:%s\n", EnabledText(w.view.enabled).c_str());
+        std::printf("enabled:%s\n", EnabledText(w.display.enabled).c_str());
         std::printf("canvas: %zu calls, digest %016llx\n", w.canvas.calls.size(),
             static_cast<unsigned long long>(Digest(w.canvas.calls)));
         PrintTexts(w.canvas.calls);

@@ -6,13 +6,10 @@
 // compare the two pictures byte for byte after every frame. They also check that the first
 // canvas reports every pixel that changed.
 
-#include "commands/Commands.h"
-#include "commands/InstrumentCommands.h"
-#include "commands/TargetDrag.h"
 #include "draw/Celebrate.h"
 #include "draw/Palette.h"
 #include "scene/Catalogue.h"
-#include "support/FakeView.h"
+#include "support/LessonDriver.h"
 #include "support/Twins.h"
 
 #include <QPainter>
@@ -23,40 +20,46 @@
 
 namespace {
 
+// The lesson on the twin canvases, started as the program starts it.
+struct Program : LessonDriver {
+    Twins& t;
+
+    explicit Program(Twins& twins)
+        : LessonDriver(&twins.canvas)
+        , t(twins)
+    { }
+
+    // RESET, the two fields typed, ADJUST.
+    void Aim(const char* angle, const char* speed = "20")
+    {
+        Press(Control::Command1);
+        LessonDriver::Aim(angle, speed);
+    }
+
+    // SHOOT: a shot from home with the last aim, each step redrawn with its trail and compared
+    // every checkEvery steps; a hit ends with the celebration.
+    bool Shoot(int checkEvery)
+    {
+        int step = 0;
+        bool same = true;
+        // Between two steps, where the window handles events, the last step has been drawn
+        // whole.
+        onFlightStep = [&] {
+            if (step++ > 0 && step % checkEvery == 0 && same)
+                same = t.Same("a flight step");
+        };
+        Press(Control::Command2);
+        onFlightStep = nullptr;
+        return same && t.Same(Scene().Hit ? "the celebration" : "the end of a flight");
+    }
+};
+
 // The start-up of the main window, as the program gives it, on the twin canvases.
 bool StartUp(Twins& t)
 {
-    FakeView view(t.canvas);
-    t.s = SceneState {};
-    const TwipRect canvas = DesignedCanvas();
-    StartScene(t.s, view, static_cast<std::int16_t>(canvas.Width),
-        static_cast<std::int16_t>(canvas.Height));
+    Program program(t);
+    t.s = program.Scene();
     return t.Same("the scene at start-up");
-}
-
-// RESET and ADJUST, as the main window's commands give them.
-void Aim(Twins& t, FakeView& view, const char* angle, const char* speed = "20")
-{
-    view.angleText = angle;
-    view.speedText = speed;
-    Command1Click(t.s, view);
-    Command4Click(t.s, view);
-}
-
-// SHOOT: a shot from home with the last aim, each step redrawn with its trail and compared
-// every checkEvery steps; a hit ends with the celebration.
-bool Shoot(Twins& t, FakeView& view, int checkEvery)
-{
-    int step = 0;
-    bool same = true;
-    // Between two steps, where the window handles events, the last step has been drawn whole.
-    view.onFlightStep = [&] {
-        if (step++ > 0 && step % checkEvery == 0 && same)
-            same = t.Same("a flight step");
-    };
-    Command2Click(t.s, view);
-    view.onFlightStep = nullptr;
-    return same && t.Same(t.s.Hit ? "the celebration" : "the end of a flight");
 }
 
 } // namespace
@@ -97,38 +100,38 @@ void TestRedrawCache::roadsOfTheProgram()
 {
     QFETCH(qreal, ratio);
     Twins t(ratio);
-    QVERIFY(StartUp(t));
-    FakeView view(t.canvas);
+    Program p(t);
+    QVERIFY(t.Same("the scene at start-up"));
     for (const char* angle : { "45", "30", "-60", "120", "90.00023", "0", "45" }) {
-        Aim(t, view, angle);
+        p.Aim(angle);
         QVERIFY(t.Same(angle));
     }
-    GeometryClick(t.s, view);
+    p.Press(Control::Geometry);
     QVERIFY(t.Same("the geometry construction"));
-    Command4Click(t.s, view);
+    p.Press(Control::Command4);
     QVERIFY(t.Same("the construction after an aim"));
-    MotionClick(t.s, view);
+    p.Press(Control::Motion);
     QVERIFY(t.Same("the launch speed demonstration"));
-    Aim(t, view, "60", "25");
-    VelocityDiagramClick(t.s, view);
+    p.Aim("60", "25");
+    p.Press(Control::VelocityDiagram);
     QVERIFY(t.Same("the velocity diagram"));
-    Aim(t, view, "45");
-    QVERIFY(Shoot(t, view, 1));
+    p.Aim("45");
+    QVERIFY(p.Shoot(1));
     // Aimed twice: the second frame repeats the first beyond what the flight repeated.
-    Aim(t, view, "60", "25");
+    p.Aim("60", "25");
     QVERIFY(t.Same("the aim after a flight"));
-    Command4Click(t.s, view);
+    p.Press(Control::Command4);
     QVERIFY(t.Same("the same aim again"));
-    QVERIFY(Shoot(t, view, 7));
-    QVERIFY(t.s.Hit);
+    QVERIFY(p.Shoot(7));
+    QVERIFY(p.Scene().Hit);
     // The target dragged about, each move redrawn.
-    Picture1MouseDown(t.s, view, t.s.TargetX, t.s.TargetY);
+    p.Down(p.Scene().TargetX, p.Scene().TargetY);
     for (const QPointF& to : { QPointF(6100, 2300), QPointF(700, 1200), QPointF(505, 700),
              QPointF(9600, 8100), QPointF(-50, 4000), QPointF(4000, 4000) }) {
-        Picture1MouseMove(t.s, view, static_cast<float>(to.x()), static_cast<float>(to.y()));
+        p.Move(static_cast<float>(to.x()), static_cast<float>(to.y()));
         QVERIFY(t.Same("a move of the target"));
     }
-    Picture1MouseUp(t.s, view, 4000, 4000);
+    p.Up(4000, 4000);
     QVERIFY(t.Same("the drop of the target"));
     QVERIFY(t.frames > 60);
 }
@@ -149,24 +152,24 @@ void TestRedrawCache::keptTrailsWithTheirMarks()
         ~German() { SetLanguage("en"); }
     } german;
     Twins t(ratio);
-    QVERIFY(StartUp(t));
-    FakeView view(t.canvas);
-    KeepTrailsClick(t.s, view, true);
-    GridClick(t.s, view, true);
+    Program p(t);
+    QVERIFY(t.Same("the scene at start-up"));
+    p.Switch(LessonEvent::Kind::KeepTrails, true);
+    p.Switch(LessonEvent::Kind::Grid, true);
     QVERIFY(t.Same("the grid"));
     for (const auto& [angle, speed] :
         { std::pair { "45", "20" }, { "80", "21" }, { "20", "35" } }) {
-        Aim(t, view, angle, speed);
+        p.Aim(angle, speed);
         QVERIFY(t.Same(angle));
-        QVERIFY(Shoot(t, view, 5));
+        QVERIFY(p.Shoot(5));
     }
-    Picture1MouseDown(t.s, view, t.s.TargetX, t.s.TargetY);
+    p.Down(p.Scene().TargetX, p.Scene().TargetY);
     for (const QPointF& to : { QPointF(5100, 1700), QPointF(3140, 2100), QPointF(9400, 300) }) {
-        Picture1MouseMove(t.s, view, static_cast<float>(to.x()), static_cast<float>(to.y()));
+        p.Move(static_cast<float>(to.x()), static_cast<float>(to.y()));
         QVERIFY(t.Same("the target moved among the marks"));
     }
-    Picture1MouseUp(t.s, view, 9400, 300);
-    Command1Click(t.s, view);
+    p.Up(9400, 300);
+    p.Press(Control::Command1);
     QVERIFY(t.Same("RESET: the last trail kept"));
 }
 
@@ -175,10 +178,12 @@ void TestRedrawCache::keptTrailsWithTheirMarks()
 void TestRedrawCache::changedRatioAndScale()
 {
     Twins t(1);
-    QVERIFY(StartUp(t));
-    FakeView view(t.canvas);
-    Aim(t, view, "45");
+    Program p(t);
+    QVERIFY(t.Same("the scene at start-up"));
+    p.Aim("45");
     QVERIFY(t.Same("the aim"));
+    // From here on the test redraws the scene as the aim left it.
+    t.s = p.Scene();
     for (qreal ratio : { 2.0, 1.25, 1.0 }) {
         t.fast.SetDevicePixelRatio(ratio);
         t.plain.SetDevicePixelRatio(ratio);
@@ -465,15 +470,15 @@ void TestRedrawCache::firstMoveOfADragRepaintsLittle()
 {
     QFETCH(bool, shotFirst);
     Twins t(1);
-    QVERIFY(StartUp(t));
-    FakeView view(t.canvas);
+    Program p(t);
+    QVERIFY(t.Same("the scene at start-up"));
     if (shotFirst) {
-        Aim(t, view, "45");
-        QVERIFY(Shoot(t, view, 50));
+        p.Aim("45");
+        QVERIFY(p.Shoot(50));
     }
-    Picture1MouseDown(t.s, view, t.s.TargetX, t.s.TargetY);
+    p.Down(p.Scene().TargetX, p.Scene().TargetY);
     QVERIFY(t.Same("the grab of the target"));
-    Picture1MouseMove(t.s, view, t.s.TargetX - 600, t.s.TargetY + 300);
+    p.Move(p.Scene().TargetX - 600, p.Scene().TargetY + 300);
     const QRegion reported = t.reported;
     QVERIFY(t.Same("the first move of the target"));
     qint64 area = 0;

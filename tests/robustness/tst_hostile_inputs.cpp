@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-#include "commands/Commands.h"
 #include "qtcanvas/ImageCanvas.h"
 #include "scene/SceneState.h"
-#include "support/FakeView.h"
-#include "support/RecordingCanvas.h"
+#include "support/LessonDriver.h"
 #include "support/SolutionsFixture.h"
 
 #include <QColor>
@@ -44,8 +42,8 @@ private:
 // How a flight ended.
 enum class FlightEnd { Hit, Ground, PastRight, CounterFull, OffRange };
 
-// The main window's commands given on a QImage canvas with the scene units of the window's
-// canvas, through a fake view. Faults lists the first redraws that left an arrow of the wrong
+// The lesson on a QImage canvas with the scene units of the window's canvas, the angle and
+// speed typed into its fields. Faults lists the first redraws that left an arrow of the wrong
 // length, let an undefined coordinate reach the canvas, or lost the background.
 //
 // The picture is a tenth of the window's width and height: clipping and skipping do not depend
@@ -54,31 +52,30 @@ class HostileRoad {
 public:
     static constexpr int WidthPx = 64, HeightPx = 54;
 
-    SceneState S;
     ImageCanvas Image { WidthPx, HeightPx };
     ProbeCanvas Picture { Image };
-    FakeView View { Picture };
+    LessonDriver Program { &Picture };
+    SceneState& S = Program.Scene();
     std::vector<std::string> Faults;
     int Steps = 0; // steps of the last flight
     int UndrawableHeads = 0; // redraws whose head had left the range of numbers
 
     HostileRoad(const std::string& angle, const std::string& speed)
     {
-        View.angleText = angle;
-        View.speedText = speed;
-        StartScene(S, View, 9615, 8175);
         CheckRedraw();
+        Program.Type(0, angle);
+        Program.Type(1, speed);
     }
 
     void Reset()
     {
-        Command1Click(S, View);
+        Program.Press(Control::Command1);
         CheckRedraw();
     }
 
     void Adjust()
     {
-        Command4Click(S, View);
+        Program.Press(Control::Command4);
         CheckRedraw();
     }
 
@@ -87,12 +84,12 @@ public:
     FlightEnd Shoot()
     {
         Steps = 0;
-        View.onFlightStep = [this] {
+        Program.onFlightStep = [this] {
             if (Steps++ > 0)
                 CheckRedraw();
         };
-        Command2Click(S, View);
-        View.onFlightStep = nullptr;
+        Program.Press(Control::Command2);
+        Program.onFlightStep = nullptr;
         if (!S.Hit)
             CheckRedraw();
         if (S.Hit)
@@ -108,11 +105,30 @@ public:
     // has just aimed.
     void WorkSolutions()
     {
-        GeometryClick(S, View);
-        MotionClick(S, View);
-        BestAngleClick(S, View);
-        AngleClick(S, View);
-        VelocityDiagramClick(S, View);
+        for (Control item : { Control::Geometry, Control::Motion, Control::BestAngle,
+                 Control::Angle, Control::VelocityDiagram })
+            Program.Press(item);
+    }
+
+    // The first caption, message or box text that shows an undefined number, or the first
+    // label placed at a place that is not a number; empty when there is none.
+    std::string UndefinedShown() const
+    {
+        const RecordingDisplay& d = Program.display;
+        for (const auto& [label, caption] : d.captions) {
+            if (ShowsUndefined(caption))
+                return caption;
+        }
+        for (const std::string& text : d.errors) {
+            if (ShowsUndefined(text))
+                return text;
+        }
+        for (const auto& [label, shown] : d.labels) {
+            if (!std::isfinite(shown.left) || !std::isfinite(shown.top))
+                return "a label placed at " + std::to_string(shown.left) + ", "
+                    + std::to_string(shown.top);
+        }
+        return {};
     }
 
     // The colour of a logical pixel of the picture.
@@ -164,7 +180,7 @@ private:
 
 Q_DECLARE_METATYPE(FlightEnd)
 
-// Whatever a pupil types into the angle and speed fields, the commands run RESET, ADJUST,
+// Whatever a pupil types into the angle and speed fields, the lesson runs RESET, ADJUST,
 // SHOOT and every worked solution to their end, on a QImage canvas.
 class TestHostileInputs : public QObject {
     Q_OBJECT
@@ -224,7 +240,7 @@ void TestHostileInputs::road_data()
     row("blanks and tabs only", "   ", "\t\t", Ground);
     row("letters", "abc", "xyz", Ground);
     row("nan and inf spelled out", "nan", "inf", Ground);
-    row("commas stop the number", "4,5", "2,0e1", Ground);
+    row("decimal commas read as points", "4,5", "2,0e1", Ground);
     row("minus sign and digits from outside ASCII",
         "\u2212"
         "45",
@@ -265,6 +281,8 @@ void TestHostileInputs::road()
     const FlightEnd ended = road.Shoot();
     const int flightSteps = road.Steps;
     const int undrawableHeads = road.UndrawableHeads;
+    // After a shot only RESET leads on.
+    road.Reset();
     road.Adjust();
     const int undefinedBefore = road.Picture.NonFinite;
     road.WorkSolutions();
@@ -281,9 +299,8 @@ void TestHostileInputs::road()
     QCOMPARE(road.Picture.NonFinite, undefinedBefore);
     QCOMPARE(penWidth, 1);
     QCOMPARE(dash, Dash::Solid);
-    QVERIFY(WindowShowsOnlyNumbers(road.View));
-    for (const std::string& readout : road.View.readoutCaptions)
-        QVERIFY2(!ShowsUndefined(readout), readout.c_str());
+    const std::string undefined = road.UndefinedShown();
+    QVERIFY2(undefined.empty(), undefined.c_str());
 }
 
 QTEST_MAIN(TestHostileInputs)

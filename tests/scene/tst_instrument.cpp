@@ -19,12 +19,12 @@
 
 namespace {
 
-// A shot from the window's own commands, on a fake view, and RESET after it.
+// A shot through the lesson, and RESET after it.
 struct Shooting : StartedWindow {
     void Shoot(const char* angle, const char* speed)
     {
         StartedWindow::Shoot(angle, speed);
-        Command1Click(s, view);
+        Press(Control::Command1);
     }
 };
 
@@ -43,12 +43,10 @@ std::vector<std::string> Split(const std::string& text, char by)
 TEST(Instrument, dotsReadTheFlightsOwnSteps)
 {
     Shooting shot;
-    shot.view.angleText = "45";
-    shot.view.speedText = "20";
-    Command4Click(shot.s, shot.view);
-    const SceneState launch = shot.s;
-    Command2Click(shot.s, shot.view);
-    const FlightTrail& trail = shot.s.Measure.Current;
+    shot.Aim("45", "20");
+    const SceneState launch = shot.Scene();
+    shot.Press(Control::Command2);
+    const FlightTrail& trail = shot.Scene().Measure.Current;
     ASSERT_TRUE(trail.Ended);
     ASSERT_GT(trail.Dots.size(), 10U);
 
@@ -67,8 +65,8 @@ TEST(Instrument, dotsReadTheFlightsOwnSteps)
         }
         const TrailDot& dot = trail.Dots[i];
         EXPECT_EQ(dot.Step, wanted);
-        EXPECT_EQ(dot.X, shot.s.TrailX.at(i));
-        EXPECT_EQ(dot.Y, shot.s.TrailY.at(i));
+        EXPECT_EQ(dot.X, shot.Scene().TrailX.at(i));
+        EXPECT_EQ(dot.Y, shot.Scene().TrailY.at(i));
         EXPECT_EQ(dot.X, replay.HeadX);
         EXPECT_EQ(dot.Y, replay.HeadY);
         const DotReading r = ReadDot(trail, dot);
@@ -119,8 +117,8 @@ TEST(Instrument, outcomesOfShots)
         SCOPED_TRACE(row.name);
         Shooting shot;
         shot.Shoot(row.angle, row.speed);
-        ASSERT_EQ(shot.s.Measure.Shots.size(), 1U);
-        const ShotRow& r = shot.s.Measure.Shots.front();
+        ASSERT_EQ(shot.Scene().Measure.Shots.size(), 1U);
+        const ShotRow& r = shot.Scene().Measure.Shots.front();
         EXPECT_EQ(r.How, row.how);
         EXPECT_TRUE(OutcomeText(r).starts_with(row.says)) << OutcomeText(r);
         EXPECT_NEAR(r.Angle, ToNumber(row.angle), 1e-9);

@@ -2,52 +2,29 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
-#include "commands/Commands.h"
-#include "commands/ControlTable.h"
 #include "scene/SceneState.h"
-#include "support/FakeView.h"
-#include "support/RecordingCanvas.h"
+#include "support/LessonDriver.h"
 
-// The main window's canvas at its designed size, in scene units (one to a twip of the layout).
-inline TwipRect DesignedCanvas()
-{
-    return SpecNamed("Picture1")->Place;
-}
+#include <string>
 
-// The scene as the main window's start-up leaves it, by the program's own start-up on a fake
-// view: the window's canvas size, the target at its start place, the arrow at home (its tail
-// not yet pulled out).
+// The scene as the main window's start-up leaves it, by the lesson's own start: the designed
+// canvas size, the target at its start place, the arrow at home (its tail not yet pulled out).
 inline SceneState StartState()
 {
-    RecordingCanvas picture;
-    FakeView view(picture);
-    SceneState s;
-    const TwipRect canvas = DesignedCanvas();
-    StartScene(
-        s, view, static_cast<std::int16_t>(canvas.Width), static_cast<std::int16_t>(canvas.Height));
-    return s;
+    LessonDriver start;
+    return start.Scene();
 }
 
-// The main window on a fake view, started and RESET: the commands a pupil gives go through
-// the program's own procedures, and its canvas records every call.
-struct StartedWindow {
-    RecordingCanvas canvas;
-    FakeView view { canvas };
-    SceneState s;
-
-    StartedWindow()
+// The lesson started and RESET, its canvas recording every call.
+struct StartedWindow : LessonDriver {
+    StartedWindow() { Press(Control::Command1); }
+    // The fields typed, ADJUST, then SHOOT: the flight runs to its end. After a shot, when only
+    // RESET leads on, RESET first.
+    void Shoot(const std::string& angle, const std::string& speed)
     {
-        const TwipRect c = DesignedCanvas();
-        StartScene(
-            s, view, static_cast<std::int16_t>(c.Width), static_cast<std::int16_t>(c.Height));
-        Command1Click(s, view);
-    }
-    // ADJUST to the angle and speed typed, then SHOOT: the flight runs to its end.
-    void Shoot(const char* angle, const char* speed)
-    {
-        view.angleText = angle;
-        view.speedText = speed;
-        Command4Click(s, view);
-        Command2Click(s, view);
+        if (!display.enabled.Command4)
+            Press(Control::Command1);
+        Aim(angle, speed);
+        Press(Control::Command2);
     }
 };

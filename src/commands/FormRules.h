@@ -15,7 +15,7 @@ inline constexpr int StatusGapTwips = 60;
 inline constexpr int StatusLines = 2;
 // A label's caption ends at least this far before the field beside it: it is drawn smaller
 // rather than touch the field.
-inline constexpr int CaptionGapTwips = 90;
+inline constexpr int CaptionGapTwips = 60;
 
 // A fixed zoom lies from MinZoom to MaxZoom (the command line's --zoom, the settings, the View
 // menu). Each Zoom In makes the form ZoomStep times larger, each Zoom Out undoes one.

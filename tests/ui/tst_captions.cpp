@@ -84,7 +84,7 @@ private slots:
             QVERIFY(label && input);
             const qreal end = label->x() + label->contentsRect().left()
                 + QFontMetricsF(label->font()).horizontalAdvance(label->text().trimmed());
-            QVERIFY2(input->x() - end >= 4 * form.Zoom(),
+            QVERIFY2(input->x() - end >= 3 * form.Zoom(),
                 qPrintable(label->text()
                     + QStringLiteral(" ends %1 px before its field").arg(input->x() - end)));
         }

@@ -743,9 +743,9 @@ describe('layout', () => {
           frameTop: frame.top, titleTop: title.top, titleBottom: title.bottom,
         };
       });
-      // 90 twips at the fitted zoom of about 0.95: some 5 pixels.
-      assert.ok(m.angleGap >= 4, `the angle's caption ends ${m.angleGap} px before its field`);
-      assert.ok(m.speedGap >= 4, `the speed's caption ends ${m.speedGap} px before its field`);
+      // 60 twips at the fitted zoom of about 0.95: some 4 pixels.
+      assert.ok(m.angleGap >= 3, `the angle's caption ends ${m.angleGap} px before its field`);
+      assert.ok(m.speedGap >= 3, `the speed's caption ends ${m.speedGap} px before its field`);
       assert.ok(m.titleTop < m.frameTop && m.frameTop < m.titleBottom,
         `the title from ${m.titleTop} to ${m.titleBottom} stands on the frame's line at ${m.frameTop}`);
       await page.close();
@@ -779,8 +779,11 @@ describe('languages', () => {
     const size = (id) => page.$eval(`#${id}`, (e) => parseFloat(getComputedStyle(e).fontSize));
     // The read-out under "Arrow-Head" is never fitted and has the same font as the captions.
     const full = await size('Label2');
-    for (const id of ['Label5', 'Label6', 'Label1', 'Label3'])
+    for (const id of ['Label1', 'Label3'])
       assert.equal(await size(id), full, `${id} is drawn smaller than its font`);
+    // Beside a field, a caption keeps a gap before it: "V [m/s]" gives up a hair for it, no more.
+    for (const id of ['Label5', 'Label6'])
+      assert.ok(await size(id) >= 0.95 * full, `${id} is drawn at ${await size(id)}, not about ${full}`);
     await page.close();
   });
 

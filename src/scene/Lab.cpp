@@ -199,7 +199,8 @@ double LeastSpeedAt(const SceneState& s, double degrees)
         if (fast > MostSpeed)
             return std::numeric_limits<double>::infinity();
     }
-    for (int i = 0; i < 40; ++i) {
+    // To a millionth of the speed, far finer than the hundredth it is named by.
+    for (int i = 0; i < 25; ++i) {
         const double mid = (slow + fast) / 2;
         (Height(s, degrees, mid) < 0 ? slow : fast) = mid;
     }
@@ -231,7 +232,8 @@ std::optional<TriedBest> BestAngleByTrying(const SceneState& s)
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double a = hi - ratio * (hi - lo), b = lo + ratio * (hi - lo);
     double va = LeastSpeedAt(s, a), vb = LeastSpeedAt(s, b);
-    for (int i = 0; i < 30; ++i) {
+    // To a few ten-thousandths of a degree.
+    for (int i = 0; i < 20; ++i) {
         if (va < vb) {
             hi = b;
             b = a;

@@ -250,6 +250,9 @@
     X(LabBestByTrying, "solution.lab.best-angle",                                                  \
         "With air resistance no formula gives it; found by trying, the best angle is {1} "         \
         "degrees, with at least {2} m/s (in a vacuum: {3} degrees with {4} m/s).")                 \
+    X(LabTargetBehind, "solution.lab.target-behind",                                               \
+        "With air resistance the answer is found by trying only for a target ahead of the arrow "  \
+        "head: move the target to the right of it.")                                               \
     X(LabUnreachable, "solution.lab.unreachable",                                                  \
         "With air resistance no shot up to 2000 m/s reaches the target.")                          \
     X(ColumnGravity, "instrument.column.gravity", "g (m/s²)")                                      \

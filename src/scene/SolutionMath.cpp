@@ -184,6 +184,8 @@ double HundredthAbove(double speed)
 // With air resistance the best angle is found by trying shots; the vacuum's stands beside it.
 std::string BestAngleInAir(const SceneState& s, double vacuumAngle)
 {
+    if (!(s.TargetX > s.HeadX))
+        return Say(Msg::LabTargetBehind);
     const std::optional<TriedBest> best = BestAngleByTrying(s);
     if (!best)
         return Say(Msg::LabUnreachable);
@@ -251,6 +253,10 @@ AnglesAnswer AnglesInAir(const SceneState& s, double v, const AnglesAnswer& vacu
     std::optional<std::pair<double, double>> vacuumAngles)
 {
     AnglesAnswer answer;
+    if (!(s.TargetX > s.HeadX)) {
+        answer.Text = Say(Msg::LabTargetBehind);
+        return answer;
+    }
     const std::optional<TriedAngles> tried = AnglesByTrying(s, v);
     if (!tried) {
         const std::optional<TriedBest> best = BestAngleByTrying(s);

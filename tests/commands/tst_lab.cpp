@@ -341,4 +341,10 @@ TEST(Lab, bestAngleFoundByTryingHitsWithItsSpeed)
     ASSERT_FALSE(room.display.boxes.empty()) << room.Message();
     EXPECT_NE(room.display.boxes.back().find(m[2].str()), std::string::npos)
         << room.display.boxes.back();
+    // A target behind the head is not tried for: the sentence says how to bring it ahead.
+    SceneState behind = room.lesson.Scene();
+    behind.TargetX = behind.HeadX - 2000;
+    ComputeSides(behind);
+    EXPECT_EQ(PossibleAngles(behind, "30").Text, Say(Msg::LabTargetBehind));
+    EXPECT_EQ(BestAngleMessage(behind), Say(Msg::LabTargetBehind));
 }

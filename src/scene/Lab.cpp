@@ -129,7 +129,8 @@ double Height(const SceneState& s, double degrees, double speed)
     return PassingHeight(s, degrees, speed).value_or(-std::numeric_limits<double>::infinity());
 }
 
-// The angle between lo and hi where the height changes sign, by halving.
+// The angle between one where the shot passes below the target and one where it passes on
+// or above it, where the height changes sign, by halving.
 double AngleWhereZero(const SceneState& s, double speed, double below, double above)
 {
     for (int i = 0; i < Halvings && below != above; ++i) {

@@ -5,9 +5,11 @@
 #include "commands/Commands.h"
 #include "commands/ControlTable.h"
 #include "commands/FlightLoop.h"
+#include "commands/LabCommands.h"
 #include "commands/MainView.h"
 #include "commands/Redraw.h"
 #include "commands/TargetDrag.h"
+#include "scene/Lab.h"
 
 #include <algorithm>
 
@@ -133,6 +135,12 @@ Lesson::~Lesson()
     actions_.WakeChanged = nullptr;
 }
 
+void Lesson::SetLab(World world, bool airResistance)
+{
+    SetWorld(s_.Physics, world);
+    s_.Physics.AirResistance = airResistance;
+}
+
 bool Lesson::Handle(const LessonEvent& event)
 {
     using Kind = LessonEvent::Kind;
@@ -236,6 +244,12 @@ bool Lesson::Handle(const LessonEvent& event)
         return true;
     case Kind::Grid:
         GridClick(s_, v, event.On);
+        return true;
+    case Kind::Gravity:
+        GravityClick(s_, v, event.Planet);
+        return true;
+    case Kind::AirResistance:
+        AirResistanceClick(s_, v, event.On);
         return true;
     case Kind::WakeUp:
         actions_.Resume();

@@ -94,6 +94,8 @@ struct LessonEvent {
         KeepTrails, // the View menu's switches: On
         ClearTrails,
         Grid,
+        Gravity, // the Lab menu's choice of gravity: Planet
+        AirResistance, // the Lab menu's switch: On
         WakeUp, // the front end's timer ran out
         PictureLost, // the canvas lost its picture (a new screen, a new size): drawn again
     };
@@ -104,6 +106,7 @@ struct LessonEvent {
     PaceKey Key = PaceKey::Pause;
     CursorStep Step = CursorStep::First;
     bool On = false;
+    World Planet = World::Earth;
     float X = 0, Y = 0, Reach = 0;
 
     static LessonEvent Of(Kind what)
@@ -155,6 +158,12 @@ struct LessonEvent {
         e.Step = step;
         return e;
     }
+    static LessonEvent GravityOf(World world)
+    {
+        LessonEvent e = Of(Kind::Gravity);
+        e.Planet = world;
+        return e;
+    }
     static LessonEvent Switched(Kind what, bool on)
     {
         LessonEvent e = Of(what);
@@ -189,6 +198,9 @@ public:
 
     // Flights at a quarter of real time from the start (a setting kept from an earlier run).
     void SetSlowMotion(bool slow) { pace_.Slow = slow; }
+    // The Lab's settings kept from an earlier run (or the session, on the page): the flights
+    // are under this world's gravity and with or without air from the start, nothing told.
+    void SetLab(World world, bool airResistance);
     // The long actions and their clock: the front end's timer reads the clock, and a test or a
     // benchmark may replace it.
     ActionStack& Actions() { return actions_; }

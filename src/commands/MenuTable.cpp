@@ -34,6 +34,16 @@ constexpr std::array Table {
     MenuSpec { M::Shots, "Shots", T::Shots, M::View, {}, false, true },
     MenuSpec { M::SavePicture, "SavePicture", T::SavePicture, M::View, "Ctrl+S", false, true },
     MenuSpec { M::CopyPicture, "CopyPicture", T::CopyPicture, M::View, "Ctrl+Shift+C" },
+    // The Lab: what the flight is subject to. Off (Earth, no air) as the lesson is laid out.
+    MenuSpec { M::Lab, "Lab", Msg::MenuLab, {} },
+    MenuSpec { M::Gravity, "Gravity", Msg::LabGravityHeading, M::Lab, {}, false, false, B::Both, {},
+        false, true },
+    MenuSpec { M::Earth, "Earth", Msg::LabEarth, M::Lab, {}, true, false, B::Both, {}, true },
+    MenuSpec { M::Moon, "Moon", Msg::LabMoon, M::Lab, {}, true, false, B::Both, {}, true },
+    MenuSpec { M::Mars, "Mars", Msg::LabMars, M::Lab, {}, true, false, B::Both, {}, true },
+    MenuSpec { M::Jupiter, "Jupiter", Msg::LabJupiter, M::Lab, {}, true, false, B::Both, {}, true },
+    MenuSpec { M::AirResistance, "AirResistance", Msg::LabAirResistance, M::Lab, {}, true, true,
+        B::Both, {}, false, false, Msg::LabAirTip },
     MenuSpec { M::Help, "Help", Msg::MenuHelp, {} },
     MenuSpec { M::Keys, "Keys", Msg::MenuKeys, M::Help },
     MenuSpec { M::Guide, "Guide", Msg::MenuGuide, M::Help, "F1" },
@@ -57,6 +67,7 @@ constexpr std::array Keys {
     KeyRow { Msg::KeyMenus, Msg::KeyMenusDoes, B::Both,
         { Alt(M::Problem), Alt(M::Solution), Alt(M::VelocityDiagram) } },
     KeyRow { Msg::KeyViewHelp, Msg::KeyViewHelpDoes, B::Both, { Alt(M::View), Alt(M::Help) } },
+    KeyRow { Msg::KeyLab, Msg::KeyLabDoes, B::Both, { Alt(M::Lab) } },
     KeyRow { Msg::KeyArrows, Msg::KeyArrowsDoes },
     KeyRow { Msg::KeyP, Msg::KeyPDoes },
     KeyRow { Msg::KeyPeriod, Msg::KeyPeriodDoes },
@@ -105,6 +116,37 @@ std::optional<std::string> AltLetterOf(std::string_view caption)
     while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0) == 0x80)
         ++end;
     return std::string(caption.substr(amp + 1, end - amp - 1));
+}
+
+std::optional<World> WorldOf(MenuItem item)
+{
+    switch (item) {
+    case M::Earth:
+        return World::Earth;
+    case M::Moon:
+        return World::Moon;
+    case M::Mars:
+        return World::Mars;
+    case M::Jupiter:
+        return World::Jupiter;
+    default:
+        return std::nullopt;
+    }
+}
+
+MenuItem ItemOf(World world)
+{
+    switch (world) {
+    case World::Moon:
+        return M::Moon;
+    case World::Mars:
+        return M::Mars;
+    case World::Jupiter:
+        return M::Jupiter;
+    case World::Earth:
+        break;
+    }
+    return M::Earth;
 }
 
 std::span<const KeyRow> KeysList()

@@ -4,6 +4,7 @@
 
 #include "commands/EnabledStates.h"
 #include "scene/Catalogue.h"
+#include "scene/SceneState.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,13 @@ enum class MenuItem : std::uint8_t {
     Keys,
     Guide,
     About,
+    Lab,
+    Gravity, // the caption over the worlds' choice
+    Earth,
+    Moon,
+    Mars,
+    Jupiter,
+    AirResistance,
 };
 
 struct MenuSpec {
@@ -64,7 +72,18 @@ struct MenuSpec {
     bool Separated = false; // a separator stands before it (not at the top of a menu)
     BuiltOn Where = BuiltOn::Both;
     std::optional<Control> Layout = {}; // a menu of the layout: its row in ControlTable
+    // One choice of several: the Radio rows under the same Heading row are checked one at a
+    // time (Checkable too), the first of them at first.
+    bool Radio = false;
+    // A caption over the choice that follows, not an item: it names the group and does nothing.
+    bool Heading = false;
+    // A longer explanation: the item's tooltip and status tip; none when empty.
+    std::optional<Message> Tip = {};
 };
+
+// The world that a Lab menu item chooses, or none for another item.
+std::optional<World> WorldOf(MenuItem item);
+MenuItem ItemOf(World world);
 
 // Every menu and item, the menu bar's in their order, each menu's items after it in theirs.
 std::span<const MenuSpec> MenuTable();

@@ -37,9 +37,12 @@ void UpdateAimPoint(SceneState& s)
 
 void ComputeAim(SceneState& s, std::string_view angleText, std::string_view speedText)
 {
-    s.AngleRad = ToNumber(angleText);
-    s.AngleRad = (ProgramPi * s.AngleRad) / 180;
-    const double v = ToNumber(speedText);
+    AimAt(s, ToNumber(angleText), ToNumber(speedText));
+}
+
+void AimAt(SceneState& s, double degrees, double v)
+{
+    s.AngleRad = (ProgramPi * degrees) / 180;
     const double root = std::sqrt(static_cast<double>(s.MetresPerUnit));
     s.Vx = (std::cos(s.AngleRad) * v) / root;
     s.Vy = (std::sin(s.AngleRad) * v) / root;

@@ -18,3 +18,6 @@ void UpdateAimPoint(SceneState& s);
 // Reads the angle (degrees) and speed (m/s) texts and aims the arrow: the tail swings around
 // the tip, the launch velocity and the aim point follow. Draws nothing.
 void ComputeAim(SceneState& s, std::string_view angleText, std::string_view speedText);
+
+// The same for an angle and a speed already read as numbers.
+void AimAt(SceneState& s, double degrees, double speed);

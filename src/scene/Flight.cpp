@@ -2,11 +2,50 @@
 // Copyright (C) 2026 The bowshot developers
 #include "scene/Flight.h"
 
+#include "scene/Lab.h"
+
 #include <cmath>
 #include <limits>
 
-ArrowMotion FlightStep(const ArrowMotion& from, float dt, const FlightPhysics& physics)
+namespace {
+
+// The arrow's velocity and its rate of change under gravity and the drag k v^2.
+struct Velocity {
+    double X = 0, Y = 0;
+};
+
+Velocity Acceleration(Velocity v, double gravity, double k)
 {
+    const double speed = std::sqrt(v.X * v.X + v.Y * v.Y);
+    return { -k * speed * v.X, -gravity - k * speed * v.Y };
+}
+
+ArrowMotion DragStep(const ArrowMotion& from, double dt, double gravity, double k)
+{
+    // Position changes at the velocity, velocity at the acceleration: four samples of both.
+    const Velocity v1 { from.Vx, from.Vy };
+    const Velocity a1 = Acceleration(v1, gravity, k);
+    const Velocity v2 { v1.X + dt / 2 * a1.X, v1.Y + dt / 2 * a1.Y };
+    const Velocity a2 = Acceleration(v2, gravity, k);
+    const Velocity v3 { v1.X + dt / 2 * a2.X, v1.Y + dt / 2 * a2.Y };
+    const Velocity a3 = Acceleration(v3, gravity, k);
+    const Velocity v4 { v1.X + dt * a3.X, v1.Y + dt * a3.Y };
+    const Velocity a4 = Acceleration(v4, gravity, k);
+    ArrowMotion to;
+    to.X = static_cast<float>(from.X + dt / 6 * (v1.X + 2 * v2.X + 2 * v3.X + v4.X));
+    to.Y = static_cast<float>(from.Y + dt / 6 * (v1.Y + 2 * v2.Y + 2 * v3.Y + v4.Y));
+    to.Vx = v1.X + dt / 6 * (a1.X + 2 * a2.X + 2 * a3.X + a4.X);
+    to.Vy = v1.Y + dt / 6 * (a1.Y + 2 * a2.Y + 2 * a3.Y + a4.Y);
+    return to;
+}
+
+} // namespace
+
+ArrowMotion FlightStep(
+    const ArrowMotion& from, float dt, const FlightPhysics& physics, float metresPerUnit)
+{
+    if (physics.AirResistance)
+        return DragStep(from, dt, physics.Gravity, DragPerMetre() * metresPerUnit);
     ArrowMotion to;
     to.Vx = from.Vx;
     to.X = static_cast<float>(from.X + dt * from.Vx);
@@ -83,7 +122,8 @@ void BeginFlight(SceneState& s, FlightProgress& progress)
 FlightState AdvanceFlight(SceneState& s, FlightProgress& progress)
 {
     const double fromX = s.HeadX, fromY = s.HeadY;
-    const ArrowMotion to = FlightStep({ s.HeadX, s.HeadY, s.Vx, s.Vy }, s.TimeStep, s.Physics);
+    const ArrowMotion to
+        = FlightStep({ s.HeadX, s.HeadY, s.Vx, s.Vy }, s.TimeStep, s.Physics, s.MetresPerUnit);
     s.HeadX = to.X;
     s.HeadY = to.Y;
     s.Vx = to.Vx;

@@ -13,9 +13,13 @@ struct ArrowMotion {
     double Vx = 0, Vy = 0;
 };
 
-// One integration step of dt under the physics: x moves uniformly, y by the mean of the old
-// and new vertical velocity (exact for constant gravity), vy loses gravity * dt.
-ArrowMotion FlightStep(const ArrowMotion& from, float dt, const FlightPhysics& physics);
+// One integration step of dt under the physics. In a vacuum x moves uniformly, y by the mean of
+// the old and new vertical velocity (exact for constant gravity), vy loses gravity * dt. With
+// air resistance the drag k v^2 against the motion (k per scene unit from the lab's arrow and
+// metresPerUnit) and gravity are integrated through the step by the classical fourth-order
+// Runge-Kutta scheme, which keeps the landing point within millimetres of the exact motion.
+ArrowMotion FlightStep(
+    const ArrowMotion& from, float dt, const FlightPhysics& physics, float metresPerUnit = 0.01f);
 
 // The bookkeeping of one flight, between the steps that the window layer draws.
 struct FlightProgress {

@@ -16,6 +16,9 @@ void BeginTrail(Instrument& in, const SceneState& s)
     trail.MetresPerUnit = s.MetresPerUnit;
     trail.Angle = s.AngleRad * 180 / ProgramPi;
     trail.Speed = std::sqrt(s.Vx * s.Vx + s.Vy * s.Vy) * std::sqrt(s.MetresPerUnit);
+    trail.On = s.Physics.On;
+    trail.Gravity = s.Physics.Gravity;
+    trail.AirResistance = s.Physics.AirResistance;
     trail.ApexX = s.HeadX;
     trail.ApexY = -std::numeric_limits<float>::infinity();
     in.CurrentOnCanvas = true;
@@ -72,7 +75,11 @@ void EndTrail(Instrument& in, const SceneState& s, const FlightProgress& progres
     trail.Ended = true;
     trail.EndX = s.HeadX;
     trail.EndY = s.HeadY;
-    in.Shots.push_back(RowOf(trail.Shot, s, progress, trail.Angle, trail.Speed));
+    ShotRow row = RowOf(trail.Shot, s, progress, trail.Angle, trail.Speed);
+    row.On = trail.On;
+    row.Gravity = trail.Gravity;
+    row.AirResistance = trail.AirResistance;
+    in.Shots.push_back(row);
 }
 
 void SetTrailAside(Instrument& in)

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "scene/World.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -29,6 +31,9 @@ struct FlightTrail {
     float TimeStep = 0; // simulation time units per step
     float MetresPerUnit = 0.01f;
     double Angle = 0, Speed = 0; // as aimed: degrees and m/s
+    World On = World::Earth; // whose gravity the flight set out under
+    double Gravity = 9.8; // m/s^2
+    bool AirResistance = false;
     std::vector<TrailDot> Dots;
     std::int16_t Laid = 0; // samples of the flight's trail accounted for
     bool Ended = false; // the apex and the end below are known
@@ -58,6 +63,9 @@ struct ShotRow {
     Outcome How = Outcome::Hit;
     double By = 0; // how far above, below or short; 0 otherwise
     double EndX = 0, EndY = 0;
+    World On = World::Earth; // the Lab's settings the shot was made under
+    double Gravity = 9.8; // m/s^2
+    bool AirResistance = false;
 };
 
 // Which trail a dot belongs to: the flight on the canvas now, or one of the kept ones.

@@ -117,9 +117,10 @@ std::string OutcomeText(const ShotRow& row)
 std::vector<std::string> ShotColumns()
 {
     std::vector<std::string> columns;
-    for (const Message* column : { &Msg::ColumnShot, &Msg::ColumnAngle, &Msg::ColumnSpeed,
-             &Msg::ColumnTargetX, &Msg::ColumnTargetY, &Msg::ColumnTime, &Msg::ColumnHighest,
-             &Msg::ColumnOutcome, &Msg::ColumnEndX, &Msg::ColumnEndY })
+    for (const Message* column :
+        { &Msg::ColumnShot, &Msg::ColumnAngle, &Msg::ColumnSpeed, &Msg::ColumnTargetX,
+            &Msg::ColumnTargetY, &Msg::ColumnTime, &Msg::ColumnHighest, &Msg::ColumnOutcome,
+            &Msg::ColumnEndX, &Msg::ColumnEndY, &Msg::ColumnGravity, &Msg::ColumnAir })
         columns.push_back(Say(*column));
     return columns;
 }
@@ -134,7 +135,7 @@ std::vector<std::string> Cells(const ShotRow& row, bool languageSign)
     };
     return { std::to_string(row.Number), cell(row.Angle), cell(row.Speed), cell(row.TargetX),
         cell(row.TargetY), cell(row.Time), cell(row.Highest), OutcomeText(row), cell(row.EndX),
-        cell(row.EndY) };
+        cell(row.EndY), cell(row.Gravity), Say(row.AirResistance ? Msg::AirOn : Msg::AirOff) };
 }
 
 } // namespace

@@ -123,7 +123,7 @@
     X(MotionStopArrow, "solution.motion.stop-arrow", "Now, stop the arrow and turn gravity on.")   \
     X(MotionFreeFall, "solution.motion.free-fall", "Free fall to the target.")                     \
     X(MotionFallTime, "solution.motion.fall-time",                                                 \
-        "Free fall time :  t = (2 * {1} / 9.81) ^ 0.5 = {2} s")                                    \
+        "Free fall time :  t = (2 * {1} / {3}) ^ 0.5 = {2} s")                                     \
     X(MotionSpeed, "solution.motion.speed",                                                        \
         "With the free fall time of t = {1} s, compute V = ( {2} / t ) = {3} m/s")                 \
     X(BestAngle, "solution.best-angle",                                                            \
@@ -140,7 +140,7 @@
     X(VmCaption, "diagram.vm", "Vm = {1} m/s")                                                     \
     X(DiagramSentence, "diagram.sentence",                                                         \
         "Velocity diagram at t = {3} s, the free-fall time of Problem 1: Vi = {1} m/s at {2} "     \
-        "degrees, dv = 9.8 * {3} = {4} m/s, Vf = Vi + dv = {5} m/s, mean velocity "                \
+        "degrees, dv = {7} * {3} = {4} m/s, Vf = Vi + dv = {5} m/s, mean velocity "                \
         "Vm = Vi + dv / 2 = {6} m/s.")                                                             \
     /* the screen reader's description of the scene */                                             \
     X(DescribeHead, "describe.arrow-head", "Arrow head at {1} m, {2} m.")                          \
@@ -218,6 +218,47 @@
     X(MenuZoomIn, "menu.zoom-in", "Zoom &In")                                                      \
     X(MenuZoomOut, "menu.zoom-out", "Zoom &Out")                                                   \
     X(MenuFitToScreen, "menu.fit-to-screen", "Fi&t to Screen")                                     \
+    /* the Lab menu */                                                                             \
+    X(MenuLab, "menu.lab", "&Lab")                                                                 \
+    X(LabGravityHeading, "lab.gravity", "Gravity")                                                 \
+    X(LabEarth, "lab.earth", "&Earth (9.8 m/s²)")                                                  \
+    X(LabMoon, "lab.moon", "&Moon (1.62 m/s²)")                                                    \
+    X(LabMars, "lab.mars", "M&ars (3.71 m/s²)")                                                    \
+    X(LabJupiter, "lab.jupiter", "&Jupiter (24.79 m/s²)")                                          \
+    X(LabAirResistance, "lab.air-resistance", "Air &Resistance")                                   \
+    X(LabAirTip, "lab.air-resistance.tip",                                                         \
+        "Quadratic drag on the arrow, F = ½ ρ Cd A v²: an arrow of 25 g, an 8 mm shaft "        \
+        "(A = π d²/4), Cd = 1.5, air of 1.2 kg/m³.")                                               \
+    X(LabAirOn, "status.lab.air-on",                                                               \
+        "Air resistance is on: F = ½ ρ Cd A v² with an arrow of 25 g, an 8 mm shaft "           \
+        "(A = π d²/4), Cd = 1.5 and air of 1.2 kg/m³.")                                            \
+    X(LabAirOff, "status.lab.air-off", "Air resistance is off: the arrow flies as in a vacuum.")   \
+    X(LabGravityIs, "status.lab.gravity", "Gravity: {1}.")                                         \
+    X(LabShotInAir, "status.lab.shot-in-air", "With air resistance.")                              \
+    X(KeyLab, "keys.lab.key", "Alt+L")                                                             \
+    X(KeyLabDoes, "keys.lab.does", "Opens the Lab menu: the gravity and air resistance.")          \
+    X(LabNoFormula, "solution.lab.no-formula",                                                     \
+        "With air resistance these formulas do not hold: they give the flight in a vacuum.")       \
+    X(LabAnglesByTrying, "solution.lab.angles",                                                    \
+        "With air resistance no formula gives them; found by trying: {1}  and  {2}  degrees "      \
+        "(in a vacuum: {3}  and  {4}  degrees)")                                                   \
+    X(LabAnglesVacuumNone, "solution.lab.angles-vacuum-none",                                      \
+        "With air resistance no formula gives them; found by trying: {1}  and  {2}  degrees")      \
+    X(LabTooSlow, "solution.lab.too-slow",                                                         \
+        "With air resistance no formula gives it; found by trying, the initial velocity must "     \
+        "be at least {1} m/s (in a vacuum: {2} m/s).")                                             \
+    X(LabBestByTrying, "solution.lab.best-angle",                                                  \
+        "With air resistance no formula gives it; found by trying, the best angle is {1} "         \
+        "degrees, with at least {2} m/s (in a vacuum: {3} degrees with {4} m/s).")                 \
+    X(LabTargetBehind, "solution.lab.target-behind",                                               \
+        "With air resistance the answer is found by trying only for a target ahead of the arrow "  \
+        "head: move the target to the right of it.")                                               \
+    X(LabUnreachable, "solution.lab.unreachable",                                                  \
+        "With air resistance no shot up to 2000 m/s reaches the target.")                          \
+    X(ColumnGravity, "instrument.column.gravity", "g (m/s²)")                                      \
+    X(ColumnAir, "instrument.column.air", "Air resistance")                                        \
+    X(AirOn, "instrument.air.on", "on")                                                            \
+    X(AirOff, "instrument.air.off", "off")                                                         \
     X(MenuHelp, "menu.help", "&Help")                                                              \
     X(MenuKeys, "menu.keys", "&Keys")                                                              \
     X(MenuGuide, "menu.guide", "&Guide")                                                           \

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scene/Instrument.h"
+#include "scene/World.h"
 
 #include <array>
 #include <cstdint>
@@ -12,10 +13,13 @@ inline constexpr double ProgramPi = 3.14159; // the program's pi for every angle
 inline constexpr double Gravity = 9.8; // the flight, Problem 3 and the diagram's velocity change
 inline constexpr double FreeFallGravity = 9.81; // free-fall times of Problem 1 and the diagram
 
-// What a flight is subject to: the lesson's Earth, unless a lab chooses otherwise.
+// What a flight is subject to: the lesson's Earth in a vacuum, unless the Lab chooses otherwise.
 struct FlightPhysics {
+    World On = World::Earth; // whose gravity Gravity is
     // Units per simulation time unit squared, which is metres per second squared as well.
     double Gravity = ::Gravity;
+    // Quadratic drag on the arrow (see scene/Lab.h for its numbers); off in the lesson.
+    bool AirResistance = false;
 };
 
 // Everything the program knows about the scene. Positions are scene units (one unit is

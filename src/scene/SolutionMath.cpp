@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "scene/SolutionMath.h"
 
+#include "scene/Lab.h"
 #include "scene/Number.h"
 
 #include <algorithm>
@@ -143,12 +144,13 @@ MotionAnswer WorkOutMotion(const SceneState& s)
         answer.NoAnswer = Say(NoAnswerAimThroughTarget);
         return answer;
     }
-    answer.Time = ToSingle(std::sqrt(2.0 * drop * s.MetresPerUnit / FreeFallGravity));
+    const double g = FreeFallGravityOf(s.Physics);
+    answer.Time = ToSingle(std::sqrt(2.0 * drop * s.MetresPerUnit / g));
     // The sum is worked with the numbers as they are shown, so that it checks out by hand: t
     // from the shown drop, V from the shown aim line over the shown t.
     const std::string fall = Metres2(s, drop);
     const std::string aimLine = Metres2(s, s.Sides[3]);
-    const std::string time = FormatFixed(std::sqrt(2 * ToNumber(fall) / FreeFallGravity), 2);
+    const std::string time = FormatFixed(std::sqrt(2 * ToNumber(fall) / g), 2);
     answer.ShownTime = ToSingle(ToNumber(time));
     if (answer.ShownTime == 0) {
         answer.NoAnswer = Say(NoAnswerAimThroughTarget);
@@ -159,13 +161,42 @@ MotionAnswer WorkOutMotion(const SceneState& s)
         answer.NoAnswer = Say(NoAnswerOutOfReach);
         return answer;
     }
-    answer.FallMessage = Say(Msg::MotionFallTime, { Decimal(fall), Decimal(time) });
+    answer.FallMessage = Say(Msg::MotionFallTime,
+        { Decimal(fall), Decimal(time), Decimal(FreeFallGravityText(s.Physics)) });
     answer.SpeedMessage = Say(Msg::MotionSpeed,
         { Decimal(time), Decimal(aimLine), Decimal(FormatFixed(answer.Speed, 2)) });
+    if (s.Physics.AirResistance)
+        answer.SpeedMessage += " " + Say(Msg::LabNoFormula);
     return answer;
 }
 
 // ---- Problems 2 and 3: the best angle and the two possible angles ----
+
+namespace {
+
+// A speed to the hundredth above it: a speed rounded down would fall short. (A hair's breadth
+// of float is not a hundredth more.)
+double HundredthAbove(double speed)
+{
+    return std::ceil(speed * 100 - 1e-6) / 100;
+}
+
+// With air resistance the best angle is found by trying shots; the vacuum's stands beside it.
+std::string BestAngleInAir(const SceneState& s, double vacuumAngle)
+{
+    if (!(s.TargetX > s.HeadX))
+        return Say(Msg::LabTargetBehind);
+    const std::optional<TriedBest> best = BestAngleByTrying(s);
+    if (!best)
+        return Say(Msg::LabUnreachable);
+    return Say(Msg::LabBestByTrying,
+        { Decimal(FormatFixed(best->Angle, 2)),
+            Decimal(FormatFixed(HundredthAbove(best->Speed), 2)),
+            Decimal(FormatFixed(vacuumAngle, 2)),
+            Decimal(FormatFixed(HundredthAbove(LeastSpeed(s)), 2)) });
+}
+
+} // namespace
 
 std::string BestAngleMessage(const SceneState& s)
 {
@@ -178,6 +209,8 @@ std::string BestAngleMessage(const SceneState& s)
     if (across == 0)
         return Say(NoAnswerTargetAboveHead);
     const double alpha = 180 * std::atan((direct + height) / across) / ProgramPi;
+    if (s.Physics.AirResistance)
+        return BestAngleInAir(s, alpha);
     // A target below the head is a height taken away: "( 28.99 - 1.21 )", not "+ -1.21".
     const std::string heightText = Metres2(s, s.Sides[1]);
     const bool below = heightText.starts_with('-');
@@ -209,8 +242,47 @@ ShownDistances Shown(const SceneState& s)
 double LeastSpeed(const SceneState& s)
 {
     const ShownDistances d = Shown(s);
-    return std::sqrt((d.Height + d.Direct) * Gravity);
+    return std::sqrt((d.Height + d.Direct) * s.Physics.Gravity);
 }
+
+namespace {
+
+// With air resistance the angles are found by trying shots at the speed; the vacuum's answer
+// (none below its least speed) stands beside them.
+AnglesAnswer AnglesInAir(const SceneState& s, double v, const AnglesAnswer& vacuum,
+    std::optional<std::pair<double, double>> vacuumAngles)
+{
+    AnglesAnswer answer;
+    if (!(s.TargetX > s.HeadX)) {
+        answer.Text = Say(Msg::LabTargetBehind);
+        return answer;
+    }
+    const std::optional<TriedAngles> tried = AnglesByTrying(s, v);
+    if (!tried) {
+        const std::optional<TriedBest> best = BestAngleByTrying(s);
+        if (!best) {
+            answer.Text = Say(Msg::LabUnreachable);
+            return answer;
+        }
+        answer.TooSlow = true;
+        answer.Text = Say(Msg::LabTooSlow,
+            { Decimal(FormatFixed(HundredthAbove(best->Speed), 2)),
+                Decimal(FormatFixed(HundredthAbove(LeastSpeed(s)), 2)) });
+        return answer;
+    }
+    const std::string low = Decimal(FormatFixed(tried->Low, 2));
+    const std::string high = Decimal(FormatFixed(tried->High, 2));
+    if (!vacuumAngles || vacuum.TooSlow) {
+        answer.Text = Say(Msg::LabAnglesVacuumNone, { low, high });
+        return answer;
+    }
+    answer.Text = Say(Msg::LabAnglesByTrying,
+        { low, high, Decimal(FormatFixed(vacuumAngles->first, 2)),
+            Decimal(FormatFixed(vacuumAngles->second, 2)) });
+    return answer;
+}
+
+} // namespace
 
 AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
 {
@@ -221,34 +293,36 @@ AnglesAnswer PossibleAngles(const SceneState& s, std::string_view speedText)
         return answer;
     }
     const double v = ToNumber(speedText);
-    if (!(v >= leastSpeed)) {
-        // The least speed that hits, to the hundredth above it: a speed rounded down would
-        // fall short. (A hair's breadth of float is not a hundredth more.)
-        const double named = std::ceil(leastSpeed * 100 - 1e-6) / 100;
-        answer.TooSlow = true;
-        answer.Text = Say(Msg::SpeedTooLow, { Decimal(FormatFixed(named, 2)) });
-        return answer;
-    }
     const ShownDistances d = Shown(s);
-    if (d.Across == 0) {
+    std::optional<std::pair<double, double>> angles;
+    if (!(v >= leastSpeed)) {
+        // The least speed that hits, to the hundredth above it.
+        answer.TooSlow = true;
+        answer.Text
+            = Say(Msg::SpeedTooLow, { Decimal(FormatFixed(HundredthAbove(leastSpeed), 2)) });
+    } else if (d.Across == 0) {
         answer.Text = Say(NoAnswerTargetAboveHead);
         return answer;
+    } else {
+        // The excess of v^2 over the least speed's square, as a height in metres; a speed
+        // between the least speed and its shown value gives the best angle twice.
+        const double excess = std::max(0.0, (v * v - leastSpeed * leastSpeed) / s.Physics.Gravity);
+        const double root = std::sqrt((excess + 2 * d.Direct) * excess);
+        const double k1 = (excess + d.Direct) - root;
+        const double k2 = (excess + d.Direct) + root;
+        const double degrees = 180 / ProgramPi;
+        const double alpha1 = degrees * std::atan((d.Height + k1) / d.Across);
+        const double alpha2 = degrees * std::atan((d.Height + k2) / d.Across);
+        if (!AllFinite({ excess, root, k1, k2, alpha1, alpha2 })) {
+            answer.Text = Say(NoAnswerSpeedTooLarge);
+            return answer;
+        }
+        angles = std::pair(alpha1, alpha2);
+        answer.Text = Say(Msg::PossibleAngles,
+            { Decimal(FormatFixed(alpha1, 2)), Decimal(FormatFixed(alpha2, 2)) });
     }
-    // The excess of v^2 over the least speed's square, as a height in metres; a speed between
-    // the least speed and its shown value gives the best angle twice.
-    const double excess = std::max(0.0, (v * v - leastSpeed * leastSpeed) / Gravity);
-    const double root = std::sqrt((excess + 2 * d.Direct) * excess);
-    const double k1 = (excess + d.Direct) - root;
-    const double k2 = (excess + d.Direct) + root;
-    const double degrees = 180 / ProgramPi;
-    const double alpha1 = degrees * std::atan((d.Height + k1) / d.Across);
-    const double alpha2 = degrees * std::atan((d.Height + k2) / d.Across);
-    if (!AllFinite({ excess, root, k1, k2, alpha1, alpha2 })) {
-        answer.Text = Say(NoAnswerSpeedTooLarge);
-        return answer;
-    }
-    answer.Text = Say(
-        Msg::PossibleAngles, { Decimal(FormatFixed(alpha1, 2)), Decimal(FormatFixed(alpha2, 2)) });
+    if (s.Physics.AirResistance && v > 0 && std::isfinite(v))
+        return AnglesInAir(s, v, answer, angles);
     return answer;
 }
 
@@ -273,7 +347,7 @@ std::string DiagramNoAnswer(const SceneState& s, VelocityDiagram& d)
         return Say(NoAnswerSpeedTooLarge);
     if (d.Speed == 0) // components too small to square give no length either
         return s.Vx == 0 && s.Vy == 0 ? Say(NoAnswerSpeedZero) : Say(NoAnswerSpeedTooSmall);
-    d.Time = ToSingle(std::sqrt(2 * drop / FreeFallGravity));
+    d.Time = ToSingle(std::sqrt(2 * drop / FreeFallGravityOf(s.Physics)));
     return {};
 }
 
@@ -289,7 +363,8 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     d.Scale = 1500 / t / d.Speed;
     // dv drawn to the scale at which Vi is 1500 units long: beyond every float only when the
     // speed is tiny beside the velocity change of the fall.
-    const double dvLength = d.Scale * (Gravity * t * t);
+    const double g = s.Physics.Gravity;
+    const double dvLength = d.Scale * (g * t * t);
     if (!std::isfinite(ToSingle(dvLength))) {
         d.NoAnswer = Say(NoAnswerSpeedTooSmall);
         return d;
@@ -297,7 +372,7 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     d.Xv = ToSingle(s.HeadX + d.Scale * (t * s.Vx));
     d.Yv = ToSingle(s.HeadY + d.Scale * (t * s.Vy));
     d.Yf = ToSingle(d.Yv - dvLength);
-    d.Ym = ToSingle(d.Yv - d.Scale * (Gravity / 2 * t * t));
+    d.Ym = ToSingle(d.Yv - d.Scale * (g / 2 * t * t));
     const double root = std::sqrt(static_cast<double>(s.MetresPerUnit));
     const float vi = ToSingle(d.Speed * root);
     if (!AllFinite({ d.Scale, d.Xv, d.Yv, d.Yf, d.Ym, vi })) {
@@ -311,8 +386,8 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     const double drop = static_cast<double>(s.AimY) - s.TargetY;
     const std::string dropText = FormatFixed(ToSingle(drop * s.MetresPerUnit), 2);
     const std::string timeText
-        = FormatFixed(std::sqrt(2 * ToNumber(dropText) / FreeFallGravity), 2);
-    const std::string dvText = FormatFixed(Gravity * ToNumber(timeText), 1);
+        = FormatFixed(std::sqrt(2 * ToNumber(dropText) / FreeFallGravityOf(s.Physics)), 2);
+    const std::string dvText = FormatFixed(g * ToNumber(timeText), 1);
     const std::string direction = FormatGeneral(ToSingle(std::atan2(s.Vy, s.Vx) * 180 / ProgramPi));
     const double heading = ToNumber(direction) * ProgramPi / 180;
     const double shownVi = ToNumber(viText);
@@ -332,7 +407,9 @@ VelocityDiagram WorkOutVelocityDiagram(const SceneState& s)
     d.VmCaption = Say(Msg::VmCaption, { Decimal(vmText) });
     d.Sentence = Say(Msg::DiagramSentence,
         { Decimal(viText), Decimal(direction), Decimal(timeText), Decimal(dvText), Decimal(vfText),
-            Decimal(vmText) });
+            Decimal(vmText), Decimal(GravityText(s.Physics)) });
+    if (s.Physics.AirResistance)
+        d.Sentence += " " + Say(Msg::LabNoFormula);
     return d;
 }
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #include "scene/StatusText.h"
 
+#include "scene/Lab.h"
 #include "scene/Messages.h"
 #include "scene/Number.h"
 #include "scene/SolutionMath.h"
@@ -112,7 +113,9 @@ std::string StatusPace(bool slow, const std::string& next)
     return Say(slow ? Msg::PaceSlow : Msg::PaceReal) + " " + next;
 }
 
-std::string StatusAfterFlight(
+namespace {
+
+std::string HowTheFlightEnded(
     const SceneState& s, const FlightProgress& progress, const std::string& next)
 {
     const std::string time = Decimal(
@@ -143,6 +146,20 @@ std::string StatusAfterFlight(
         ending = &Msg::MissLeftField;
     }
     return Say(*ending, { how, Decimal(x), time, highestPoint }) + " " + next;
+}
+
+} // namespace
+
+std::string StatusAfterFlight(
+    const SceneState& s, const FlightProgress& progress, const std::string& next)
+{
+    // The Lab's settings, when they are not the lesson's, come first: the numbers hold there.
+    std::string lab;
+    if (s.Physics.On != World::Earth)
+        lab += Say(Msg::LabGravityIs, { WorldName(s.Physics.On) }) + " ";
+    if (s.Physics.AirResistance)
+        lab += Say(Msg::LabShotInAir) + " ";
+    return lab + HowTheFlightEnded(s, progress, next);
 }
 
 std::string StatusGeometry(const SceneState& s)

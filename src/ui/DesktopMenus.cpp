@@ -3,6 +3,7 @@
 #include "ui/DesktopMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -15,6 +16,7 @@ DesktopMenus BuildDesktopMenus(QMainWindow& form)
     DesktopMenus menus;
     QMenuBar* bar = form.menuBar();
     std::map<MenuItem, QMenu*> opened;
+    QActionGroup* choice = nullptr; // the radio items under the latest heading
     for (const MenuSpec& row : MenuTable()) {
         // The layout's menus are on the bar already, built from the control table.
         if (row.Layout || !Builds(row.Where, FrontEnd::Desktop))
@@ -30,11 +32,30 @@ DesktopMenus BuildDesktopMenus(QMainWindow& form)
             opened[row.Id] = menu;
         } else {
             QMenu* menu = opened.at(*row.Menu);
+            if (row.Heading) {
+                // A caption over the choice: a section that names it and does nothing.
+                action = menu->addSection(QString(caption).remove(QLatin1Char('&')));
+                action->setObjectName(name);
+                choice = new QActionGroup(menu);
+                choice->setExclusive(true);
+                menus.Items[static_cast<std::size_t>(row.Id)] = action;
+                continue;
+            }
             if (row.Separated && !menu->isEmpty())
                 menu->addSeparator();
             action = menu->addAction(caption);
+            if (row.Radio && choice)
+                choice->addAction(action);
+            if (row.Tip) {
+                const QString tip = QString::fromStdString(Say(*row.Tip));
+                action->setToolTip(tip);
+                action->setStatusTip(tip);
+                menu->setToolTipsVisible(true);
+            }
             action->setObjectName(name);
             action->setCheckable(row.Checkable);
+            if (row.Radio && choice)
+                action->setChecked(choice->actions().size() == 1);
             if (!row.Shortcut.empty()) {
                 action->setShortcut(QKeySequence(QString::fromLatin1(row.Shortcut.data(),
                                                      static_cast<qsizetype>(row.Shortcut.size())),
@@ -44,6 +65,7 @@ DesktopMenus BuildDesktopMenus(QMainWindow& form)
         menus.Items[static_cast<std::size_t>(row.Id)] = action;
     }
     menus.View = opened.at(MenuItem::View);
+    menus.Lab = opened.at(MenuItem::Lab);
     menus.Help = opened.at(MenuItem::Help);
     menus.FullScreen = menus.Item(MenuItem::FullScreen);
     menus.Keys = menus.Item(MenuItem::Keys);

@@ -16,16 +16,17 @@ class QMenu;
 struct DesktopMenus {
     QMenu* View = nullptr;
     QAction* FullScreen = nullptr; // checked: the whole screen; F11
+    QMenu* Lab = nullptr; // the flight's gravity and air resistance
     QMenu* Help = nullptr;
     QAction* Keys = nullptr;
     QAction* Guide = nullptr; // F1, from every window of the program
     QAction* About = nullptr;
     // Every item of the table that the desktop builds here, by its enum (a menu by its menu
     // bar item); nullptr for the layout's menus and for the page's alone.
-    std::array<QAction*, static_cast<std::size_t>(MenuItem::About) + 1> Items {};
+    std::array<QAction*, static_cast<std::size_t>(MenuItem::AirResistance) + 1> Items {};
 
     QAction* Item(MenuItem item) const { return Items[static_cast<std::size_t>(item)]; }
 };
 
-// Adds the View and Help menus to the end of the window's menu bar, as MenuTable has them.
+// Adds the View, Lab and Help menus to the end of the window's menu bar, as MenuTable has them.
 DesktopMenus BuildDesktopMenus(QMainWindow& form);

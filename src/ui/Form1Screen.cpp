@@ -234,6 +234,10 @@ void Form1::ApplyPreferences(const Preferences& preferences)
     lesson_.SetSlowMotion(preferences.slowMotion);
     Tools.KeepTrails->setChecked(preferences.keepTrails);
     Tools.Grid->setChecked(preferences.grid);
+    // The Lab as the last run left it, told nowhere: the start-up sentence stays.
+    lesson_.SetLab(preferences.gravity, preferences.airResistance);
+    Menus.Item(ItemOf(preferences.gravity))->setChecked(true);
+    Menus.Item(MenuItem::AirResistance)->setChecked(preferences.airResistance);
     SetFullScreen(preferences.fullScreen);
 }
 

@@ -5,6 +5,7 @@
 
 #include "commands/InstrumentCommands.h"
 #include "scene/InstrumentText.h"
+#include "scene/Lab.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
 #include "ui/SaveFile.h"
@@ -68,6 +69,26 @@ void WireCanvas(Form1& form)
     };
 }
 
+// The Lab menu: each world's item chooses its gravity, Air Resistance switches the drag; both
+// remembered for the next run.
+void WireLabMenu(Form1& form)
+{
+    const DesktopMenus& menus = form.Menus;
+    for (const World world : Worlds) {
+        QObject::connect(menus.Item(ItemOf(world)), &QAction::triggered, &form, [&form, world] {
+            form.Handle(LessonEvent::GravityOf(world));
+            if (form.RemembersChanges())
+                RememberGravity(world);
+        });
+    }
+    QObject::connect(
+        menus.Item(MenuItem::AirResistance), &QAction::triggered, &form, [&form](bool on) {
+            form.Handle(LessonEvent::Switched(LessonEvent::Kind::AirResistance, on));
+            if (form.RemembersChanges())
+                RememberAirResistance(on);
+        });
+}
+
 } // namespace
 
 InstrumentControls AddInstrumentItems(Form1& form)
@@ -108,6 +129,7 @@ InstrumentControls AddInstrumentItems(Form1& form)
     QObject::connect(
         c.CopyPicture, &QAction::triggered, &form, [&form] { CopyPictureToClipboard(form); });
     WireCanvas(form);
+    WireLabMenu(form);
     return c;
 }
 

@@ -17,9 +17,12 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -39,6 +42,12 @@ const QString GeometryKey = QStringLiteral("Window/Geometry");
 const QString SlowMotionKey = QStringLiteral("Flight/SlowMotion");
 const QString KeepTrailsKey = QStringLiteral("View/KeepTrails");
 const QString GridKey = QStringLiteral("View/Grid");
+const QString GravityKey = QStringLiteral("Lab/Gravity");
+const QString AirResistanceKey = QStringLiteral("Lab/AirResistance");
+
+// The worlds as the file names them.
+constexpr std::pair<World, const char*> WorldNames[] { { World::Earth, "Earth" },
+    { World::Moon, "Moon" }, { World::Mars, "Mars" }, { World::Jupiter, "Jupiter" } };
 
 // The first four bytes of what QWidget::saveGeometry writes.
 constexpr quint32 GeometryMagic = 0x1D9D0CB;
@@ -172,6 +181,15 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
         else
             note(ZoomKey);
     }
+    if (file.contains(GravityKey)) {
+        const QString name = file.value(GravityKey).toString();
+        const auto* world = std::find_if(std::begin(WorldNames), std::end(WorldNames),
+            [&name](const auto& pair) { return name == QLatin1String(pair.second); });
+        if (world != std::end(WorldNames))
+            values.gravity = world->first;
+        else
+            note(GravityKey);
+    }
     if (file.contains(GeometryKey)) {
         if (IsGeometry(file.value(GeometryKey)))
             values.windowGeometry = file.value(GeometryKey).toByteArray();
@@ -179,8 +197,8 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
             wrong.append(GeometryKey);
     }
     for (const auto& [key, value] : { std::pair { &SlowMotionKey, &values.slowMotion },
-             std::pair { &KeepTrailsKey, &values.keepTrails },
-             std::pair { &GridKey, &values.grid } }) {
+             std::pair { &KeepTrailsKey, &values.keepTrails }, std::pair { &GridKey, &values.grid },
+             std::pair { &AirResistanceKey, &values.airResistance } }) {
         if (!file.contains(*key))
             continue;
         if (const auto on = ReadBool(file.value(*key)))
@@ -312,6 +330,19 @@ void RememberKeepTrails(bool on)
 void RememberGrid(bool on)
 {
     Write(GridKey, on, Change::ByUser);
+}
+
+void RememberGravity(World world)
+{
+    for (const auto& [each, name] : WorldNames) {
+        if (each == world)
+            Write(GravityKey, QString::fromLatin1(name), Change::ByUser);
+    }
+}
+
+void RememberAirResistance(bool on)
+{
+    Write(AirResistanceKey, on, Change::ByUser);
 }
 
 void ForgetZoom()

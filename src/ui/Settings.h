@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "scene/World.h"
+
 #include <optional>
 
 // What the program keeps between runs: how its window is shown and how flights are paced. The
@@ -25,6 +27,9 @@
 //   [View]
 //   KeepTrails=true       ; View > Keep Earlier Trails on from the start
 //   Grid=true             ; View > Grid on from the start
+//   [Lab]
+//   Gravity=Moon          ; Lab > Gravity: Earth (the default), Moon, Mars or Jupiter
+//   AirResistance=true    ; Lab > Air Resistance on from the start
 //
 // Each file is read on its own. One that cannot be read (no permission, or a pipe, a device or
 // a folder in its place) or that is malformed is named, left out whole and never written over.
@@ -34,6 +39,8 @@ struct Preferences {
     bool slowMotion = false;
     bool keepTrails = false;
     bool grid = false;
+    World gravity = World::Earth;
+    bool airResistance = false;
     // The window's place and size when it is not full screen, as QWidget::saveGeometry gives
     // it; empty when none is known.
     QByteArray windowGeometry;
@@ -64,6 +71,8 @@ void RememberSlowMotion(bool slow, Change change = Change::ByUser);
 void RememberWindowGeometry(const QByteArray& geometry);
 void RememberKeepTrails(bool on);
 void RememberGrid(bool on);
+void RememberGravity(World world);
+void RememberAirResistance(bool on);
 // The form fitted to the screen again: the user's fixed zoom goes (the lab's applies again).
 void ForgetZoom();
 

@@ -265,6 +265,25 @@ EMSCRIPTEN_KEEPALIVE void bowshot_view_item(int item, int on)
         view->Handle(LessonEvent::Switched(Kind::Grid, on != 0));
 }
 
+// The Lab menu's items: 0 to 3 the worlds Earth, Moon, Mars and Jupiter; 4 Air Resistance (on
+// or off). With keep set, the session's settings at start-up, told nowhere.
+EMSCRIPTEN_KEEPALIVE void bowshot_lab_item(int item, int on, int keep)
+{
+    const SettleOnReturn settle;
+    if (!Live() || item < 0 || item > 4)
+        return;
+    const SceneState& s = view->S;
+    if (keep != 0) {
+        view->SetLab(item < 4 ? static_cast<World>(item) : s.Physics.On,
+            item < 4 ? s.Physics.AirResistance : on != 0);
+        return;
+    }
+    if (item < 4)
+        view->Handle(LessonEvent::GravityOf(static_cast<World>(item)));
+    else
+        view->Handle(LessonEvent::Switched(LessonEvent::Kind::AirResistance, on != 0));
+}
+
 // The instrument's texts as JSON, for the page's View menu and Shots window.
 EMSCRIPTEN_KEEPALIVE const char* bowshot_instrument_texts()
 {

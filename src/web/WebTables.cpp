@@ -43,7 +43,9 @@ std::string MenusJson()
             + "," + Field("alt", letter ? Quoted(*letter) : "null") + ","
             + Field("menu", row.Menu ? Quoted(SpecOf(*row.Menu).Name) : "null") + ","
             + Field("shortcut", Quoted(row.Shortcut)) + "," + Flag("checkable", row.Checkable) + ","
-            + Flag("separated", row.Separated) + "," + Flag("layout", row.Layout.has_value()) + "}";
+            + Flag("separated", row.Separated) + "," + Flag("layout", row.Layout.has_value()) + ","
+            + Flag("radio", row.Radio) + "," + Flag("heading", row.Heading) + ","
+            + Field("tip", row.Tip ? Quoted(Say(*row.Tip)) : "null") + "}";
     }
     return json + "]";
 }

@@ -32,6 +32,8 @@ public:
     // Hands an event to the lesson; nothing after the program has ended.
     bool Handle(const LessonEvent& event) { return !ended_ && lesson_.Handle(event); }
     ActionStack& Actions() { return lesson_.Actions(); }
+    // The Lab's settings the session kept, nothing told.
+    void SetLab(World world, bool airResistance) { lesson_.SetLab(world, airResistance); }
 
     // The lesson's scene, as it stands now.
     SceneState& S;

@@ -151,13 +151,16 @@ TEST(Catalogue, GermanShotTableCommasOnScreenAndClipboardPeriodsInTheFile)
     row.EndX = 61.11;
     row.EndY = -0.09;
     const std::vector<std::string> cells = ShotCells(row);
-    ASSERT_EQ(cells.size(), 10U);
+    row.Gravity = 3.71;
+    ASSERT_EQ(cells.size(), 12U);
     EXPECT_EQ(cells[5], "3,54");
     EXPECT_EQ(cells[7], "20,50 m unter dem Ziel vorbei");
+    EXPECT_EQ(cells[10], "9,80");
+    EXPECT_EQ(cells[11], "aus");
     const std::string clipboard = ShotTableText({ row }, TableFormat::Tabs);
     EXPECT_EQ(clipboard.substr(0, clipboard.find('\t')), "Schuss");
-    EXPECT_NE(clipboard.find("\t61,11\t-0,09\n"), std::string::npos) << clipboard;
+    EXPECT_NE(clipboard.find("\t61,11\t-0,09\t3,71\taus\n"), std::string::npos) << clipboard;
     const std::string csv = ShotTableText({ row }, TableFormat::Csv);
-    EXPECT_NE(csv.find(",61.11,-0.09\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",61.11,-0.09,3.71,aus\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"20,50 m unter dem Ziel vorbei\""), std::string::npos) << csv;
 }

@@ -176,8 +176,11 @@ TEST(Instrument, tableTextUnderACommaLocale)
 {
     const std::string before = std::setlocale(LC_ALL, nullptr);
     const bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    const std::vector<ShotRow> rows { Fixture(1, Outcome::Below, 20.5),
-        Fixture(2, Outcome::Hit, 0) };
+    std::vector<ShotRow> rows { Fixture(1, Outcome::Below, 20.5), Fixture(2, Outcome::Hit, 0) };
+    // The second shot was made in the Lab: on the Moon, with air resistance.
+    rows[1].On = World::Moon;
+    rows[1].Gravity = 1.62;
+    rows[1].AirResistance = true;
     const std::string csv = ShotTableText(rows, TableFormat::Csv);
     const std::string tabs = ShotTableText(rows, TableFormat::Tabs);
     std::setlocale(LC_ALL, before.c_str());
@@ -187,9 +190,10 @@ TEST(Instrument, tableTextUnderACommaLocale)
     EXPECT_EQ(csv,
         "\xEF\xBB\xBF"
         "Shot,Angle (°),Speed (m/s),Target x (m),Target y (m),Time of flight (s),"
-        "Highest point (m),Outcome,End x (m),End y (m)\r\n"
-        "1,45.00,20.50,60.00,22.00,2.90,21.40,passed 20.50 m below the target,61.12,-0.04\r\n"
-        "2,45.00,20.50,60.00,22.00,2.90,21.40,hit,61.12,-0.04\r\n");
+        "Highest point (m),Outcome,End x (m),End y (m),g (m/s²),Air resistance\r\n"
+        "1,45.00,20.50,60.00,22.00,2.90,21.40,passed 20.50 m below the target,61.12,-0.04,"
+        "9.80,off\r\n"
+        "2,45.00,20.50,60.00,22.00,2.90,21.40,hit,61.12,-0.04,1.62,on\r\n");
     EXPECT_EQ(csv.find('"'), std::string::npos);
     // The clipboard's text parses back to the same cells.
     const std::vector<std::string> lines = Split(tabs, '\n');

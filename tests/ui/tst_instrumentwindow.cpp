@@ -135,7 +135,7 @@ void TestInstrumentWindow::twoKeptShotsOnCanvasAndInTable()
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0].split(u'\t').size(), 10);
+    QCOMPARE(lines[0].split(u'\t').size(), 12);
     for (int i = 0; i < 2; ++i) {
         const QStringList cells = lines[i + 1].split(u'\t');
         const ShotRow& row = in.Shots[static_cast<std::size_t>(i)];
@@ -143,6 +143,9 @@ void TestInstrumentWindow::twoKeptShotsOnCanvasAndInTable()
         QCOMPARE(cells[1].toDouble(), row.Angle);
         QVERIFY(qAbs(cells[2].toDouble() - row.Speed) < 0.005);
         QVERIFY(qAbs(cells[5].toDouble() - row.Time) < 0.005);
+        // The Lab's settings of the shot: Earth's g, no air.
+        QCOMPARE(cells[10], QStringLiteral("9.80"));
+        QCOMPARE(cells[11], QStringLiteral("off"));
         QVERIFY(qAbs(cells[6].toDouble() - row.Highest) < 0.005);
         QVERIFY(qAbs(cells[8].toDouble() - row.EndX) < 0.005);
     }

@@ -2,7 +2,11 @@
 // Copyright (C) 2026 The bowshot developers
 #include "support/Form1Driver.h"
 
+#include "scene/Lab.h"
+
 #include <QAbstractButton>
+#include <QActionGroup>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -52,6 +56,7 @@ private slots:
     void velocityDiagramFromStartUp();
     void labelsFarOffTheCanvas();
     void motionDemonstration();
+    void labMenuByKeyboard();
 };
 
 void TestMenus::geometryShowsConstruction()
@@ -189,6 +194,61 @@ void TestMenus::motionDemonstration()
     // The last red dot lies on the target centre.
     QCOMPARE(d.ColourAt(6000, 2200), QColor(255, 0, 0));
     QVERIFY(ShowsNear(d, 6000, 4000, QColor(255, 0, 0)));
+}
+
+// The Lab menu by the keyboard: Alt+L opens it, its worlds are one choice with Earth checked,
+// a world's letter chooses it and the status line names it; Air Resistance shows its numbers
+// as its tip and on the status line; the next shot is made under both and its row says so.
+void TestMenus::labMenuByKeyboard()
+{
+    Form1Driver d;
+    QVERIFY(QTest::qWaitForWindowActive(&d.form));
+    d.Reset();
+    d.Button("Command1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("Lab"));
+    QActionGroup* worlds = d.Item("Earth")->actionGroup();
+    QVERIFY(worlds && worlds->isExclusive());
+    for (const char* world : { "Earth", "Moon", "Mars", "Jupiter" }) {
+        QCOMPARE(d.Item(world)->actionGroup(), worlds);
+        QVERIFY(d.Item(world)->isCheckable());
+    }
+    QCOMPARE(worlds->checkedAction(), d.Item("Earth"));
+    QVERIFY(d.Item("Gravity")->isSeparator()); // the caption over the choice
+    QCOMPARE(d.Item("Gravity")->text(), QStringLiteral("Gravity"));
+    QVERIFY(d.Item("AirResistance")->isCheckable());
+    QVERIFY(!d.Item("AirResistance")->isChecked());
+    QVERIFY(d.Item("AirResistance")->toolTip().contains(QStringLiteral("25 g")));
+    QVERIFY(d.Item("AirResistance")->toolTip().contains(QStringLiteral("Cd = 1.5")));
+
+    QTest::keyClick(menu, Qt::Key_J);
+    QCOMPARE(worlds->checkedAction(), d.Item("Jupiter"));
+    QCOMPARE(d.Label("StatusLine")->text(), QStringLiteral("Gravity: Jupiter (24.79 m/s²)."));
+    QCOMPARE(d.form.S.Physics.Gravity, 24.79);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_R);
+    QVERIFY(d.Item("AirResistance")->isChecked());
+    QVERIFY(d.form.S.Physics.AirResistance);
+    QVERIFY2(d.Label("StatusLine")
+                 ->text()
+                 .startsWith(QStringLiteral("Air resistance is on: F = ½ ρ Cd A v²")),
+        qPrintable(d.Label("StatusLine")->text()));
+
+    d.Adjust();
+    d.Shoot();
+    QVERIFY2(
+        d.Label("StatusLine")
+            ->text()
+            .startsWith(QStringLiteral("Gravity: Jupiter (24.79 m/s²). With air resistance. ")),
+        qPrintable(d.Label("StatusLine")->text()));
+    const ShotRow& row = d.form.S.Measure.Shots.back();
+    QCOMPARE(row.Gravity, 24.79);
+    QVERIFY(row.AirResistance);
 }
 
 QTEST_MAIN(TestMenus)

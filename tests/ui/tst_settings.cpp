@@ -35,6 +35,7 @@ private slots:
     void anUnreadableLabFileLeavesTheUsersOwn();
     void aPipeInPlaceOfTheFileIsLeftAloneAtOnce();
     void forgetsTheUsersFileOnly();
+    void remembersAndForgetsTheLab();
 
 private:
     void Write(const QString& folder, const QByteArray& text);
@@ -283,6 +284,32 @@ void TestSettings::forgetsTheUsersFileOnly()
     QCOMPARE(read.values.slowMotion, true);
     // Nothing to forget is no problem either.
     QCOMPARE(ForgetPreferences(), QString());
+}
+
+// The Lab's choices are kept as the View menu's are, a wrong world gives Earth and names its
+// key, and --reset-settings' forgetting leaves the lesson's Earth without air.
+void TestSettings::remembersAndForgetsTheLab()
+{
+    QCOMPARE(LoadPreferences().values.gravity, World::Earth);
+    RememberGravity(World::Moon);
+    RememberAirResistance(true);
+    ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(read.values.gravity, World::Moon);
+    QCOMPARE(read.values.airResistance, true);
+    QSettings userFile(UserFile(), QSettings::IniFormat);
+    QCOMPARE(userFile.value(QStringLiteral("Lab/Gravity")).toString(), QStringLiteral("Moon"));
+
+    Write(UserFile(), "[Lab]\nGravity=Pluto\nAirResistance=true\n");
+    read = LoadPreferences();
+    QCOMPARE(read.values.gravity, World::Earth);
+    QCOMPARE(read.values.airResistance, true);
+    QVERIFY2(read.problem.contains(QStringLiteral("Lab/Gravity=Pluto")), qPrintable(read.problem));
+
+    QCOMPARE(ForgetPreferences(), QString());
+    read = LoadPreferences();
+    QCOMPARE(read.values.gravity, World::Earth);
+    QCOMPARE(read.values.airResistance, false);
 }
 
 int main(int argc, char* argv[])

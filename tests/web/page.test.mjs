@@ -535,6 +535,59 @@ test('View > Zoom Out, Zoom In and Fit to Screen by their keys, kept with the in
   await page.close();
 });
 
+test('Lab by the keyboard: Alt+L, a world chosen as a radio item, air resistance with its numbers, both named after a shot and kept through a reload', async () => {
+  const page = await openPage(browser, file);
+  const checked = (id) => page.$eval(`[id="${id}"]`, (e) => e.getAttribute('aria-checked'));
+  const role = (id) => page.$eval(`[id="${id}"]`, (e) => e.getAttribute('role'));
+  const openLab = async () => {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('l');
+    await page.keyboard.up('Alt');
+  };
+  await page.focus('#Command1');
+  await openLab();
+  assert.equal(await page.$eval('#Lab', (e) => e.getAttribute('aria-expanded')), 'true');
+  assert.equal(await focused(page), 'Earth', 'the menu opens at its first world, past the caption');
+  for (const world of ['Earth', 'Moon', 'Mars', 'Jupiter']) assert.equal(await role(world), 'menuitemradio');
+  assert.equal(await page.$eval('#Gravity', (e) => e.getAttribute('role')), 'group');
+  // The group is named by its caption, which is no item of the menu.
+  assert.equal(await page.$eval('#Gravity', (e) => document.getElementById(e.getAttribute('aria-labelledby')).textContent), 'Gravity');
+  assert.equal(await page.$$eval('#Gravity .menu-entry', (es) => es.length), 4);
+  assert.equal(await checked('Earth'), 'true');
+  assert.equal(await role('AirResistance'), 'menuitemcheckbox');
+  assert.match(await page.$eval('#AirResistance', (e) => e.title), /25 g.*8 mm.*Cd = 1\.5.*1\.2 kg\/m³/);
+  // Mars by its letter: the only world checked, told on the status line.
+  await page.keyboard.press('a');
+  await waitText(page, 'StatusLine', 'Gravity: Mars (3.71 m/s²).');
+  assert.deepEqual(await Promise.all(['Earth', 'Moon', 'Mars', 'Jupiter'].map(checked)), ['false', 'false', 'true', 'false']);
+  await openLab();
+  await page.keyboard.press('r');
+  await waitText(page, 'StatusLine', /^Air resistance is on: F = ½ ρ Cd A v² with an arrow of 25 g/);
+  assert.equal(await checked('AirResistance'), 'true');
+  await aim(page, '45', '20');
+  await press(page, 'Command2');
+  await waitText(page, 'StatusLine', /^Gravity: Mars \(3\.71 m\/s²\)\. With air resistance\. /);
+  // The shot's row gives g and the air.
+  await press(page, 'View');
+  await press(page, 'Shots');
+  const row = await page.$$eval('#ShotTable tbody tr:last-child td', (cells) => cells.map((c) => c.textContent));
+  assert.deepEqual(row.slice(-2), ['3.71', 'on']);
+  await page.keyboard.press('Escape');
+  // The session keeps the Lab: after a reload (the shot fired, leaving asks first) the flight
+  // is still on Mars, in the air.
+  page.once('dialog', (dialog) => dialog.accept());
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await checked('Mars'), 'true');
+  assert.equal(await checked('Earth'), 'false');
+  assert.equal(await checked('AirResistance'), 'true');
+  assert.doesNotMatch(await text(page, 'StatusLine'), /Gravity/, 'the kept settings are told nowhere at start');
+  await aim(page, '45', '20');
+  await press(page, 'Command2');
+  await waitText(page, 'StatusLine', /^Gravity: Mars \(3\.71 m\/s²\)\. With air resistance\. /);
+  await page.close();
+});
+
 test('the form is fitted again when the window changes size', async () => {
   const page = await openPage(browser, file, { width: 1024, height: 768 });
   const canvasWidth = () => page.$eval('#Picture1', (c) => c.getBoundingClientRect().width);

@@ -34,10 +34,60 @@ const menuActions = {
   Shots: () => showShots(),
   SavePicture: () => savePicture(),
   CopyPicture: () => copyPicture(),
+  Earth: () => chooseWorld(0),
+  Moon: () => chooseWorld(1),
+  Mars: () => chooseWorld(2),
+  Jupiter: () => chooseWorld(3),
+  AirResistance: (on) => {
+    call('bowshot_lab_item', 4, on ? 1 : 0, 0);
+    keepForSession('airResistance', on);
+  },
   Keys: () => showKeys(),
   About: () => showAbout(),
   Guide: () => showGuide(),
 };
+
+// The Lab's worlds in the order the core numbers them.
+const Worlds = ['Earth', 'Moon', 'Mars', 'Jupiter'];
+
+function chooseWorld(index) {
+  call('bowshot_lab_item', index, 0, 0);
+  keepForSession('gravity', Worlds[index]);
+}
+
+// The Lab's settings are kept for the browser tab's session only.
+function keepForSession(name, value) {
+  try {
+    sessionStorage.setItem('bowshot.lab.' + name, JSON.stringify(value));
+  } catch (e) { /* nothing kept: the page works as before */ }
+}
+function keptForSession(name) {
+  try {
+    return JSON.parse(sessionStorage.getItem('bowshot.lab.' + name));
+  } catch (e) {
+    return null;
+  }
+}
+
+// The radio item of a choice checked, the others of its group not.
+function checkRadio(entry) {
+  for (const other of entry.parentElement.querySelectorAll('[role="menuitemradio"]')) {
+    other.setAttribute('aria-checked', String(other === entry));
+  }
+}
+
+// The Lab as the session left it, told nowhere: the menu's checks and the core's physics.
+function applyKeptLab() {
+  const world = Worlds.indexOf(keptForSession('gravity'));
+  if (world > 0) {
+    checkRadio($(Worlds[world]));
+    call('bowshot_lab_item', world, 0, 1);
+  }
+  if (keptForSession('airResistance') === true) {
+    $('AirResistance').setAttribute('aria-checked', 'true');
+    call('bowshot_lab_item', 4, 1, 1);
+  }
+}
 
 // The items with a shortcut: the key as the table writes it ("Ctrl+Shift+C") and the item.
 const shortcuts = [];
@@ -84,7 +134,23 @@ function barItem(bar, name, caption, letter, act) {
 }
 
 // An item of an open menu; a checkable one is switched and tells its action whether it is on.
-function menuEntry(menu, name, caption, act, { checkable = false, separated = false, shortcut = '' } = {}) {
+function menuEntry(menu, name, caption, act,
+  { checkable = false, separated = false, shortcut = '', radio = false, heading = false, tip = null } = {}) {
+  if (heading) {
+    // A caption over a choice: a group that names its radio items and is no item itself.
+    const group = document.createElement('div');
+    group.setAttribute('role', 'group');
+    group.id = name;
+    const label = document.createElement('div');
+    label.className = 'menu-heading';
+    label.id = name + 'Heading';
+    label.setAttribute('role', 'presentation');
+    label.textContent = caption.replace('&', '');
+    group.setAttribute('aria-labelledby', label.id);
+    group.append(label);
+    menu.append(group);
+    return;
+  }
   if (separated && menu.querySelector('.menu-entry')) {
     const line = document.createElement('div');
     line.className = 'menu-separator';
@@ -99,8 +165,11 @@ function menuEntry(menu, name, caption, act, { checkable = false, separated = fa
   setCaption(e, caption);
   const amp = caption.indexOf('&');
   if (amp >= 0) e.dataset.key = caption[amp + 1].toLowerCase();
-  e.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
-  if (checkable) e.setAttribute('aria-checked', 'false');
+  // The radio items of a choice go into the group of the heading before them.
+  const group = radio ? menu.lastElementChild : null;
+  e.setAttribute('role', radio ? 'menuitemradio' : checkable ? 'menuitemcheckbox' : 'menuitem');
+  if (checkable) e.setAttribute('aria-checked', String(radio && !group.querySelector('.menu-entry')));
+  if (tip) e.title = tip;
   if (shortcut) {
     e.setAttribute('aria-keyshortcuts', shortcut.replace(/Ctrl\+/g, 'Control+'));
     shortcuts.push({ keys: shortcut, item: e });
@@ -109,7 +178,10 @@ function menuEntry(menu, name, caption, act, { checkable = false, separated = fa
   e.addEventListener('click', () => {
     closeMenu(false);
     menuOpener = owner;
-    if (checkable) {
+    if (radio) {
+      checkRadio(e);
+      act();
+    } else if (checkable) {
       const on = e.getAttribute('aria-checked') !== 'true';
       e.setAttribute('aria-checked', String(on));
       act(on);
@@ -117,7 +189,7 @@ function menuEntry(menu, name, caption, act, { checkable = false, separated = fa
       act();
     }
   });
-  menu.append(e);
+  (group || menu).append(e);
 }
 
 // The menu bar in the menu table's order: the layout's menus as the control table has them,

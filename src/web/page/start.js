@@ -47,6 +47,7 @@ async function start() {
   wireKeys();
   wireInstrument();
   applyKeptSwitches();
+  applyKeptLab();
   buildHelp();
   $('MessageOk').addEventListener('click', () => $('MessageBox').close());
   $('MessageBox').addEventListener('close', () => setTimeout(nextError, 0));

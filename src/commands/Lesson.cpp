@@ -237,6 +237,9 @@ bool Lesson::Handle(const LessonEvent& event)
     case Kind::Grid:
         GridClick(s_, v, event.On);
         return true;
+    case Kind::Vectors:
+        VectorsClick(s_, v, event.On);
+        return true;
     case Kind::WakeUp:
         actions_.Resume();
         return true;

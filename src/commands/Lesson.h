@@ -94,6 +94,7 @@ struct LessonEvent {
         KeepTrails, // the View menu's switches: On
         ClearTrails,
         Grid,
+        Vectors, // the Lab's switch: On
         WakeUp, // the front end's timer ran out
         PictureLost, // the canvas lost its picture (a new screen, a new size): drawn again
     };

@@ -5,8 +5,27 @@
 #include "draw/InstrumentDrawing.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
+#include "draw/VectorDrawing.h"
+#include "scene/Flight.h"
 
 #include <optional>
+
+namespace {
+
+// The force of the air on the arrow now, for its arrow among the vectors: none in the lesson's
+// vacuum. Air resistance supplies it here.
+DragForce DragOnArrow(const SceneState&)
+{
+    return {};
+}
+
+} // namespace
+
+bool FlightInAir(const SceneState& s, MainView& v)
+{
+    return Running(v.Actions(), LongAction::Flight) && !v.Pace().Celebrating && !s.Hit
+        && FlightGoesOn(s);
+}
 
 void RedrawScene(SceneState& s, MainView& v)
 {
@@ -18,6 +37,10 @@ void RedrawScene(SceneState& s, MainView& v)
     if (!in.CurrentOnCanvas && in.Cursor && in.Cursor->Current)
         in.Cursor.reset();
     DrawInstrument(v.Picture(), s);
+    // The Lab's vectors go with the arrow while it flies: every step's picture draws them
+    // anew, so they leave no trace when it moves on or lands.
+    if (in.Vectors && FlightInAir(s, v))
+        DrawHeadVectors(v.Picture(), s, DragOnArrow(s));
 }
 
 void RedrawKeepingTrail(SceneState& s, MainView& v)

@@ -11,7 +11,7 @@ class QMainWindow;
 class QMenu;
 
 // The menus that a desktop program has after the layout's own: View, for how the window is
-// shown and the measuring instrument, and Help, built from the core's MenuTable. Their items
+// shown and the measuring instrument, Lab, and Help, built from the core's MenuTable. Their items
 // are named (objectName) as the table names them.
 struct DesktopMenus {
     QMenu* View = nullptr;
@@ -27,5 +27,5 @@ struct DesktopMenus {
     QAction* Item(MenuItem item) const { return Items[static_cast<std::size_t>(item)]; }
 };
 
-// Adds the View and Help menus to the end of the window's menu bar, as MenuTable has them.
+// Adds the View, Lab and Help menus to the end of the window's menu bar, as MenuTable has them.
 DesktopMenus BuildDesktopMenus(QMainWindow& form);

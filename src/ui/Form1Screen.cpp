@@ -234,6 +234,7 @@ void Form1::ApplyPreferences(const Preferences& preferences)
     lesson_.SetSlowMotion(preferences.slowMotion);
     Tools.KeepTrails->setChecked(preferences.keepTrails);
     Tools.Grid->setChecked(preferences.grid);
+    Tools.Vectors->setChecked(preferences.vectors);
     SetFullScreen(preferences.fullScreen);
 }
 

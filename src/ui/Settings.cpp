@@ -39,6 +39,7 @@ const QString GeometryKey = QStringLiteral("Window/Geometry");
 const QString SlowMotionKey = QStringLiteral("Flight/SlowMotion");
 const QString KeepTrailsKey = QStringLiteral("View/KeepTrails");
 const QString GridKey = QStringLiteral("View/Grid");
+const QString VectorsKey = QStringLiteral("Lab/Vectors");
 
 // The first four bytes of what QWidget::saveGeometry writes.
 constexpr quint32 GeometryMagic = 0x1D9D0CB;
@@ -179,8 +180,8 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
             wrong.append(GeometryKey);
     }
     for (const auto& [key, value] : { std::pair { &SlowMotionKey, &values.slowMotion },
-             std::pair { &KeepTrailsKey, &values.keepTrails },
-             std::pair { &GridKey, &values.grid } }) {
+             std::pair { &KeepTrailsKey, &values.keepTrails }, std::pair { &GridKey, &values.grid },
+             std::pair { &VectorsKey, &values.vectors } }) {
         if (!file.contains(*key))
             continue;
         if (const auto on = ReadBool(file.value(*key)))
@@ -312,6 +313,11 @@ void RememberKeepTrails(bool on)
 void RememberGrid(bool on)
 {
     Write(GridKey, on, Change::ByUser);
+}
+
+void RememberVectors(bool on)
+{
+    Write(VectorsKey, on, Change::ByUser);
 }
 
 void ForgetZoom()

@@ -25,6 +25,8 @@
 //   [View]
 //   KeepTrails=true       ; View > Keep Earlier Trails on from the start
 //   Grid=true             ; View > Grid on from the start
+//   [Lab]
+//   Vectors=true          ; Lab > Vectors on from the start
 //
 // Each file is read on its own. One that cannot be read (no permission, or a pipe, a device or
 // a folder in its place) or that is malformed is named, left out whole and never written over.
@@ -34,6 +36,7 @@ struct Preferences {
     bool slowMotion = false;
     bool keepTrails = false;
     bool grid = false;
+    bool vectors = false;
     // The window's place and size when it is not full screen, as QWidget::saveGeometry gives
     // it; empty when none is known.
     QByteArray windowGeometry;
@@ -64,6 +67,7 @@ void RememberSlowMotion(bool slow, Change change = Change::ByUser);
 void RememberWindowGeometry(const QByteArray& geometry);
 void RememberKeepTrails(bool on);
 void RememberGrid(bool on);
+void RememberVectors(bool on);
 // The form fitted to the screen again: the user's fixed zoom goes (the lab's applies again).
 void ForgetZoom();
 

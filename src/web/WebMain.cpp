@@ -265,6 +265,16 @@ EMSCRIPTEN_KEEPALIVE void bowshot_view_item(int item, int on)
         view->Handle(LessonEvent::Switched(Kind::Grid, on != 0));
 }
 
+// The Lab menu's switches: 0 Vectors (on or off).
+EMSCRIPTEN_KEEPALIVE void bowshot_lab_item(int item, int on)
+{
+    const SettleOnReturn settle;
+    if (!Live())
+        return;
+    if (item == 0)
+        view->Handle(LessonEvent::Switched(LessonEvent::Kind::Vectors, on != 0));
+}
+
 // The instrument's texts as JSON, for the page's View menu and Shots window.
 EMSCRIPTEN_KEEPALIVE const char* bowshot_instrument_texts()
 {

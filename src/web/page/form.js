@@ -326,6 +326,21 @@ function kept(name) {
   }
 }
 
+// What the pupil chose in the Lab menu, kept for this session of the page only (the tab's
+// storage): a new visit starts with the lesson as it is laid out.
+function keepForSession(name, value) {
+  try {
+    sessionStorage.setItem('bowshot.' + name, JSON.stringify(value));
+  } catch (e) { /* nothing kept: the page works as before */ }
+}
+function keptForSession(name) {
+  try {
+    return JSON.parse(sessionStorage.getItem('bowshot.' + name));
+  } catch (e) {
+    return null;
+  }
+}
+
 // The zoom steps (1 in, -1 out) away from the one shown, by the core's rule.
 function zoomBy(steps) {
   fixedZoom = core._bowshot_stepped_zoom(zoom, steps);
@@ -340,7 +355,8 @@ function zoomToFit() {
   keep('zoom', null);
 }
 
-// The zoom and the instrument's switches as the last visit left them.
+// The zoom and the instrument's switches as the last visit left them, the Lab's as this session
+// left them.
 function takeKeptView() {
   const z = kept('zoom');
   if (typeof z === 'number' && z >= ZoomRange[0] && z <= ZoomRange[1]) fixedZoom = z;
@@ -350,5 +366,10 @@ function applyKeptSwitches() {
     if (kept(name) !== true) continue;
     $(id).setAttribute('aria-checked', 'true');
     call('bowshot_view_item', item, 1);
+  }
+  for (const [name, id, item] of [['vectors', 'Vectors', 0]]) {
+    if (keptForSession(name) !== true) continue;
+    $(id).setAttribute('aria-checked', 'true');
+    call('bowshot_lab_item', item, 1);
   }
 }

@@ -21,6 +21,9 @@ constexpr float LabelGap = 60; // between an arrow's tip and its label
 constexpr float TipClearance = 70; // a label keeps this far from a tip and from the head
 constexpr float DotClearance = 30;
 constexpr int VectorPen = 2; // pixels
+// Between two labels: each in its arrow's colour and beginning with its name, they do not read
+// as one at a third of an em apart.
+constexpr float LabelsApart = MarkTextSize / 3;
 
 std::string Valued(const Message& message, double value, int decimals)
 {
@@ -93,12 +96,12 @@ public:
                     LabelPlace { x - g - w, y + g + h }, LabelPlace { x + g, y - g },
                     LabelPlace { x - g - w, y - g } });
         }
-        const ClearOf all { discs_, s_.Measure.Current.Dots, DotClearance, taken_, MarkTextSize };
+        const ClearOf all { discs_, s_.Measure.Current.Dots, DotClearance, taken_, LabelsApart };
         LabelPlace place = PlaceLabelClear(offered, x, y, w, h, cw, ch, all);
         // Crowded (a steep flight puts v and vy side by side), a label keeps apart from the
-        // others at least, by a third of an em.
+        // others at least.
         if (CoversLabel(place, w, h)) {
-            const ClearOf labels { {}, {}, 0, taken_, MarkTextSize / 3 };
+            const ClearOf labels { {}, {}, 0, taken_, LabelsApart };
             place = PlaceLabelClear(offered, x, y, w, h, cw, ch, labels);
         }
         canvas_.DrawText(place.Left, place.Top - room.Ascent, a.Label, MarkFamily, MarkTextSize,
@@ -107,11 +110,11 @@ public:
     }
 
 private:
-    // Whether a box there comes within an em of a label placed before.
+    // Whether a box there comes within LabelsApart of a label placed before.
     bool CoversLabel(LabelPlace p, float w, float h) const
     {
-        const float gap = MarkTextSize;
-        return std::ranges::any_of(taken_, [&](const LabelBox& b) {
+        const float gap = LabelsApart;
+        return std::any_of(taken_.begin(), taken_.end(), [&](const LabelBox& b) {
             return p.Left < b.Place.Left + b.Width + gap && b.Place.Left < p.Left + w + gap
                 && p.Top - h < b.Place.Top + gap && b.Place.Top - b.Height < p.Top + gap;
         });

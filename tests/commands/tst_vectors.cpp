@@ -220,9 +220,9 @@ struct Window : StartedWindow {
     }
 };
 
-// On, every step's picture shows the vectors of that step once (each picture starts from a
-// clear, so none is left behind); the landing's picture and the one after have none. Off, no
-// step shows any.
+// On, the launch's picture and every step's show the vectors of that moment once (each picture
+// starts from a clear, so none is left behind); the landing's picture and the one after have none.
+// Off, no step shows any.
 TEST(Vectors, drawnWithEveryStepAndGoneWhenTheFlightEnds)
 {
     for (const bool on : { true, false }) {
@@ -233,8 +233,11 @@ TEST(Vectors, drawnWithEveryStepAndGoneWhenTheFlightEnds)
         EXPECT_TRUE(w.VectorTexts().empty()); // no flight, nothing to show
         int steps = 0, shown = 0;
         w.onFlightStep = [&] {
-            if (w.Scene().StepCount == 0)
+            // Before the first step the launch's vectors stand on the arrow at rest.
+            if (w.Scene().StepCount == 0) {
+                EXPECT_EQ(w.VectorTexts().size(), on ? 4U : 0U);
                 return;
+            }
             ++steps;
             const std::vector<std::string> texts = w.VectorTexts();
             const std::string vx = "vx = 14.14 m/s";

@@ -975,7 +975,7 @@ describe('the Lab', () => {
     return false;
   }
 
-  test('Lab > Vectors: vx\'s arrow and vx, vy on a paused flight, gone when it ends, kept for the session', async () => {
+  test('Lab > Vectors, kept for the session: vx\'s arrow and vx, vy on a paused flight, gone when it ends', async () => {
     const page = await openPage(browser, file, { width: 1280, height: 900 });
     const bar = await page.$$eval('#MenuBar .menu-item', (items) => items.map((e) => e.id));
     assert.equal(bar.indexOf('Lab'), bar.indexOf('View') + 1, bar.join());
@@ -984,6 +984,12 @@ describe('the Lab', () => {
     assert.equal(await page.$eval('#Vectors', (e) => e.getAttribute('aria-checked')), 'false');
     await press(page, 'Lab');
     await press(page, 'Vectors');
+    assert.equal(await page.$eval('#Vectors', (e) => e.getAttribute('aria-checked')), 'true');
+    // Kept for the session, in the tab's storage only.
+    assert.equal(await page.evaluate(() => sessionStorage.getItem('bowshot.vectors')), 'true');
+    assert.equal(await page.evaluate(() => localStorage.getItem('bowshot.vectors')), null);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
     assert.equal(await page.$eval('#Vectors', (e) => e.getAttribute('aria-checked')), 'true');
 
     await aim(page, '45', '20');
@@ -994,17 +1000,10 @@ describe('the Lab', () => {
     // The middle of vx's arrow: half of 14.14 m/s at 0.5 m of arrow per m/s, right of the head.
     const [hx, hy] = metres(await text(page, 'Label2'));
     const vx = [200, 0, 0];
-    assert.ok(await colourNear(page, hx + 3.5, hy, vx), 'no vx arrow at the head');
+    assert.ok(await colourNear(page, hx + 3.5, hy, vx), `no vx arrow at the head: ${await text(page, 'StatusLine')}`);
     await page.keyboard.press('p');
     await waitText(page, 'StatusLine', /^Missed/);
     assert.ok(!(await colourNear(page, hx + 3.5, hy, vx)), 'the vx arrow was left behind');
-
-    // Kept for the session, in the tab's storage only.
-    assert.equal(await page.evaluate(() => sessionStorage.getItem('bowshot.vectors')), 'true');
-    assert.equal(await page.evaluate(() => localStorage.getItem('bowshot.vectors')), null);
-    await page.reload();
-    await page.waitForSelector('body[data-ready="true"]');
-    assert.equal(await page.$eval('#Vectors', (e) => e.getAttribute('aria-checked')), 'true');
     await page.close();
   });
 });

@@ -60,10 +60,8 @@ double CpuSeconds()
 // A default flight (45 degrees, 20 m/s): RESET, ADJUST, then SHOOT and the event loop turned
 // until the flight has ended. Each step is stepped, redrawn with its trail and shown by the window;
 // the time given is per step.
-void FlightStep(benchmark::State& state)
+void FlightSteps(benchmark::State& state, DrivenWindow& w)
 {
-    DrivenWindow w;
-    w.SetRedrawCache(state.range(0) != 0);
     for (auto _ : state) {
         w.Click("Command1");
         w.Click("Command4");
@@ -76,6 +74,21 @@ void FlightStep(benchmark::State& state)
         state.SetIterationTime(Seconds(Clock::now() - start) / steps);
         state.counters["steps"] = steps;
     }
+}
+
+void FlightStep(benchmark::State& state)
+{
+    DrivenWindow w;
+    w.SetRedrawCache(state.range(0) != 0);
+    FlightSteps(state, w);
+}
+
+// The same with Lab > Vectors on: the arrows at the head and their labels drawn at every step.
+void FlightStepWithVectors(benchmark::State& state)
+{
+    DrivenWindow w;
+    w.form.Tools.Vectors->setChecked(true);
+    FlightSteps(state, w);
 }
 
 // Moves of a dragged target around its start place, each a mouse move on the canvas: the
@@ -227,6 +240,11 @@ BENCHMARK(FlightStep)
     ->Iterations(3)
     ->Repetitions(Repetitions)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlightStepWithVectors)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DragMove)
     ->ArgName("cache")
     ->Arg(1)
@@ -260,6 +278,8 @@ int main(int argc, char** argv)
     const int status = RunAgainstFloors(argc, argv,
         {
             { "flight step, shown (4K)", "FlightStep/cache:1", "", "time", StepBudgetUs },
+            { "flight step with the Lab's vectors, shown (4K)", "FlightStepWithVectors", "", "time",
+                StepBudgetUs },
             { "drag move, shown (4K)", "DragMove/cache:1", "", "time", StepBudgetUs },
             { "first drag move after the grab (4K)", "FirstDragMove/cache:1", "", "time",
                 StepBudgetUs },

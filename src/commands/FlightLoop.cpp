@@ -84,6 +84,10 @@ Task<void> FlyShot(SceneState& s, MainView& v)
     pace.StepWanted = false;
     HideLabel7(v);
     TellStatus(v, Moment::Flight);
+    // The vectors of the launch stand on the arrow until its first step, for a flight paused
+    // before it.
+    if (s.Measure.Vectors)
+        RedrawScene(s, v);
     auto next = actions.Now();
     FlightState state = FlightState::Flying;
     do {

@@ -3,6 +3,7 @@
 #include "commands/InstrumentCommands.h"
 
 #include "commands/Redraw.h"
+#include "commands/StatusLine.h"
 #include "scene/InstrumentText.h"
 #include "scene/LabelPlacement.h"
 #include "solutions/Solutions.h"
@@ -79,6 +80,16 @@ void GridClick(SceneState& s, MainView& v, bool on)
 {
     s.Measure.Grid = on;
     ShowChange(s, v);
+}
+
+void VectorsClick(SceneState& s, MainView& v, bool on)
+{
+    s.Measure.Vectors = on;
+    if (!FlightInAir(s, v))
+        return;
+    RedrawKeepingTrail(s, v);
+    if (v.Pace().Paused)
+        TellStatus(v, Moment::Flight, &s);
 }
 
 void Picture1Hover(SceneState& s, MainView& v, float x, float y, float reach)

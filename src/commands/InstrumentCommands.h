@@ -18,6 +18,10 @@ void KeepTrailsClick(SceneState& s, MainView& v, bool on);
 void ClearTrailsClick(SceneState& s, MainView& v);
 // Grid: the metre grid under the scene, on or off.
 void GridClick(SceneState& s, MainView& v, bool on);
+// Lab > Vectors: the velocity, its components and the forces at the head of a flight in the
+// air, on or off. A flight in the air shows the change at once, with its dots so far, and a
+// paused one's status line then names vx and vy, or no longer does.
+void VectorsClick(SceneState& s, MainView& v, bool on);
 
 // The pointer rests at (x, y), no button held: the read-out of the nearest dot within reach
 // (scene units) stands beside it, kept whole on the canvas; none within reach hides it. Nothing

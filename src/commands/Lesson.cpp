@@ -251,6 +251,9 @@ bool Lesson::Handle(const LessonEvent& event)
     case Kind::AirResistance:
         AirResistanceClick(s_, v, event.On);
         return true;
+    case Kind::Vectors:
+        VectorsClick(s_, v, event.On);
+        return true;
     case Kind::WakeUp:
         actions_.Resume();
         return true;

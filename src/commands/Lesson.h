@@ -96,6 +96,7 @@ struct LessonEvent {
         Grid,
         Gravity, // the Lab menu's choice of gravity: Planet
         AirResistance, // the Lab menu's switch: On
+        Vectors, // the Lab's switch: On
         WakeUp, // the front end's timer ran out
         PictureLost, // the canvas lost its picture (a new screen, a new size): drawn again
     };

@@ -44,6 +44,7 @@ constexpr std::array Table {
     MenuSpec { M::Jupiter, "Jupiter", Msg::LabJupiter, M::Lab, {}, true, false, B::Both, {}, true },
     MenuSpec { M::AirResistance, "AirResistance", Msg::LabAirResistance, M::Lab, {}, true, true,
         B::Both, {}, false, false, Msg::LabAirTip },
+    MenuSpec { M::Vectors, "Vectors", Msg::LabVectors, M::Lab, {}, true, true },
     MenuSpec { M::Help, "Help", Msg::MenuHelp, {} },
     MenuSpec { M::Keys, "Keys", Msg::MenuKeys, M::Help },
     MenuSpec { M::Guide, "Guide", Msg::MenuGuide, M::Help, "F1" },

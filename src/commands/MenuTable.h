@@ -16,7 +16,7 @@
 // What both front ends build beyond the layout's controls, as data: the menu bar's menus and
 // their items, each with its Alt letter ('&' in its caption), its shortcut and whether it is
 // switched on and off; the keys list of Help > Keys; the lines of the About box. The desktop
-// window and the page build their View and Help menus, the Keys window and the About box from
+// window and the page build their View, Lab and Help menus, the Keys window and the About box from
 // it; the layout's own menus keep their rows in ControlTable and have a row here for their
 // place on the menu bar and their Alt letter.
 
@@ -56,6 +56,7 @@ enum class MenuItem : std::uint8_t {
     Mars,
     Jupiter,
     AirResistance,
+    Vectors,
 };
 
 struct MenuSpec {

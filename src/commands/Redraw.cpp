@@ -5,8 +5,35 @@
 #include "draw/InstrumentDrawing.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
+#include "scene/Lab.h"
+#include "draw/VectorDrawing.h"
+#include "scene/Flight.h"
 
+#include <cmath>
 #include <optional>
+
+namespace {
+
+// The force of the air on the arrow now, for its arrow among the vectors: none in the lesson's
+// vacuum. Air resistance supplies it here.
+// The air's drag on the arrow as it flies now, newtons, against its velocity; none in a vacuum.
+DragForce DragOnArrow(const SceneState& s)
+{
+    if (!s.Physics.AirResistance)
+        return {};
+    const double root = std::sqrt(static_cast<double>(s.MetresPerUnit));
+    const double vx = s.Vx * root, vy = s.Vy * root; // m/s
+    const double perSpeed = ArrowMass * DragPerMetre() * std::hypot(vx, vy);
+    return { -perSpeed * vx, -perSpeed * vy, ArrowMass };
+}
+
+} // namespace
+
+bool FlightInAir(const SceneState& s, MainView& v)
+{
+    return Running(v.Actions(), LongAction::Flight) && !v.Pace().Celebrating && !s.Hit
+        && FlightGoesOn(s);
+}
 
 void RedrawScene(SceneState& s, MainView& v)
 {
@@ -18,6 +45,10 @@ void RedrawScene(SceneState& s, MainView& v)
     if (!in.CurrentOnCanvas && in.Cursor && in.Cursor->Current)
         in.Cursor.reset();
     DrawInstrument(v.Picture(), s);
+    // The Lab's vectors go with the arrow while it flies: every step's picture draws them
+    // anew, so they leave no trace when it moves on or lands.
+    if (in.Vectors && FlightInAir(s, v))
+        DrawHeadVectors(v.Picture(), s, DragOnArrow(s));
 }
 
 void RedrawKeepingTrail(SceneState& s, MainView& v)

@@ -23,6 +23,8 @@ bool Flying(MainView& v)
 std::string FlightSentence(MainView& v, const SceneState* s)
 {
     const FlightPace& pace = v.Pace();
+    if (pace.Paused && s && s->Measure.Vectors)
+        return PausedVectorsText(ReadHead(*s), HeadComponents(*s), pace.Slow);
     if (pace.Paused && s)
         return PausedHeadText(ReadHead(*s), pace.Slow);
     return pace.Paused ? StatusPaused(pace.Slow) : StatusInFlight(pace.Slow);

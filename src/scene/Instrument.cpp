@@ -152,6 +152,12 @@ DotReading ReadHead(const SceneState& s)
     return ReadDot(trail, { s.HeadX, s.HeadY, s.StepCount, s.Vx, s.Vy });
 }
 
+VelocityComponents HeadComponents(const SceneState& s)
+{
+    const double root = std::sqrt(static_cast<double>(s.MetresPerUnit));
+    return { s.Vx * root, s.Vy * root };
+}
+
 DotReading ReadDot(const FlightTrail& trail, const TrailDot& dot)
 {
     const double root = std::sqrt(static_cast<double>(trail.MetresPerUnit));

@@ -83,11 +83,19 @@ struct Instrument {
 
     bool KeepTrails = false;
     bool Grid = false;
+    // The Lab's Vectors: the velocity, its components and the forces drawn at the head of a
+    // flight in the air.
+    bool Vectors = false;
     FlightTrail Current; // the latest flight's dots
     bool CurrentOnCanvas = false; // its dots are on the picture now, so they can be read
     std::deque<FlightTrail> Kept; // earlier flights, oldest first, at most MostKept
     std::vector<ShotRow> Shots;
     std::optional<DotRef> Cursor; // the keyboard's dot
+};
+
+// A velocity's components in m/s, x to the right and y up.
+struct VelocityComponents {
+    double X = 0, Y = 0;
 };
 
 // The values read at a dot.
@@ -122,6 +130,8 @@ std::optional<DotRef> NearestDot(const Instrument& in, float x, float y, float r
 DotReading ReadDot(const FlightTrail& trail, const TrailDot& dot);
 // The same for the head of the flight in the state, after its StepCount steps.
 DotReading ReadHead(const SceneState& s);
+// The head's velocity in m/s.
+VelocityComponents HeadComponents(const SceneState& s);
 
 // The row of a flight that has just ended, aimed at angle degrees with speed m/s.
 ShotRow RowOf(

@@ -71,6 +71,13 @@ std::string PausedHeadText(const DotReading& r, bool slow)
         slow ? Msg::InstrumentPausedSlow : Msg::InstrumentPaused, { t.T, t.X, t.Y, t.V, t.Angle });
 }
 
+std::string PausedVectorsText(const DotReading& r, const VelocityComponents& v, bool slow)
+{
+    const ReadingTexts t = Reading(r);
+    const std::string vx = Decimal(FormatFixed(v.X, 2)), vy = Decimal(FormatFixed(v.Y, 2));
+    return Say(slow ? Msg::LabPausedSlow : Msg::LabPaused, { t.T, t.X, t.Y, t.V, t.Angle, vx, vy });
+}
+
 std::string CursorText(const DotReading& r, int shot, std::size_t dot, std::size_t dots)
 {
     const ReadingTexts t = Reading(r);

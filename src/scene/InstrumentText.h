@@ -37,6 +37,8 @@ std::string DotText(const DotReading& r, int shot);
 // The status line while a flight is paused: the head's time, place and velocity, and the
 // pace in force.
 std::string PausedHeadText(const DotReading& r, bool slow);
+// The same with the velocity's components (m/s) when the Lab's vectors are on.
+std::string PausedVectorsText(const DotReading& r, const VelocityComponents& v, bool slow);
 // What the screen reader says of the dot the keyboard's cursor is on: its number among the
 // trail's dots, then the read-out.
 std::string CursorText(const DotReading& r, int shot, std::size_t dot, std::size_t dots);

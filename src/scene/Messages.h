@@ -235,8 +235,20 @@
     X(LabAirOff, "status.lab.air-off", "Air resistance is off: the arrow flies as in a vacuum.")   \
     X(LabGravityIs, "status.lab.gravity", "Gravity: {1}.")                                         \
     X(LabShotInAir, "status.lab.shot-in-air", "With air resistance.")                              \
+    X(LabVectors, "lab.menu.vectors", "&Vectors")                                                  \
+    X(VectorV, "lab.vector.v", "v = {1} m/s")                                                      \
+    X(VectorVx, "lab.vector.vx", "vx = {1} m/s")                                                   \
+    X(VectorVy, "lab.vector.vy", "vy = {1} m/s")                                                   \
+    X(VectorG, "lab.vector.g", "g = {1} m/s²")                                                     \
+    X(VectorDrag, "lab.vector.drag", "F air = {1} N")                                              \
+    X(LabPaused, "lab.paused",                                                                     \
+        "Paused at t = {1} s, x = {2} m, y = {3} m, v = {4} m/s at {5}°, vx = {6} m/s, "          \
+        "vy = {7} m/s: P resumes, . steps.")                                                       \
+    X(LabPausedSlow, "lab.paused-slow",                                                            \
+        "Paused in slow motion at t = {1} s, x = {2} m, y = {3} m, v = {4} m/s at {5}°, "         \
+        "vx = {6} m/s, vy = {7} m/s: P resumes, . steps.")                                         \
     X(KeyLab, "keys.lab.key", "Alt+L")                                                             \
-    X(KeyLabDoes, "keys.lab.does", "Opens the Lab menu: the gravity and air resistance.")          \
+    X(KeyLabDoes, "keys.lab.does", "Opens the Lab menu: gravity, air resistance and vectors.")     \
     X(LabNoFormula, "solution.lab.no-formula",                                                     \
         "With air resistance these formulas do not hold: they give the flight in a vacuum.")       \
     X(LabAnglesByTrying, "solution.lab.angles",                                                    \

@@ -11,7 +11,7 @@ class QMainWindow;
 class QMenu;
 
 // The menus that a desktop program has after the layout's own: View, for how the window is
-// shown and the measuring instrument, and Help, built from the core's MenuTable. Their items
+// shown and the measuring instrument, Lab, and Help, built from the core's MenuTable. Their items
 // are named (objectName) as the table names them.
 struct DesktopMenus {
     QMenu* View = nullptr;
@@ -23,7 +23,7 @@ struct DesktopMenus {
     QAction* About = nullptr;
     // Every item of the table that the desktop builds here, by its enum (a menu by its menu
     // bar item); nullptr for the layout's menus and for the page's alone.
-    std::array<QAction*, static_cast<std::size_t>(MenuItem::AirResistance) + 1> Items {};
+    std::array<QAction*, static_cast<std::size_t>(MenuItem::Vectors) + 1> Items {};
 
     QAction* Item(MenuItem item) const { return Items[static_cast<std::size_t>(item)]; }
 };

@@ -238,6 +238,7 @@ void Form1::ApplyPreferences(const Preferences& preferences)
     lesson_.SetLab(preferences.gravity, preferences.airResistance);
     Menus.Item(ItemOf(preferences.gravity))->setChecked(true);
     Menus.Item(MenuItem::AirResistance)->setChecked(preferences.airResistance);
+    Tools.Vectors->setChecked(preferences.vectors);
     SetFullScreen(preferences.fullScreen);
 }
 

@@ -103,6 +103,7 @@ InstrumentControls AddInstrumentItems(Form1& form)
     c.Shots = menus.Item(MenuItem::Shots);
     c.SavePicture = menus.Item(MenuItem::SavePicture);
     c.CopyPicture = menus.Item(MenuItem::CopyPicture);
+    c.Vectors = menus.Item(MenuItem::Vectors);
     // The shortcuts work while the menu is closed: the window holds them too.
     form.addAction(c.SavePicture);
     form.addAction(c.CopyPicture);
@@ -119,6 +120,11 @@ InstrumentControls AddInstrumentItems(Form1& form)
         form.Handle(LessonEvent::Switched(LessonEvent::Kind::Grid, on));
         if (form.RemembersChanges())
             RememberGrid(on);
+    });
+    QObject::connect(c.Vectors, &QAction::toggled, &form, [&form](bool on) {
+        form.Handle(LessonEvent::Switched(LessonEvent::Kind::Vectors, on));
+        if (form.RemembersChanges())
+            RememberVectors(on);
     });
     QObject::connect(c.Shots, &QAction::triggered, &form, [&form] { ShowShots(form); });
     QObject::connect(c.SavePicture, &QAction::triggered, &form, [&form] {

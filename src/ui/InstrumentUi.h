@@ -22,6 +22,7 @@ struct InstrumentControls {
     QAction* Shots = nullptr;
     QAction* SavePicture = nullptr; // Ctrl+S
     QAction* CopyPicture = nullptr; // Ctrl+Shift+C
+    QAction* Vectors = nullptr; // Lab > Vectors: checkable, off
     QLabel* DotReadout = nullptr; // beside a dot on the canvas
     ShotsWindow* ShotsTable = nullptr; // made when first opened
 };

@@ -48,6 +48,7 @@ const QString AirResistanceKey = QStringLiteral("Lab/AirResistance");
 // The worlds as the file names them.
 constexpr std::pair<World, const char*> WorldNames[] { { World::Earth, "Earth" },
     { World::Moon, "Moon" }, { World::Mars, "Mars" }, { World::Jupiter, "Jupiter" } };
+const QString VectorsKey = QStringLiteral("Lab/Vectors");
 
 // The first four bytes of what QWidget::saveGeometry writes.
 constexpr quint32 GeometryMagic = 0x1D9D0CB;
@@ -198,7 +199,8 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
     }
     for (const auto& [key, value] : { std::pair { &SlowMotionKey, &values.slowMotion },
              std::pair { &KeepTrailsKey, &values.keepTrails }, std::pair { &GridKey, &values.grid },
-             std::pair { &AirResistanceKey, &values.airResistance } }) {
+             std::pair { &AirResistanceKey, &values.airResistance },
+             std::pair { &VectorsKey, &values.vectors } }) {
         if (!file.contains(*key))
             continue;
         if (const auto on = ReadBool(file.value(*key)))
@@ -343,6 +345,11 @@ void RememberGravity(World world)
 void RememberAirResistance(bool on)
 {
     Write(AirResistanceKey, on, Change::ByUser);
+}
+
+void RememberVectors(bool on)
+{
+    Write(VectorsKey, on, Change::ByUser);
 }
 
 void ForgetZoom()

@@ -30,6 +30,7 @@
 //   [Lab]
 //   Gravity=Moon          ; Lab > Gravity: Earth (the default), Moon, Mars or Jupiter
 //   AirResistance=true    ; Lab > Air Resistance on from the start
+//   Vectors=true          ; Lab > Vectors on from the start
 //
 // Each file is read on its own. One that cannot be read (no permission, or a pipe, a device or
 // a folder in its place) or that is malformed is named, left out whole and never written over.
@@ -41,6 +42,7 @@ struct Preferences {
     bool grid = false;
     World gravity = World::Earth;
     bool airResistance = false;
+    bool vectors = false;
     // The window's place and size when it is not full screen, as QWidget::saveGeometry gives
     // it; empty when none is known.
     QByteArray windowGeometry;
@@ -73,6 +75,7 @@ void RememberKeepTrails(bool on);
 void RememberGrid(bool on);
 void RememberGravity(World world);
 void RememberAirResistance(bool on);
+void RememberVectors(bool on);
 // The form fitted to the screen again: the user's fixed zoom goes (the lab's applies again).
 void ForgetZoom();
 

@@ -284,6 +284,15 @@ EMSCRIPTEN_KEEPALIVE void bowshot_lab_item(int item, int on, int keep)
         view->Handle(LessonEvent::Switched(LessonEvent::Kind::AirResistance, on != 0));
 }
 
+// Lab > Vectors, on or off.
+EMSCRIPTEN_KEEPALIVE void bowshot_lab_vectors(int on)
+{
+    const SettleOnReturn settle;
+    if (!Live())
+        return;
+    view->Handle(LessonEvent::Switched(LessonEvent::Kind::Vectors, on != 0));
+}
+
 // The instrument's texts as JSON, for the page's View menu and Shots window.
 EMSCRIPTEN_KEEPALIVE const char* bowshot_instrument_texts()
 {

@@ -290,13 +290,14 @@ void TestDesktopWindow::zoomAndTheInstrumentAreKept()
         smaller = form.Zoom();
         form.Tools.KeepTrails->setChecked(true);
         form.Tools.Grid->setChecked(true);
+        form.Tools.Vectors->setChecked(true);
         form.EndProgram();
     }
     ReadPreferences read = LoadPreferences();
     QCOMPARE(read.problem, QString());
     QVERIFY(read.values.zoom.has_value());
     QCOMPARE(*read.values.zoom, smaller);
-    QVERIFY(read.values.keepTrails && read.values.grid);
+    QVERIFY(read.values.keepTrails && read.values.grid && read.values.vectors);
 
     Form1 again(read.values.zoom);
     again.ApplyPreferences(read.values);
@@ -305,6 +306,7 @@ void TestDesktopWindow::zoomAndTheInstrumentAreKept()
     QCOMPARE(again.Zoom(), smaller);
     QVERIFY(again.Tools.KeepTrails->isChecked() && again.S.Measure.KeepTrails);
     QVERIFY(again.Tools.Grid->isChecked() && again.S.Measure.Grid);
+    QVERIFY(again.Tools.Vectors->isChecked() && again.S.Measure.Vectors);
     again.Menus.Item(MenuItem::FitToScreen)->trigger();
     Settle();
     QCOMPARE(again.Zoom(), fitted);

@@ -3,8 +3,10 @@
 //
 // The measuring instrument on the main window: kept trails on the canvas and in the Shots
 // window, whose copy parses back to the same numbers; the read-out of a dot under the pointer;
-// the picture saved as PNG and copied; a save that fails says why and loses nothing.
+// the picture saved as PNG and copied; a save that fails says why and loses nothing; the Lab
+// menu's Vectors on a paused flight.
 #include "draw/InstrumentDrawing.h"
+#include "draw/VectorDrawing.h"
 #include "scene/InstrumentText.h"
 #include "support/Form1Driver.h"
 #include "ui/ShotsWindow.h"
@@ -78,6 +80,7 @@ private slots:
     void tenThousandShotsOpen();
     void savedCsvReadsBackInPython();
     void shotsWindowTakesTheZoomAndItsRows();
+    void labMenuVectorsOnAPausedFlight();
 };
 
 void TestInstrumentWindow::viewMenuStartsOff()
@@ -343,6 +346,67 @@ void TestInstrumentWindow::tenThousandShotsOpen()
     QCOMPARE(table->model()->rowCount(), 10000);
     QCOMPARE(table->model()->index(9999, 0).data().toString(), QStringLiteral("10000"));
     QCOMPARE(window.SelectedText().substr(0, 5), std::string("Shot\t"));
+}
+
+// Lab sits between View and Help with Vectors, off; on, a paused flight shows vx's arrow at
+// the head and its value on the status line, and neither is left once the flight has ended.
+void TestInstrumentWindow::labMenuVectorsOnAPausedFlight()
+{
+    Form1Driver d;
+    auto* lab = d.form.menuBar()->findChild<QMenu*>(QStringLiteral("Lab"));
+    QVERIFY(lab);
+    QCOMPARE(lab->title(), QStringLiteral("&Lab"));
+    const QList<QAction*> bar = d.form.menuBar()->actions();
+    const auto* view = d.form.menuBar()->findChild<QMenu*>(QStringLiteral("View"));
+    const auto* help = d.form.menuBar()->findChild<QMenu*>(QStringLiteral("Help"));
+    QCOMPARE(bar.indexOf(lab->menuAction()), bar.indexOf(view->menuAction()) + 1);
+    QCOMPARE(bar.indexOf(help->menuAction()), bar.indexOf(lab->menuAction()) + 1);
+    QAction* vectors = d.Item("Vectors");
+    QVERIFY(lab->actions().contains(vectors));
+    QCOMPARE(vectors->text(), QStringLiteral("&Vectors"));
+    QVERIFY(vectors->isCheckable() && !vectors->isChecked());
+
+    vectors->trigger();
+    QVERIFY(d.form.S.Measure.Vectors);
+    d.Reset();
+    d.Adjust();
+    const QColor vx(VxColour.r, VxColour.g, VxColour.b);
+    // The middle of vx's arrow, and a pixel or two either side of it: the pen is 2 pixels wide.
+    const auto vxShown = [&] {
+        const float x = d.form.S.HeadX + 14.14f * VectorUnitsPerSpeed / 2;
+        for (const float dy : { -20.f, -10.f, 0.f, 10.f, 20.f }) {
+            if (d.ColourAt(x, d.form.S.HeadY + dy) == vx)
+                return true;
+        }
+        return false;
+    };
+    QString whilePaused;
+    bool paused = false, shownWhilePaused = false, resumed = false;
+    int ticks = 0;
+    QTimer keys;
+    keys.setInterval(0);
+    connect(&keys, &QTimer::timeout, &d.form, [&] {
+        if (d.form.S.StepCount >= 10 && !paused) {
+            paused = true;
+            QTest::keyClick(&d.form, Qt::Key_P);
+        } else if (paused && !resumed) {
+            // The paused flight tells where its head stands once its next step falls due.
+            whilePaused = d.Label("StatusLine")->text();
+            if (!whilePaused.startsWith(QStringLiteral("Paused at")) && ++ticks < 2000)
+                return;
+            shownWhilePaused = vxShown();
+            resumed = true;
+            QTest::keyClick(&d.form, Qt::Key_P);
+        }
+    });
+    keys.start();
+    d.Shoot();
+    keys.stop();
+    QVERIFY2(
+        whilePaused.contains(QStringLiteral(", vx = 14.14 m/s, vy = ")), qPrintable(whilePaused));
+    QVERIFY(shownWhilePaused);
+    QVERIFY(resumed);
+    QVERIFY(!vxShown());
 }
 
 QTEST_MAIN(TestInstrumentWindow)

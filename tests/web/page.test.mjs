@@ -1019,3 +1019,47 @@ describe('the flight as an instrument', () => {
     await page.close();
   });
 });
+
+describe('the Lab', () => {
+  // Whether the canvas shows a colour near wanted within a few centimetres above or below a
+  // scene place (the arrows are two pixels wide, and the browser smooths their edges).
+  async function colourNear(page, xMetres, yMetres, wanted) {
+    for (const dy of [-0.2, -0.1, 0, 0.1, 0.2]) {
+      const [r, g, b] = await colourAt(page, xMetres, yMetres + dy);
+      if (Math.abs(r - wanted[0]) + Math.abs(g - wanted[1]) + Math.abs(b - wanted[2]) < 60) return true;
+    }
+    return false;
+  }
+
+  test('Lab > Vectors, kept for the session: vx\'s arrow and vx, vy on a paused flight, gone when it ends', async () => {
+    const page = await openPage(browser, file, { width: 1280, height: 900 });
+    const bar = await page.$$eval('#MenuBar .menu-item', (items) => items.map((e) => e.id));
+    assert.equal(bar.indexOf('Lab'), bar.indexOf('View') + 1, bar.join());
+    assert.equal(bar.indexOf('Help'), bar.indexOf('Lab') + 1, bar.join());
+    assert.equal(await page.$eval('#Lab', (e) => e.getAttribute('aria-keyshortcuts')), 'Alt+L');
+    assert.equal(await page.$eval('#Vectors', (e) => e.getAttribute('aria-checked')), 'false');
+    await press(page, 'Lab');
+    await press(page, 'Vectors');
+    assert.equal(await page.$eval('#Vectors', (e) => e.getAttribute('aria-checked')), 'true');
+    // Kept for the session, in the tab's storage only.
+    assert.equal(await page.evaluate(() => sessionStorage.getItem('bowshot.lab.vectors')), 'true');
+    assert.equal(await page.evaluate(() => localStorage.getItem('bowshot.lab.vectors')), null);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.$eval('#Vectors', (e) => e.getAttribute('aria-checked')), 'true');
+
+    await aim(page, '45', '20');
+    await press(page, 'Command2');
+    await waitText(page, 'StatusLine', /flight/i, 2000);
+    await page.keyboard.press('p');
+    await waitText(page, 'StatusLine', /^Paused at t = .*, vx = 14\.14 m\/s, vy = -?\d+\.\d\d m\/s: P resumes/, 2000);
+    // The middle of vx's arrow: half of 14.14 m/s at 0.5 m of arrow per m/s, right of the head.
+    const [hx, hy] = metres(await text(page, 'Label2'));
+    const vx = [200, 0, 0];
+    assert.ok(await colourNear(page, hx + 3.5, hy, vx), `no vx arrow at the head: ${await text(page, 'StatusLine')}`);
+    await page.keyboard.press('p');
+    await waitText(page, 'StatusLine', /^Missed/);
+    assert.ok(!(await colourNear(page, hx + 3.5, hy, vx)), 'the vx arrow was left behind');
+    await page.close();
+  });
+});

@@ -340,7 +340,8 @@ function zoomToFit() {
   keep('zoom', null);
 }
 
-// The zoom and the instrument's switches as the last visit left them.
+// The zoom and the instrument's switches as the last visit left them, the Lab's as this session
+// left them.
 function takeKeptView() {
   const z = kept('zoom');
   if (typeof z === 'number' && z >= ZoomRange[0] && z <= ZoomRange[1]) fixedZoom = z;
@@ -350,5 +351,9 @@ function applyKeptSwitches() {
     if (kept(name) !== true) continue;
     $(id).setAttribute('aria-checked', 'true');
     call('bowshot_view_item', item, 1);
+  }
+  if (keptForSession('vectors') === true) {
+    $('Vectors').setAttribute('aria-checked', 'true');
+    call('bowshot_lab_vectors', 1);
   }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
-// The menu bar: the layout's menus and the View menu, and how the keyboard walks them.
+// The menu bar: the layout's menus and the View, Lab and Help menus, and how the keyboard walks
+// them.
 
 // Captions: '&' marks the key of a menu item, a carriage return starts a new line.
 function setCaption(element, caption) {
@@ -30,6 +31,10 @@ const menuActions = {
   Grid: (on) => {
     call('bowshot_view_item', 2, on ? 1 : 0);
     keep('grid', on);
+  },
+  Vectors: (on) => {
+    call('bowshot_lab_vectors', on ? 1 : 0);
+    keepForSession('vectors', on);
   },
   Shots: () => showShots(),
   SavePicture: () => savePicture(),

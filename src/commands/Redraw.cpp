@@ -5,9 +5,9 @@
 #include "draw/InstrumentDrawing.h"
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
-#include "scene/Lab.h"
 #include "draw/VectorDrawing.h"
 #include "scene/Flight.h"
+#include "scene/Lab.h"
 
 #include <cmath>
 #include <optional>

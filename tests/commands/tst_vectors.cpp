@@ -303,3 +303,36 @@ TEST(Vectors, pausedFlightAndItsStatusLine)
 }
 
 } // namespace
+
+// With air resistance on, a paused flight also shows the air's drag on the arrow, worked by
+// hand from the arrow's velocity: F = 1/2 rho Cd A v^2 with rho = 1.2, Cd = 1.5 and an 8 mm
+// shaft; in a vacuum there is none.
+TEST(Vectors, dragShownWithAirResistance)
+{
+    for (const bool air : { true, false }) {
+        SCOPED_TRACE(air ? "air" : "vacuum");
+        Window w;
+        w.Switch(LessonEvent::Kind::AirResistance, air);
+        w.Switch(LessonEvent::Kind::Vectors, true);
+        w.Aim("45", "30");
+        w.autoRun = false;
+        w.Press(Control::Command2);
+        w.RunFor(std::chrono::milliseconds(300));
+        w.Key(PaceKey::Pause);
+        w.RunFor(std::chrono::milliseconds(100));
+        const std::vector<std::string> texts = w.VectorTexts();
+        if (!air) {
+            EXPECT_EQ(texts.size(), 4U);
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 5U);
+        const double root = std::sqrt(static_cast<double>(w.Scene().MetresPerUnit));
+        const double v = std::hypot(w.Scene().Vx * root, w.Scene().Vy * root);
+        const double area = 3.14159265358979 * 0.008 * 0.008 / 4;
+        const double force = 0.5 * 1.2 * 1.5 * area * v * v;
+        EXPECT_GT(v, 20);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "F air = " + FormatFixed(force, 2) + " N"),
+            texts.end())
+            << texts.back();
+    }
+}

@@ -1031,6 +1031,29 @@ describe('the Lab', () => {
     return false;
   }
 
+  test('a chosen or switched item carries its mark clear of its caption', async () => {
+    const page = await openPage(browser, file, { query: '?lang=de' });
+    await press(page, 'Lab');
+    await press(page, 'Vectors');
+    await press(page, 'Lab');
+    const m = await page.evaluate(() => ['Earth', 'Vectors'].map((id) => {
+      const e = document.getElementById(id);
+      const mark = getComputedStyle(e, '::before');
+      const probe = document.createElement('span');
+      probe.style.font = getComputedStyle(e).font;
+      probe.textContent = mark.content.replace(/"/g, '');
+      document.body.append(probe);
+      const width = probe.getBoundingClientRect().width;
+      probe.remove();
+      return { id, checked: e.getAttribute('aria-checked'), markEnd: parseFloat(mark.left) + width, captionStart: parseFloat(getComputedStyle(e).paddingLeft) };
+    }));
+    for (const { id, checked, markEnd, captionStart } of m) {
+      assert.equal(checked, 'true', id);
+      assert.ok(markEnd <= captionStart, `${id}: the mark ends at ${markEnd} px, the caption starts at ${captionStart} px`);
+    }
+    await page.close();
+  });
+
   test('Lab > Vectors, kept for the session: vx\'s arrow and vx, vy on a paused flight, gone when it ends', async () => {
     const page = await openPage(browser, file, { width: 1280, height: 900 });
     const bar = await page.$$eval('#MenuBar .menu-item', (items) => items.map((e) => e.id));

@@ -4,6 +4,7 @@
 
 #include "scene/Flight.h"
 #include "scene/Lab.h"
+#include "scene/Number.h"
 #include "scene/SolutionMath.h"
 #include "support/RecordingCanvas.h"
 #include "support/StartState.h"
@@ -159,7 +160,7 @@ std::vector<double> AnglesIn(const std::string& text)
     const std::regex number(R"((-?\d+\.\d\d)  (and|degrees))");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
          it != std::sregex_iterator(); ++it)
-        angles.push_back(std::stod((*it)[1]));
+        angles.push_back(ToNumber((*it)[1].str()));
     return angles;
 }
 
@@ -269,16 +270,15 @@ TEST(Lab, theSumsUseTheWorldsGravity)
     const SceneState& s = room.lesson.Scene();
     const MotionAnswer motion = WorkOutMotion(s);
     EXPECT_NE(motion.FallMessage.find("/ 3.71) ^ 0.5"), std::string::npos) << motion.FallMessage;
-    const double drop = std::stod(SideCaption(s, 2));
+    const double drop = ToNumber(SideCaption(s, 2));
     EXPECT_NEAR(motion.ShownTime, std::sqrt(2 * drop / 3.71), 0.006);
     const VelocityDiagram diagram = WorkOutVelocityDiagram(s);
     EXPECT_NE(diagram.Sentence.find("dv = 3.71 * "), std::string::npos) << diagram.Sentence;
-    const double across = std::stod(SideCaption(s, 0)), height = std::stod(SideCaption(s, 1));
+    const double across = ToNumber(SideCaption(s, 0)), height = ToNumber(SideCaption(s, 1));
     const double least = std::sqrt(3.71 * (height + std::hypot(across, height)));
     const AnglesAnswer slow = PossibleAngles(s, "5");
     ASSERT_TRUE(slow.TooSlow);
-    char named[32];
-    std::snprintf(named, sizeof named, "%.2f m/s", std::ceil(least * 100) / 100);
+    const std::string named = FormatFixed(std::ceil(least * 100) / 100, 2) + " m/s";
     EXPECT_NE(slow.Text.find(named), std::string::npos) << slow.Text << " / " << named;
     // Two angles that the same sums check on Mars: x tan a - g x^2 / (2 v^2 cos^2 a) = h.
     const std::vector<double> angles = AnglesIn(PossibleAngles(s, "20").Text);
@@ -309,8 +309,7 @@ TEST(Lab, anglesFoundByTryingHitWhenShot)
         EXPECT_GT(angles[0], angles[2]);
         EXPECT_LT(angles[1], angles[3]);
         for (int i = 0; i < 2; ++i) {
-            char typed[16];
-            std::snprintf(typed, sizeof typed, "%.2f", angles[static_cast<std::size_t>(i)]);
+            const std::string typed = FormatFixed(angles[static_cast<std::size_t>(i)], 2);
             const ShotRow row = room.Shoot(typed, "30");
             EXPECT_EQ(row.How, Outcome::Hit) << typed;
         }
@@ -332,10 +331,10 @@ TEST(Lab, bestAngleFoundByTryingHitsWithItsSpeed)
         R"(is (\d+\.\d\d) degrees, with at least (\d+\.\d\d) m/s \(in a vacuum: (\d+\.\d\d) degrees with (\d+\.\d\d) m/s\))");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, numbers)) << text;
-    EXPECT_GT(std::stod(m[2]), std::stod(m[4]));
+    EXPECT_GT(ToNumber(m[2].str()), ToNumber(m[4].str()));
     EXPECT_EQ(room.Shoot(m[1], m[2]).How, Outcome::Hit);
     // A speed well below it reaches the target at no angle.
-    room.Aim("45", std::to_string(std::stod(m[2]) - 0.5));
+    room.Aim("45", FormatFixed(ToNumber(m[2].str()) - 0.5, 2));
     room.lesson.Handle(LessonEvent::Pressed(Control::Geometry));
     room.lesson.Handle(LessonEvent::Pressed(Control::Angle));
     ASSERT_FALSE(room.display.boxes.empty()) << room.Message();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -119,33 +120,13 @@ std::optional<std::string> AltLetterOf(std::string_view caption)
     return std::string(caption.substr(amp + 1, end - amp - 1));
 }
 
-std::optional<World> WorldOf(MenuItem item)
-{
-    switch (item) {
-    case M::Earth:
-        return World::Earth;
-    case M::Moon:
-        return World::Moon;
-    case M::Mars:
-        return World::Mars;
-    case M::Jupiter:
-        return World::Jupiter;
-    default:
-        return std::nullopt;
-    }
-}
-
 MenuItem ItemOf(World world)
 {
-    switch (world) {
-    case World::Moon:
-        return M::Moon;
-    case World::Mars:
-        return M::Mars;
-    case World::Jupiter:
-        return M::Jupiter;
-    case World::Earth:
-        break;
+    constexpr std::pair<World, MenuItem> items[] { { World::Earth, M::Earth },
+        { World::Moon, M::Moon }, { World::Mars, M::Mars }, { World::Jupiter, M::Jupiter } };
+    for (const auto& [each, item] : items) {
+        if (each == world)
+            return item;
     }
     return M::Earth;
 }

@@ -82,8 +82,7 @@ struct MenuSpec {
     std::optional<Message> Tip = {};
 };
 
-// The world that a Lab menu item chooses, or none for another item.
-std::optional<World> WorldOf(MenuItem item);
+// The Lab menu item that chooses a world.
 MenuItem ItemOf(World world);
 
 // Every menu and item, the menu bar's in their order, each menu's items after it in theirs.

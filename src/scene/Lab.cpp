@@ -12,34 +12,37 @@
 
 // ---- gravity ----
 
+namespace {
+
+// Each world of the Lab: its gravity (m/s²) and its item's caption.
+struct WorldRow {
+    World Id;
+    double Gravity;
+    const Message& Caption;
+};
+const WorldRow WorldRows[] { { World::Earth, Gravity, Msg::LabEarth },
+    { World::Moon, 1.62, Msg::LabMoon }, { World::Mars, 3.71, Msg::LabMars },
+    { World::Jupiter, 24.79, Msg::LabJupiter } };
+
+const WorldRow& RowOf(World world)
+{
+    for (const WorldRow& row : WorldRows) {
+        if (row.Id == world)
+            return row;
+    }
+    return WorldRows[0];
+}
+
+} // namespace
+
 double GravityOf(World world)
 {
-    switch (world) {
-    case World::Earth:
-        return Gravity;
-    case World::Moon:
-        return 1.62;
-    case World::Mars:
-        return 3.71;
-    case World::Jupiter:
-        return 24.79;
-    }
-    return Gravity;
+    return RowOf(world).Gravity;
 }
 
 const Message& WorldCaption(World world)
 {
-    switch (world) {
-    case World::Earth:
-        return Msg::LabEarth;
-    case World::Moon:
-        return Msg::LabMoon;
-    case World::Mars:
-        return Msg::LabMars;
-    case World::Jupiter:
-        return Msg::LabJupiter;
-    }
-    return Msg::LabEarth;
+    return RowOf(world).Caption;
 }
 
 std::string WorldName(World world)

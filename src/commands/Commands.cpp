@@ -88,6 +88,7 @@ void ResetScene(SceneState& s, MainView& v)
     s.TrailX.fill(0);
     s.TrailY.fill(0);
     SetTrailAside(s.Measure);
+    v.GraphsChanged();
     HideLabel7(v);
     s.Shot = false;
     s.GeometryOn = false;
@@ -106,6 +107,7 @@ void Command4Click(SceneState& s, MainView& v)
     s.Shot = false;
     HideLabel7(v);
     SetTrailAside(s.Measure);
+    v.GraphsChanged();
     ResetArrow(s);
     ComputeAim(s, v.AngleText(), v.SpeedText());
     RedrawScene(s, v);

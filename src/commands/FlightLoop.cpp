@@ -116,6 +116,7 @@ Task<void> FlyShot(SceneState& s, MainView& v)
         v.SetReadout(Readout::Label2, FlyingHeadReadout(s));
         DrawTrail(v.Picture(), s, progress.TrailCount);
         NoteStep(s.Measure, s, progress.TrailCount);
+        v.GraphsChanged();
         if (state == FlightState::Hit) {
             Landed(s, v, progress);
             pace.Celebrating = true;

@@ -24,7 +24,7 @@ void ShowChange(SceneState& s, MainView& v)
 }
 
 // The dot's read-out beside it, up and to the right, or wherever it stands whole.
-void ShowDotReadout(const SceneState& s, MainView& v, const DotRef& ref, bool forCursor)
+void ShowDotReadout(SceneState& s, MainView& v, const DotRef& ref, bool forCursor)
 {
     const FlightTrail* trail = TrailOf(s.Measure, ref);
     const TrailDot* dot = DotOf(s.Measure, ref);
@@ -41,6 +41,10 @@ void ShowDotReadout(const SceneState& s, MainView& v, const DotRef& ref, bool fo
     v.ShowReadout(Readout::DotReadout, true);
     if (forCursor)
         v.SetStatus(CursorText(reading, trail->Shot, ref.Dot, trail->Dots.size()));
+    if (s.Measure.Reading != ref) {
+        s.Measure.Reading = ref;
+        v.GraphsChanged();
+    }
 }
 
 // The flight whose dots the cursor walks: paused, or ended with its dots on the canvas.
@@ -61,8 +65,9 @@ void KeepTrailsClick(SceneState& s, MainView& v, bool on)
     s.Measure.KeepTrails = on;
     if (!on)
         s.Measure.Kept.clear();
-    Picture1HoverEnd(v);
+    Picture1HoverEnd(s, v);
     ShowChange(s, v);
+    v.GraphsChanged();
 }
 
 void ClearTrailsClick(SceneState& s, MainView& v)
@@ -72,8 +77,9 @@ void ClearTrailsClick(SceneState& s, MainView& v)
         s.Measure.Kept.clear();
     else
         ClearTrails(s.Measure);
-    Picture1HoverEnd(v);
+    Picture1HoverEnd(s, v);
     ShowChange(s, v);
+    v.GraphsChanged();
 }
 
 void GridClick(SceneState& s, MainView& v, bool on)
@@ -98,15 +104,19 @@ void Picture1Hover(SceneState& s, MainView& v, float x, float y, float reach)
         return;
     const std::optional<DotRef> near = NearestDot(s.Measure, x, y, reach);
     if (!near) {
-        Picture1HoverEnd(v);
+        Picture1HoverEnd(s, v);
         return;
     }
     ShowDotReadout(s, v, *near, false);
 }
 
-void Picture1HoverEnd(MainView& v)
+void Picture1HoverEnd(SceneState& s, MainView& v)
 {
     v.ShowReadout(Readout::DotReadout, false);
+    if (s.Measure.Reading) {
+        s.Measure.Reading.reset();
+        v.GraphsChanged();
+    }
 }
 
 void Picture1Held(SceneState& s, MainView& v, float x, float y, float reach)
@@ -118,7 +128,7 @@ void Picture1Held(SceneState& s, MainView& v, float x, float y, float reach)
     if (near)
         ShowDotReadout(s, v, *near, false);
     else
-        Picture1HoverEnd(v);
+        Picture1HoverEnd(s, v);
 }
 
 bool Picture1CursorKey(SceneState& s, MainView& v, CursorStep step)

@@ -28,7 +28,7 @@ void VectorsClick(SceneState& s, MainView& v, bool on);
 // while the target is dragged.
 void Picture1Hover(SceneState& s, MainView& v, float x, float y, float reach);
 // The pointer left the canvas, or a button went down: the dot's read-out goes.
-void Picture1HoverEnd(MainView& v);
+void Picture1HoverEnd(SceneState& s, MainView& v);
 // A button or a finger held on the canvas at (x, y), away from the target (pressed there, or
 // moved there with it held): the dot of a trail within reach is read out in place of the
 // pointer's own coordinates; with none within reach, the coordinates stand. The same rule for

@@ -81,6 +81,7 @@ public:
     float ReadoutHeight(Readout label) const override { return d_.LabelHeight(LabelOf(label)); }
     FlightPace& Pace() override { return l_.pace_; }
     void ShotsChanged() override { d_.ShotsChanged(); }
+    void GraphsChanged() override { d_.GraphsChanged(); }
     void EndProgram() override
     {
         // No long action is woken again: the program is on its way out.
@@ -229,7 +230,7 @@ bool Lesson::Handle(const LessonEvent& event)
         Picture1Hover(s_, v, event.X, event.Y, event.Reach);
         return true;
     case Kind::HoverEnd:
-        Picture1HoverEnd(v);
+        Picture1HoverEnd(s_, v);
         return true;
     case Kind::KeyMove:
         Picture1KeyMove(s_, v, event.X, event.Y);

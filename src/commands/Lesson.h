@@ -57,6 +57,9 @@ public:
 
     // A flight has ended and added its row to the shot table: a table on show takes it in.
     virtual void ShotsChanged() { }
+    // What the Graphs window shows has changed: the latest flight took a step, trails were kept,
+    // set aside or cleared, or another dot of a trail is read out. A window on show draws again.
+    virtual void GraphsChanged() { }
     // A window-modal message box with the error icon and an OK button; it returns at once.
     virtual void ShowError(const std::string& text) = 0;
     // The same with the information icon: a hint for the pupil, not a fault.

@@ -49,6 +49,9 @@ public:
 
     // A flight has ended and added its row to the shot table: a table on show takes it in.
     virtual void ShotsChanged() { }
+    // What the graphs show has changed: the latest flight took a step, trails were kept, set
+    // aside or cleared, or another dot is read out.
+    virtual void GraphsChanged() { }
 
     // How flights are paced now; the window keeps it for the whole run.
     virtual FlightPace& Pace() = 0;

@@ -57,6 +57,7 @@ enum class MenuItem : std::uint8_t {
     Jupiter,
     AirResistance,
     Vectors,
+    Graphs, // opens the Graphs window
 };
 
 struct MenuSpec {

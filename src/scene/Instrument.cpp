@@ -21,6 +21,7 @@ void BeginTrail(Instrument& in, const SceneState& s)
     trail.AirResistance = s.Physics.AirResistance;
     trail.ApexX = s.HeadX;
     trail.ApexY = -std::numeric_limits<float>::infinity();
+    trail.Steps.push_back({ s.HeadX, s.HeadY, s.Vx, s.Vy });
     in.CurrentOnCanvas = true;
 }
 
@@ -28,6 +29,10 @@ void NoteStep(Instrument& in, const SceneState& s, std::int16_t trailCount)
 {
     FlightTrail& trail = in.Current;
     in.CurrentOnCanvas = true;
+    // A step is noted once, however often it is drawn; the count stops at its type's end, and
+    // so do the steps.
+    if (trail.Steps.size() <= static_cast<std::size_t>(s.StepCount))
+        trail.Steps.push_back({ s.HeadX, s.HeadY, s.Vx, s.Vy });
     if (s.HeadY > trail.ApexY) {
         trail.ApexX = s.HeadX;
         trail.ApexY = s.HeadY;
@@ -93,6 +98,7 @@ void SetTrailAside(Instrument& in)
     in.Current = FlightTrail();
     in.CurrentOnCanvas = false;
     in.Cursor.reset();
+    in.Reading.reset();
 }
 
 void ClearTrails(Instrument& in)
@@ -101,6 +107,7 @@ void ClearTrails(Instrument& in)
     in.Current = FlightTrail();
     in.CurrentOnCanvas = false;
     in.Cursor.reset();
+    in.Reading.reset();
 }
 
 const FlightTrail* TrailOf(const Instrument& in, const DotRef& ref)

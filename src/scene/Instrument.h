@@ -25,7 +25,14 @@ struct TrailDot {
     double Vx = 0, Vy = 0;
 };
 
-// The dots of one flight, the highest point its head reached and where it ended.
+// The head after one step of a flight (the launch is step 0), with the velocity it had then.
+struct TrailStep {
+    float X = 0, Y = 0;
+    double Vx = 0, Vy = 0;
+};
+
+// The dots of one flight, every step it took, the highest point its head reached and where it
+// ended.
 struct FlightTrail {
     int Shot = 0; // its number in the shot table; 0 while the flight runs
     float TimeStep = 0; // simulation time units per step
@@ -35,6 +42,7 @@ struct FlightTrail {
     double Gravity = 9.8; // m/s^2
     bool AirResistance = false;
     std::vector<TrailDot> Dots;
+    std::vector<TrailStep> Steps; // Steps[k] after k steps: the launch, then every step taken
     std::int16_t Laid = 0; // samples of the flight's trail accounted for
     bool Ended = false; // the apex and the end below are known
     float ApexX = 0, ApexY = 0;
@@ -91,6 +99,9 @@ struct Instrument {
     std::deque<FlightTrail> Kept; // earlier flights, oldest first, at most MostKept
     std::vector<ShotRow> Shots;
     std::optional<DotRef> Cursor; // the keyboard's dot
+    // The dot whose read-out stands on the canvas now (the pointer's or the cursor's), which the
+    // graphs mark too.
+    std::optional<DotRef> Reading;
 };
 
 // A velocity's components in m/s, x to the right and y up.
@@ -109,8 +120,9 @@ struct DotReading {
 // Starts the trail of a new flight from the state's time step; the trail before it is kept
 // when keeping is on.
 void BeginTrail(Instrument& in, const SceneState& s);
-// After each step has been drawn with the trail: notes the highest point, and when the step
-// laid a dot (the trail's count has grown) the dot with the state's head and velocity then.
+// After each step has been drawn with the trail: notes the step, the highest point, and when
+// the step laid a dot (the trail's count has grown) the dot with the state's head and velocity
+// then.
 void NoteStep(Instrument& in, const SceneState& s, std::int16_t trailCount);
 // The flight has ended: its apex and end, and its row in the shot table.
 void EndTrail(Instrument& in, const SceneState& s, const FlightProgress& progress);

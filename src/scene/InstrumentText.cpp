@@ -30,7 +30,9 @@ std::string CsvField(const std::string& field)
     return quoted + "\"";
 }
 
-std::string Line(const std::vector<std::string>& cells, TableFormat format)
+} // namespace
+
+std::string TableLine(const std::vector<std::string>& cells, TableFormat format)
 {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -40,6 +42,8 @@ std::string Line(const std::vector<std::string>& cells, TableFormat format)
     }
     return line + (format == TableFormat::Csv ? "\r\n" : "\n");
 }
+
+namespace {
 
 // Time, x, y, speed and direction as a reading shows them.
 struct ReadingTexts {
@@ -157,9 +161,9 @@ std::string ShotTableText(const std::vector<ShotRow>& rows, TableFormat format)
     // A CSV file begins with the byte-order mark, by which spreadsheets (Excel among them) know
     // it as UTF-8 and keep "°" and the language's letters; Python reads it with "utf-8-sig".
     std::string text = format == TableFormat::Csv ? "\xEF\xBB\xBF" : "";
-    text += Line(ShotColumns(), format);
+    text += TableLine(ShotColumns(), format);
     for (const ShotRow& row : rows)
-        text += Line(Cells(row, format != TableFormat::Csv), format);
+        text += TableLine(Cells(row, format != TableFormat::Csv), format);
     return text;
 }
 

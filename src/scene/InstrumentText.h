@@ -61,6 +61,8 @@ std::vector<std::string> ShotColumns();
 // A row's cells as the Shots window shows them.
 std::vector<std::string> ShotCells(const ShotRow& row);
 std::string ShotTableText(const std::vector<ShotRow>& rows, TableFormat format);
+// One line of such a text, its line end included.
+std::string TableLine(const std::vector<std::string>& cells, TableFormat format);
 
 // The one-sentence reasons that a file could not be written; when a file of that name was
 // there before (oldKept), the sentence also says that it is kept as it was. A read-only old

@@ -248,7 +248,8 @@
         "Paused in slow motion at t = {1} s, x = {2} m, y = {3} m, v = {4} m/s at {5}°, "         \
         "vx = {6} m/s, vy = {7} m/s: P resumes, . steps.")                                         \
     X(KeyLab, "keys.lab.key", "Alt+L")                                                             \
-    X(KeyLabDoes, "keys.lab.does", "Opens the Lab menu: gravity, air resistance and vectors.")     \
+    X(KeyLabDoes, "keys.lab.does",                                                                 \
+        "Opens the Lab menu: gravity, air resistance, vectors and graphs.")                        \
     X(LabNoFormula, "solution.lab.no-formula",                                                     \
         "With air resistance these formulas do not hold: they give the flight in a vacuum.")       \
     X(LabAnglesByTrying, "solution.lab.angles",                                                    \
@@ -271,6 +272,25 @@
     X(ColumnAir, "instrument.column.air", "Air resistance")                                        \
     X(AirOn, "instrument.air.on", "on")                                                            \
     X(AirOff, "instrument.air.off", "off")                                                         \
+    /* the Lab's Graphs window */                                                                  \
+    X(LabGraphs, "lab.menu.graphs", "&Graphs")                                                     \
+    X(GraphsTitle, "graphs.title", "Graphs")                                                       \
+    X(GraphsNone, "graphs.none",                                                                   \
+        "No flight on the canvas yet: shoot, and its x, y, vx and vy are drawn here against "      \
+        "the time t.")                                                                             \
+    X(GraphsDescription, "graphs.description",                                                     \
+        "Graphs of x, y, vx and vy against the time t for the trails on the canvas.")              \
+    X(GraphsSavePng, "graphs.save-png", "Save as PNG…")                                            \
+    X(GraphsSaveCsv, "graphs.save-csv", "Save Steps as CSV…")                                      \
+    X(GraphsCopy, "graphs.copy", "Copy Steps")                                                     \
+    X(GraphT, "graphs.axis.t", "t (s)")                                                            \
+    X(GraphX, "graphs.axis.x", "x (m)")                                                            \
+    X(GraphY, "graphs.axis.y", "y (m)")                                                            \
+    X(GraphVx, "graphs.axis.vx", "vx (m/s)")                                                       \
+    X(GraphVy, "graphs.axis.vy", "vy (m/s)")                                                       \
+    X(KeyCopySteps, "keys.copy-steps.key", "Ctrl+C in the Graphs window")                          \
+    X(KeyCopyStepsDoes, "keys.copy-steps.does",                                                    \
+        "Copies the latest flight's steps (t, x, y, vx and vy) as tab-separated text.")            \
     X(MenuHelp, "menu.help", "&Help")                                                              \
     X(MenuKeys, "menu.keys", "&Keys")                                                              \
     X(MenuGuide, "menu.guide", "&Guide")                                                           \

@@ -23,7 +23,7 @@ struct DesktopMenus {
     QAction* About = nullptr;
     // Every item of the table that the desktop builds here, by its enum (a menu by its menu
     // bar item); nullptr for the layout's menus and for the page's alone.
-    std::array<QAction*, static_cast<std::size_t>(MenuItem::Vectors) + 1> Items {};
+    std::array<QAction*, static_cast<std::size_t>(MenuItem::Graphs) + 1> Items {};
 
     QAction* Item(MenuItem item) const { return Items[static_cast<std::size_t>(item)]; }
 };

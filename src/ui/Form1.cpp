@@ -7,6 +7,7 @@
 #include "ui/AppIdentity.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form2.h"
+#include "ui/GraphsWindow.h"
 #include "ui/HelpWindows.h"
 #include "ui/InputField.h"
 #include "ui/KeyGuard.h"
@@ -271,6 +272,12 @@ float Form1::LabelWidth(LessonLabel label) const
 float Form1::LabelHeight(LessonLabel label) const
 {
     return Ui.Picture1->LabelHeight(LabelOf(label));
+}
+
+void Form1::GraphsChanged()
+{
+    if (Tools.GraphsView)
+        Tools.GraphsView->Refresh();
 }
 
 void Form1::ShotsChanged()

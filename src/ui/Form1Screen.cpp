@@ -10,6 +10,7 @@
 #include "scene/Messages.h"
 #include "ui/CanvasWidget.h"
 #include "ui/CommandLine.h"
+#include "ui/GraphsWindow.h"
 #include "ui/Settings.h"
 #include "ui/ShotsWindow.h"
 #include "ui/Toolkit.h"
@@ -88,6 +89,8 @@ void Form1::FitToScreen()
         ZoomMenus(zoom_);
         if (Tools.ShotsTable)
             Tools.ShotsTable->SetZoom(zoom_);
+        if (Tools.GraphsView)
+            Tools.GraphsView->SetZoom(zoom_);
         Ui.StatusLine->setFont(Ui.Frame3->font());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

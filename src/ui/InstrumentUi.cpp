@@ -8,6 +8,7 @@
 #include "scene/Lab.h"
 #include "ui/CanvasWidget.h"
 #include "ui/Form1.h"
+#include "ui/GraphsWindow.h"
 #include "ui/SaveFile.h"
 #include "ui/Settings.h"
 #include "ui/ShotsWindow.h"
@@ -104,6 +105,7 @@ InstrumentControls AddInstrumentItems(Form1& form)
     c.SavePicture = menus.Item(MenuItem::SavePicture);
     c.CopyPicture = menus.Item(MenuItem::CopyPicture);
     c.Vectors = menus.Item(MenuItem::Vectors);
+    c.Graphs = menus.Item(MenuItem::Graphs);
     // The shortcuts work while the menu is closed: the window holds them too.
     form.addAction(c.SavePicture);
     form.addAction(c.CopyPicture);
@@ -127,6 +129,7 @@ InstrumentControls AddInstrumentItems(Form1& form)
             RememberVectors(on);
     });
     QObject::connect(c.Shots, &QAction::triggered, &form, [&form] { ShowShots(form); });
+    QObject::connect(c.Graphs, &QAction::triggered, &form, [&form] { ShowGraphs(form); });
     QObject::connect(c.SavePicture, &QAction::triggered, &form, [&form] {
         AskWhereToSave(&form, Text(InstrumentTexts::SavePicture), QStringLiteral("bowshot.png"),
             Text(InstrumentTexts::PngFiles), QStringLiteral("png"),
@@ -148,6 +151,19 @@ void ShowShots(Form1& form)
     }
     window->SetZoom(form.Zoom());
     window->Refresh();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ShowGraphs(Form1& form)
+{
+    GraphsWindow*& window = form.Tools.GraphsView;
+    if (!window) {
+        window = new GraphsWindow(
+            form.S.Measure, [&form](const std::string& why) { form.ShowError(why); }, &form);
+    }
+    window->SetZoom(form.Zoom());
     window->show();
     window->raise();
     window->activateWindow();

@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class ShotsWindow;
+class GraphsWindow;
 
 // The measuring instrument on the main window: its items in the View menu, the read-out of a
 // dot on the canvas, the Shots window, and saving and copying the picture.
@@ -23,8 +24,10 @@ struct InstrumentControls {
     QAction* SavePicture = nullptr; // Ctrl+S
     QAction* CopyPicture = nullptr; // Ctrl+Shift+C
     QAction* Vectors = nullptr; // Lab > Vectors: checkable, off
+    QAction* Graphs = nullptr; // Lab > Graphs
     QLabel* DotReadout = nullptr; // beside a dot on the canvas
     ShotsWindow* ShotsTable = nullptr; // made when first opened
+    GraphsWindow* GraphsView = nullptr; // made when first opened
 };
 
 // Takes the instrument's items of the window's View menu (built with the desktop's menus),
@@ -37,6 +40,8 @@ inline constexpr double DotReachPx = 8;
 
 // Opens the Shots window (made on the first call) and brings it forward.
 void ShowShots(Form1& form);
+// Opens the Graphs window (made on the first call) and brings it forward.
+void ShowGraphs(Form1& form);
 // The picture as a PNG, at the canvas's zoom and pixel ratio.
 void SavePictureAs(Form1& form, const QString& path);
 void CopyPictureToClipboard(Form1& form);

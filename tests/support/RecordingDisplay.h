@@ -37,6 +37,7 @@ public:
     bool busy = false;
     bool ended = false;
     int shotsChanged = 0;
+    int graphsChanged = 0;
     std::optional<ActionStack::TimePoint> wake; // where the front end's timer is armed
     // Scene units: the read-outs and the message line, and the labels of the worked solutions.
     float readoutWidth = 1335, readoutHeight = 210;
@@ -86,6 +87,7 @@ public:
         return label >= LessonLabel::Label7First ? label7Height : readoutHeight;
     }
     void ShotsChanged() override { ++shotsChanged; }
+    void GraphsChanged() override { ++graphsChanged; }
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowInformation(const std::string& text) override { informations.push_back(text); }
     void SetBusyPointer(bool on) override { busy = on; }

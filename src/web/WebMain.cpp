@@ -5,11 +5,14 @@
 
 #include "commands/ControlTable.h"
 #include "commands/Lesson.h"
+#include "draw/GraphDrawing.h"
+#include "scene/Graphs.h"
 #include "scene/InstrumentText.h"
 #include "scene/Messages.h"
 #include "scene/ProblemText.h"
 #include "scene/SceneDescription.h"
 #include "web/Json.h"
+#include "web/WebCanvas.h"
 #include "web/WebView.h"
 
 #include <emscripten/emscripten.h>
@@ -303,7 +306,10 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_instrument_texts()
             { "keepTrails", T::KeepTrails }, { "clearTrails", T::ClearTrails }, { "grid", T::Grid },
             { "shots", T::Shots }, { "savePicture", T::SavePicture },
             { "copyPicture", T::CopyPicture }, { "shotsTitle", T::ShotsTitle },
-            { "saveCsv", T::SaveCsv }, { "copyRows", T::CopyRows }, { "noShots", T::NoShots } };
+            { "saveCsv", T::SaveCsv }, { "copyRows", T::CopyRows }, { "noShots", T::NoShots },
+            { "graphsTitle", Msg::GraphsTitle }, { "graphsNone", Msg::GraphsNone },
+            { "graphsDescription", Msg::GraphsDescription }, { "graphsCopy", Msg::GraphsCopy },
+            { "graphsSaveCsv", Msg::GraphsSaveCsv }, { "graphsSavePng", Msg::GraphsSavePng } };
         for (const auto& [key, text] : texts) {
             json += json.empty() ? "{" : ",";
             json += std::string("\"") + key + "\":" + Quoted(Say(text).c_str());
@@ -356,6 +362,47 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_shots(int format, int first, int count)
     const std::vector<ShotRow> rows(all.begin() + static_cast<std::ptrdiff_t>(from),
         all.begin() + static_cast<std::ptrdiff_t>(to));
     text = ShotTableText(rows, format == 1 ? TableFormat::Csv : TableFormat::Tabs);
+    return text.c_str();
+}
+
+// The Graphs window's picture, width by height CSS pixels at the device's pixel ratio, its text
+// textPx high: painted on the PictureCanvas that Module.picture is during the call (the page
+// hands the graphs' own). 1 when a trail is drawn, 0 when there is none yet.
+EMSCRIPTEN_KEEPALIVE int bowshot_draw_graphs(int width, int height, double ratio, double textPx)
+{
+    static std::unique_ptr<WebCanvas> graphs;
+    static int drawnWidth = 0, drawnHeight = 0;
+    static double drawnRatio = 0;
+    if (!view)
+        return 0;
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    if (!graphs || width != drawnWidth || height != drawnHeight || ratio != drawnRatio) {
+        graphs = std::make_unique<WebCanvas>(width, height);
+        graphs->Resize(width, height, ratio);
+        // Its frames are on show at once: no copy is held back for a first frame.
+        graphs->Shown();
+        drawnWidth = width;
+        drawnHeight = height;
+        drawnRatio = ratio;
+    }
+    DrawGraphs(*graphs, view->S.Measure,
+        { static_cast<float>(width), static_cast<float>(height), static_cast<float>(textPx) });
+    return GraphCurves(view->S.Measure).empty() ? 0 : 1;
+}
+
+// The latest flight's steps: 0 tab-separated with a header row, 1 CSV. Empty before the first
+// flight for the clipboard; the header alone for a file.
+EMSCRIPTEN_KEEPALIVE const char* bowshot_steps(int format)
+{
+    static std::string text;
+    static const FlightTrail none;
+    if (!view)
+        return "";
+    const FlightTrail* latest = LatestFlight(view->S.Measure);
+    if (!latest && format != 1)
+        return "";
+    text = StepsText(latest ? *latest : none, format == 1 ? TableFormat::Csv : TableFormat::Tabs);
     return text.c_str();
 }
 

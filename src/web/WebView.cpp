@@ -61,6 +61,9 @@ EM_JS(void, web_end, (), {
 EM_JS(void, web_shots_changed, (), {
     Module.page.shotsChanged();
 });
+EM_JS(void, web_graphs_changed, (), {
+    Module.page.graphsChanged();
+});
 // clang-format on
 
 namespace {
@@ -184,6 +187,11 @@ float WebView::LabelHeight(LessonLabel label) const
 void WebView::ShotsChanged()
 {
     web_shots_changed();
+}
+
+void WebView::GraphsChanged()
+{
+    web_graphs_changed();
 }
 
 void WebView::EndProgram()

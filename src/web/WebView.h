@@ -52,6 +52,7 @@ public:
     float LabelWidth(LessonLabel label) const override;
     float LabelHeight(LessonLabel label) const override;
     void ShotsChanged() override;
+    void GraphsChanged() override;
     void ShowError(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
     void SetBusyPointer(bool busy) override;

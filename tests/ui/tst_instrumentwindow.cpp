@@ -9,6 +9,7 @@
 #include "draw/VectorDrawing.h"
 #include "scene/InstrumentText.h"
 #include "support/Form1Driver.h"
+#include "ui/GraphsWindow.h"
 #include "ui/ShotsWindow.h"
 
 #include <QClipboard>
@@ -81,6 +82,7 @@ private slots:
     void savedCsvReadsBackInPython();
     void shotsWindowTakesTheZoomAndItsRows();
     void labMenuVectorsOnAPausedFlight();
+    void graphsWindowFollowsTheFlight();
 };
 
 void TestInstrumentWindow::viewMenuStartsOff()
@@ -407,6 +409,64 @@ void TestInstrumentWindow::labMenuVectorsOnAPausedFlight()
     QVERIFY(shownWhilePaused);
     QVERIFY(resumed);
     QVERIFY(!vxShown());
+}
+
+// Lab > Graphs opens the window over the form; it draws the flight as it goes, and the latest
+// flight's steps copy and save; the PNG is the picture on show.
+void TestInstrumentWindow::graphsWindowFollowsTheFlight()
+{
+    Form1Driver d;
+    QAction* graphs = d.Item("Graphs");
+    QVERIFY(d.form.menuBar()->findChild<QMenu*>(QStringLiteral("Lab"))->actions().contains(graphs));
+    graphs->trigger();
+    auto* window = d.form.findChild<GraphsWindow*>(QStringLiteral("GraphsWindow"));
+    QVERIFY(window && window->isVisible());
+    auto* hint = window->findChild<QLabel*>(QStringLiteral("NoGraphsHint"));
+    QVERIFY(hint->isVisible());
+    QVERIFY(window->StepsTextToCopy().empty());
+
+    // The flight's curve grows in the open window, step by step.
+    const QImage before = window->Sheet()->Image();
+    int changes = 0;
+    QImage last = before;
+    QTimer look;
+    look.setInterval(0);
+    connect(&look, &QTimer::timeout, &d.form, [&] {
+        const QImage now = window->Sheet()->Image();
+        if (now != last)
+            ++changes;
+        last = now;
+    });
+    d.Reset();
+    d.Adjust();
+    look.start();
+    d.Shoot();
+    look.stop();
+    QVERIFY2(changes > 20, qPrintable(QString::number(changes)));
+    QVERIFY(!hint->isVisible());
+    QVERIFY(window->Sheet()->Image() != before);
+
+    // Ctrl+C in the window: a header and one line per step, t rising by 0.015 s.
+    QApplication::clipboard()->clear();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->Sheet(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), d.form.S.StepCount + 2);
+    QCOMPARE(lines[0], QStringLiteral("t (s)\tx (m)\ty (m)\tvx (m/s)\tvy (m/s)"));
+    QCOMPARE(lines[2].split(u'\t').value(0), QStringLiteral("0.015"));
+
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("steps.csv"));
+    window->SaveCsv(csv);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("\r\n"), lines.size());
+    const QString png = dir.filePath(QStringLiteral("graphs.png"));
+    window->SavePng(png);
+    QImage saved(png);
+    QCOMPARE(saved.size(), window->Sheet()->Image().size());
+    QVERIFY(!TakeErrorBox());
 }
 
 QTEST_MAIN(TestInstrumentWindow)

@@ -70,7 +70,84 @@ function saveShotsCsv() {
   download('shots.csv', 'data:text/csv;charset=utf-8,' + encodeURIComponent('\ufeff' + csv.replace(/^\ufeff/, '')));
 }
 
+// The Graphs window: its picture painted by the core on a PictureCanvas of its own, at most
+// once a frame however many steps a frame takes.
+let graphsPicture = null;
+let graphsOwed = false;
+
+function drawGraphs() {
+  graphsOwed = false;
+  const sheet = $('GraphsSheet');
+  if (!$('GraphsWindow').open || !core) return;
+  if (!graphsPicture) graphsPicture = new PictureCanvas(sheet, families);
+  const box = sheet.getBoundingClientRect();
+  const width = Math.max(1, Math.round(box.width));
+  const height = Math.max(1, Math.round(box.height));
+  const textPx = parseFloat(getComputedStyle($('GraphsWindow')).fontSize) || 13;
+  // The core paints on whichever PictureCanvas the module's picture is, for this call the
+  // graphs'.
+  const scene = core.picture;
+  core.picture = graphsPicture;
+  let drawn = 0;
+  try {
+    drawn = core.ccall('bowshot_draw_graphs', 'number', ['number', 'number', 'number', 'number'],
+      [width, height, window.devicePixelRatio || 1, textPx]);
+  } finally {
+    core.picture = scene;
+  }
+  $('NoGraphsHint').hidden = drawn === 1;
+}
+
+function graphsChanged() {
+  if (!$('GraphsWindow').open || graphsOwed) return;
+  graphsOwed = true;
+  requestAnimationFrame(drawGraphs);
+}
+
+function showGraphs() {
+  $('GraphsWindow').style.fontSize = MenuFontPx * zoom + 'px';
+  showWindow($('GraphsWindow'), $('GraphsSheet'));
+  drawGraphs();
+}
+
+function copySteps() {
+  const steps = core ? core.ccall('bowshot_steps', 'string', ['number'], [0]) : '';
+  if (steps) copyText(steps);
+}
+
+function saveStepsCsv() {
+  const csv = core.ccall('bowshot_steps', 'string', ['number'], [1]);
+  download('steps.csv', 'data:text/csv;charset=utf-8,' + encodeURIComponent('\ufeff' + csv.replace(/^\ufeff/, '')));
+}
+
+function saveGraphsPng() {
+  download('graphs.png', $('GraphsSheet').toDataURL('image/png'));
+}
+
+function wireGraphs() {
+  $('GraphsTitle').textContent = texts.graphsTitle;
+  $('GraphsSheet').setAttribute('aria-label', texts.graphsDescription);
+  $('NoGraphsHint').textContent = texts.graphsNone;
+  $('CopySteps').textContent = texts.graphsCopy;
+  $('SaveStepsCsv').textContent = texts.graphsSaveCsv;
+  $('SaveGraphsPng').textContent = texts.graphsSavePng;
+  wireWindow($('GraphsWindow'), $('GraphsClose'));
+  $('CopySteps').addEventListener('click', copySteps);
+  $('SaveStepsCsv').addEventListener('click', saveStepsCsv);
+  $('SaveGraphsPng').addEventListener('click', saveGraphsPng);
+  $('GraphsWindow').addEventListener('keydown', (event) => {
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c') {
+      event.preventDefault();
+      event.stopPropagation();
+      copySteps();
+    }
+  });
+  // A new size of the page's window gives the graphs a new size.
+  window.addEventListener('resize', graphsChanged);
+}
+
 function wireInstrument() {
+  wireGraphs();
   document.addEventListener('copy', (event) => {
     if (copying === null) return;
     event.clipboardData.setData('text/plain', copying);

@@ -37,6 +37,7 @@ const menuActions = {
     keepForSession('vectors', on);
   },
   Shots: () => showShots(),
+  Graphs: () => showGraphs(),
   SavePicture: () => savePicture(),
   CopyPicture: () => copyPicture(),
   Earth: () => chooseWorld(0),

@@ -11,6 +11,7 @@ function speak() {
   $('Form2Title').textContent = text('problems.window-title');
   $('Form2Close').setAttribute('aria-label', text('page.close'));
   $('ShotsClose').setAttribute('aria-label', text('page.close'));
+  $('GraphsClose').setAttribute('aria-label', text('page.close'));
   $('MessageOk').textContent = text('page.ok');
   $('EndedText').textContent = text('page.ended');
   $('StartAgain').textContent = text('page.start-again');

@@ -69,6 +69,9 @@ const page = {
   shotsChanged() {
     if ($('ShotsWindow').open) fillShots();
   },
+  graphsChanged() {
+    graphsChanged();
+  },
   end() {
     ended = true;
     document.body.classList.add('ended');

@@ -1085,4 +1085,51 @@ describe('the Lab', () => {
     assert.ok(!(await colourNear(page, hx + 3.5, hy, vx)), 'the vx arrow was left behind');
     await page.close();
   });
+
+  test('Lab > Graphs draws the flight as it goes, in German with commas, and copies its steps', async () => {
+    const page = await openPage(browser, file, { width: 1280, height: 900, query: '?lang=de' });
+    await press(page, 'Lab');
+    await press(page, 'Graphs');
+    assert.ok(await shown(page, 'GraphsWindow'), 'the Graphs window opens');
+    assert.equal(await page.$eval('#GraphsTitle', (e) => e.textContent), 'Graphen');
+    assert.ok(await shown(page, 'NoGraphsHint'), 'the hint stands before the first flight');
+    // The black of the latest flight's curve, counted on the graphs' own canvas.
+    const black = async () => page.$eval('#GraphsSheet', (c) => {
+      const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let n = 0;
+      for (let i = 0; i < data.length; i += 4) n += data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 40;
+      return n;
+    });
+    const empty = await black();
+    await page.keyboard.press('Escape');
+    await press(page, 'Command1');
+    await press(page, 'Command4');
+    await waitText(page, 'StatusLine', /^Drücke SCHIESSEN/);
+    await press(page, 'Command2');
+    await press(page, 'Lab');
+    await press(page, 'Graphs');
+    await waitText(page, 'StatusLine', /^Der Pfeil fliegt/, 2000);
+    const during = await black();
+    await waitText(page, 'StatusLine', /^Daneben/, 8000);
+    await new Promise((r) => setTimeout(r, 100));
+    const after = await black();
+    assert.ok(during > empty && after > during, `black pixels: ${empty} before, ${during} during, ${after} after`);
+    assert.ok(!(await shown(page, 'NoGraphsHint')), 'the hint goes once a flight is drawn');
+
+    await page.evaluate(() => document.addEventListener('copy', (e) => {
+      window.lastCopy = e.clipboardData.getData('text/plain');
+    }));
+    await page.focus('#GraphsSheet');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => window.lastCopy !== undefined, { timeout: 2000 });
+    const lines = (await page.evaluate(() => window.lastCopy)).trim().split('\n').map((l) => l.split('\t'));
+    assert.deepEqual(lines[0], ['t (s)', 'x (m)', 'y (m)', 'vx (m/s)', 'vy (m/s)']);
+    assert.deepEqual(lines[1], ['0,000', '11,050', '11,250', '14,142', '14,142']);
+    // The header, the launch and 3.54 s of flight in 236 steps of 0.015 s.
+    assert.equal(lines.length, 1 + 1 + 236, `${lines.length} lines`);
+    assert.equal(lines.at(-1)[0], '3,540');
+    await page.close();
+  });
 });

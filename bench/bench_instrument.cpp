@@ -4,9 +4,13 @@
 // - a flight step (full redraw and trail) with five kept trails on the canvas, next to the same
 //   step with none (budget: a quarter more), at the pixel ratio of a 4K screen;
 // - reading the dot under the pointer, next to a drag move of the target (budget: no more);
-// - opening the Shots window on 10,000 shots (budget: 100 ms of CPU).
+// - opening the Shots window on 10,000 shots (budget: 100 ms of CPU);
+// - the Graphs window drawn again for a step of a flight, with five kept trails, at the size the
+//   window has on a 4K screen (budget: 2 ms).
 // Runs on the offscreen platform: QT_QPA_PLATFORM=offscreen build-bench/bench/bench_instrument
 
+#include "RatioReporter.h"
+#include "draw/GraphDrawing.h"
 #include "draw/SceneRenderer.h"
 #include "qtcanvas/ImageCanvas.h"
 #include "scene/Aim.h"
@@ -125,13 +129,39 @@ void OpenTenThousandShots(benchmark::State& state)
 }
 BENCHMARK(OpenTenThousandShots)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// The Graphs window at zoom 3 on a 4K screen (800 x 600 logical pixels, 2400 x 1800 on the
+// screen), five kept trails and a flight in the air that takes its next step each time: its
+// picture drawn again whole and read as the window reads it.
+void GraphsStep(benchmark::State& state)
+{
+    Scene scene(5);
+    Instrument& in = scene.s.Measure;
+    const FlightTrail whole = in.Kept.back();
+    in.Current = whole;
+    in.Current.Ended = false;
+    in.Current.Steps.resize(1);
+    in.CurrentOnCanvas = true;
+    ImageCanvas sheet(800, 600, Ratio4K);
+    for (auto _ : state) {
+        if (in.Current.Steps.size() == whole.Steps.size())
+            in.Current.Steps.resize(1);
+        in.Current.Steps.push_back(whole.Steps[in.Current.Steps.size()]);
+        DrawGraphs(sheet, in, { 800, 600, 14 });
+        benchmark::DoNotOptimize(sheet.Image().constBits());
+    }
+}
+BENCHMARK(GraphsStep)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunAgainstFloors(argc, argv,
+        {
+            { "flight step, five kept trails over none", "FlightStep/kept:5", "FlightStep/kept:0",
+                "time", 1.25 },
+            { "dot read-out over a drag move", "Hover", "DragMove", "time", 1 },
+            { "the Graphs window, a step of a flight (4K)", "GraphsStep", "", "time", 2000 },
+        });
 }

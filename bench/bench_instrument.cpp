@@ -142,15 +142,23 @@ void GraphsStep(benchmark::State& state)
     in.Current.Steps.resize(1);
     in.CurrentOnCanvas = true;
     ImageCanvas sheet(800, 600, Ratio4K);
+    GraphsDrawn drawn;
+    const bool incremental = state.range(0) != 0;
+    std::int64_t wholes = 0;
     for (auto _ : state) {
         if (in.Current.Steps.size() == whole.Steps.size())
             in.Current.Steps.resize(1);
         in.Current.Steps.push_back(whole.Steps[in.Current.Steps.size()]);
-        DrawGraphs(sheet, in, { 800, 600, 14 });
+        if (!incremental)
+            drawn = {};
+        wholes += UpdateGraphs(sheet, in, { 800, 600, 14 }, drawn) ? 1 : 0;
         benchmark::DoNotOptimize(sheet.Image().constBits());
     }
+    // How many steps of a flight needed the whole picture (the axes grew), per flight.
+    state.counters["wholePerFlight"] = benchmark::Counter(static_cast<double>(wholes)
+        * static_cast<double>(whole.Steps.size() - 1) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(GraphsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GraphsStep)->Arg(1)->Arg(0)->ArgName("incremental")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -162,6 +170,9 @@ int main(int argc, char** argv)
             { "flight step, five kept trails over none", "FlightStep/kept:5", "FlightStep/kept:0",
                 "time", 1.25 },
             { "dot read-out over a drag move", "Hover", "DragMove", "time", 1 },
-            { "the Graphs window, a step of a flight (4K)", "GraphsStep", "", "time", 2000 },
+            { "the Graphs window, a step of a flight (4K)", "GraphsStep/incremental:1", "", "time",
+                2000 },
+            { "  the same, the whole picture each step", "GraphsStep/incremental:0", "", "time",
+                0 },
         });
 }

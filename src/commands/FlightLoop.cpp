@@ -9,6 +9,7 @@
 #include "draw/Palette.h"
 #include "draw/SceneRenderer.h"
 #include "scene/Flight.h"
+#include "scene/Graphs.h"
 #include "scene/Readouts.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ Task<std::optional<bool>> WaitWhilePaused(ActionStack& actions, FlightPace& pace
 void Landed(SceneState& s, MainView& v, const FlightProgress& progress)
 {
     EndTrail(s.Measure, s, progress);
+    v.GraphsChanged();
     if (s.Measure.KeepTrails)
         DrawTrailMarks(v.Picture(), s, s.Measure.Current, Black, true);
     TellStatus(v, Moment::Landed, &s, &progress);
@@ -78,6 +80,7 @@ Task<void> FlyShot(SceneState& s, MainView& v)
     const Launch launch(s);
     FlightProgress progress;
     BeginTrail(s.Measure, s);
+    ForeseeFlight(s.Measure.Current, s);
     BeginFlight(s, progress);
     // A new flight starts at full pace, whatever the pause of the one before.
     pace.Paused = false;

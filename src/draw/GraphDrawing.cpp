@@ -75,9 +75,11 @@ void DrawFrame(Canvas& canvas, const GraphSheet& sheet, const GraphPlot& plot, Q
         TextAlign::Right, Black);
 }
 
-// A curve through the steps of a trail, a segment at least a pixel long at a time.
+// A curve through the steps of a trail from step from on, a segment at least a pixel long at a
+// time; continuing, it goes on from the vertex at step from, drawn before. Its shot's number at its
+// end once the flight has ended (a flight in the air grows past any place it could stand).
 void DrawCurve(Canvas& canvas, const GraphPlot& plot, const GraphCurve& curve, Quantity q,
-    const GraphAxis& time, const GraphAxis& values, float ts)
+    const GraphAxis& time, const GraphAxis& values, float ts, std::size_t from, bool continuing)
 {
     const FlightTrail& trail = *curve.Trail;
     const Rgb colour = curve.Latest ? Black : KeptTrailColour;
@@ -85,7 +87,7 @@ void DrawCurve(Canvas& canvas, const GraphPlot& plot, const GraphCurve& curve, Q
     float lastX = 0, lastY = 0;
     bool started = false;
     const std::size_t steps = trail.Steps.size();
-    for (std::size_t k = 0; k < steps; ++k) {
+    for (std::size_t k = from; k < steps; ++k) {
         const StepValues at = ValuesAt(trail, k);
         const double value = at.Of(q);
         if (!std::isfinite(value))
@@ -96,7 +98,8 @@ void DrawCurve(Canvas& canvas, const GraphPlot& plot, const GraphCurve& curve, Q
             started = true;
             lastX = x;
             lastY = y;
-            canvas.SetPoint(x, y, colour);
+            if (!continuing)
+                canvas.SetPoint(x, y, colour);
             continue;
         }
         // Steps closer than a pixel are drawn as one segment, the last step always.
@@ -107,7 +110,7 @@ void DrawCurve(Canvas& canvas, const GraphPlot& plot, const GraphCurve& curve, Q
         lastY = y;
     }
     canvas.PenWidth = 1;
-    if (started && curve.Number > 0) {
+    if (started && curve.Number > 0 && trail.Ended) {
         canvas.DrawText(lastX + ts * 0.3f, lastY - ts * 0.3f, std::to_string(curve.Number),
             MarkFamily, ts, TextAlign::Left, colour);
     }
@@ -153,29 +156,74 @@ GraphPlot PlotOf(const GraphSheet& sheet, Quantity q)
     return plot;
 }
 
-void DrawGraphs(Canvas& canvas, const Instrument& in, const GraphSheet& sheet)
+bool UpdateGraphs(Canvas& canvas, const Instrument& in, const GraphSheet& sheet, GraphsDrawn& drawn)
 {
-    const CanvasSettings found { canvas.PenWidth, canvas.DashStyle, canvas.FillMode,
-        canvas.FillColor };
-    canvas.SetUserScale(0, 0, sheet.Width, sheet.Height);
-    canvas.ClearCanvas();
     const std::vector<GraphCurve> curves = GraphCurves(in);
     const std::optional<GraphMoment> moment = MarkedMoment(in);
     const int timeTicks = std::max(2, static_cast<int>(sheet.Width / 2 / (sheet.TextSize * 5)));
     const int valueTicks
         = std::max(2, static_cast<int>(sheet.Height / 2 / (sheet.TextSize * 2.5f)));
-    const GraphAxis time = AxisOf(curves, std::nullopt, timeTicks);
+    GraphsDrawn now;
+    now.Whole = true;
+    now.Sheet = sheet;
+    now.Time = AxisOf(curves, std::nullopt, timeTicks);
+    for (Quantity q : Quantities)
+        now.Values[static_cast<std::size_t>(q)] = AxisOf(curves, q, valueTicks);
+    for (const GraphCurve& curve : curves) {
+        now.Curves.push_back({ curve.Trail, curve.Number, curve.Latest, curve.Trail->Ended,
+            curve.Trail->Steps.size() });
+    }
+    if (moment)
+        now.Moment = { moment->Trail, moment->Step };
+
+    // Only the latest flight has grown, and under the same axes: its new steps are added to the
+    // picture drawn last.
+    const auto grown = [&] {
+        if (!drawn.Whole || drawn.Sheet != now.Sheet || drawn.Time != now.Time
+            || drawn.Values != now.Values || drawn.Moment != now.Moment
+            || drawn.Curves.size() != now.Curves.size() || now.Curves.empty())
+            return false;
+        for (std::size_t i = 0; i + 1 < now.Curves.size(); ++i) {
+            if (drawn.Curves[i] != now.Curves[i])
+                return false;
+        }
+        const GraphsDrawn::Curve& before = drawn.Curves.back();
+        const GraphsDrawn::Curve& after = now.Curves.back();
+        return before.Trail == after.Trail && before.Number == after.Number && after.Latest
+            && !after.Ended && !before.Ended && before.Steps > 0 && after.Steps >= before.Steps;
+    };
+    const CanvasSettings found { canvas.PenWidth, canvas.DashStyle, canvas.FillMode,
+        canvas.FillColor };
+    const bool whole = !grown();
+    if (whole) {
+        canvas.SetUserScale(0, 0, sheet.Width, sheet.Height);
+        canvas.ClearCanvas();
+    }
     for (Quantity q : Quantities) {
         const GraphPlot plot = PlotOf(sheet, q);
-        const GraphAxis values = AxisOf(curves, q, valueTicks);
-        DrawFrame(canvas, sheet, plot, q, time, values);
+        const GraphAxis& values = now.Values[static_cast<std::size_t>(q)];
+        if (!whole) {
+            if (now.Curves.back().Steps > drawn.Curves.back().Steps)
+                DrawCurve(canvas, plot, curves.back(), q, now.Time, values, sheet.TextSize,
+                    drawn.Curves.back().Steps - 1, true);
+            continue;
+        }
+        DrawFrame(canvas, sheet, plot, q, now.Time, values);
         for (const GraphCurve& curve : curves)
-            DrawCurve(canvas, plot, curve, q, time, values, sheet.TextSize);
+            DrawCurve(canvas, plot, curve, q, now.Time, values, sheet.TextSize, 0, false);
         if (moment)
-            DrawMoment(canvas, plot, *moment, q, time, values, sheet.TextSize);
+            DrawMoment(canvas, plot, *moment, q, now.Time, values, sheet.TextSize);
     }
     canvas.PenWidth = found.PenWidth;
     canvas.DashStyle = found.DashStyle;
     canvas.FillMode = found.FillMode;
     canvas.FillColor = found.FillColor;
+    drawn = std::move(now);
+    return whole;
+}
+
+void DrawGraphs(Canvas& canvas, const Instrument& in, const GraphSheet& sheet)
+{
+    GraphsDrawn none;
+    UpdateGraphs(canvas, in, sheet, none);
 }

@@ -3,11 +3,13 @@
 #include "scene/Graphs.h"
 
 #include "scene/Catalogue.h"
+#include "scene/Flight.h"
 #include "scene/Number.h"
 #include "scene/SceneState.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 double StepValues::Of(Quantity q) const
@@ -63,6 +65,37 @@ const FlightTrail* LatestFlight(const Instrument& in)
     return nullptr;
 }
 
+void ForeseeFlight(FlightTrail& trail, const SceneState& s)
+{
+    SceneState flight = s;
+    FlightProgress progress;
+    BeginFlight(flight, progress);
+    const double mpu = s.MetresPerUnit;
+    const double root = std::sqrt(mpu);
+    const auto note = [&](bool first) {
+        const std::array<double, 4> at { flight.HeadX * mpu, flight.HeadY * mpu, flight.Vx * root,
+            flight.Vy * root };
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            if (!std::isfinite(at[i]))
+                continue;
+            trail.ForeseenLow[i] = first ? at[i] : std::min(trail.ForeseenLow[i], at[i]);
+            trail.ForeseenHigh[i] = first ? at[i] : std::max(trail.ForeseenHigh[i], at[i]);
+        }
+    };
+    note(true);
+    // The step count stops at its type's end, and so does a flight that never comes down.
+    constexpr int MostSteps = std::numeric_limits<std::int16_t>::max();
+    int steps = 0;
+    while (steps < MostSteps && AdvanceFlight(flight, progress) == FlightState::Flying) {
+        ++steps;
+        note(false);
+    }
+    note(false);
+    trail.ForeseenEnd
+        = flight.StepCount * static_cast<double>(flight.TimeStep) * SecondsPerTimeUnit;
+    trail.Foreseen = true;
+}
+
 std::optional<GraphMoment> MarkedMoment(const Instrument& in)
 {
     if (!in.Reading)
@@ -108,6 +141,12 @@ GraphAxis AxisOf(const std::vector<GraphCurve>& curves, std::optional<Quantity> 
     double lo = 0, hi = 0;
     for (const GraphCurve& curve : curves) {
         const FlightTrail& trail = *curve.Trail;
+        // A flight in the air keeps the axes of the whole flight foreseen at its launch.
+        if (trail.Foreseen) {
+            const std::size_t i = q ? static_cast<std::size_t>(*q) : 0;
+            lo = std::min(lo, q ? trail.ForeseenLow[i] : 0.0);
+            hi = std::max(hi, q ? trail.ForeseenHigh[i] : trail.ForeseenEnd);
+        }
         for (std::size_t k = 0; k < trail.Steps.size(); ++k) {
             const StepValues at = ValuesAt(trail, k);
             const double value = q ? at.Of(*q) : at.T;

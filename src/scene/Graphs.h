@@ -40,6 +40,10 @@ std::vector<GraphCurve> GraphCurves(const Instrument& in);
 // once it has been set aside; none when there is none.
 const FlightTrail* LatestFlight(const Instrument& in);
 
+// Flies the shot of s (aimed, not yet launched) to its end on a copy, as the flight itself will
+// fly it, and notes on trail how long it lasts and how far each quantity goes.
+void ForeseeFlight(FlightTrail& trail, const SceneState& s);
+
 // The moment the graphs mark: the dot read out on the canvas, on its trail's curve.
 struct GraphMoment {
     const FlightTrail* Trail = nullptr;
@@ -52,6 +56,7 @@ std::optional<GraphMoment> MarkedMoment(const Instrument& in);
 struct GraphAxis {
     double Lo = 0, Hi = 1, Step = 1;
     int Decimals = 0;
+    friend bool operator==(const GraphAxis&, const GraphAxis&) = default;
 };
 // lo and hi are the values' least and greatest; at most mostTicks steps between Lo and Hi.
 // Values that are no numbers, or a span of nothing, still give a usable axis.

@@ -4,6 +4,7 @@
 
 #include "scene/World.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -43,6 +44,11 @@ struct FlightTrail {
     bool AirResistance = false;
     std::vector<TrailDot> Dots;
     std::vector<TrailStep> Steps; // Steps[k] after k steps: the launch, then every step taken
+    // The flight as it was foreseen at its launch, for graphs that keep their axes while it
+    // flies: its last moment (s), and the least and greatest x, y (m), vx and vy (m/s).
+    bool Foreseen = false;
+    double ForeseenEnd = 0;
+    std::array<double, 4> ForeseenLow {}, ForeseenHigh {};
     std::int16_t Laid = 0; // samples of the flight's trail accounted for
     bool Ended = false; // the apex and the end below are known
     float ApexX = 0, ApexY = 0;

@@ -59,10 +59,12 @@ void GraphsSheet::Redraw()
     if (!canvas_ || canvas_->LogicalSize() != size || canvas_->DevicePixelRatio() != ratio) {
         canvas_ = std::make_unique<ImageCanvas>(size.width(), size.height(), ratio);
         canvas_->SetFontFamilies(LayoutFamily);
+        drawn_ = {};
     }
-    DrawGraphs(*canvas_, in_,
+    UpdateGraphs(*canvas_, in_,
         { static_cast<float>(size.width()), static_cast<float>(size.height()),
-            static_cast<float>(textSize_) });
+            static_cast<float>(textSize_) },
+        drawn_);
     update();
 }
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 #pragma once
 
+#include "draw/GraphDrawing.h"
 #include "scene/Instrument.h"
 
 #include <QImage>
@@ -20,7 +21,8 @@ class GraphsSheet : public QWidget {
 public:
     GraphsSheet(const Instrument& in, QWidget* parent);
     ~GraphsSheet() override;
-    // Draws the graphs again now; the widget shows them at its next paint.
+    // Draws the graphs again now (a step of a flight in the air only adds its segments); the
+    // widget shows them at its next paint.
     void Redraw();
     // The picture as drawn last, at the screen's pixel ratio.
     const QImage& Image() const;
@@ -34,6 +36,7 @@ protected:
 private:
     const Instrument& in_;
     std::unique_ptr<ImageCanvas> canvas_;
+    GraphsDrawn drawn_; // what canvas_ holds
     double textSize_ = 14;
 };
 

@@ -371,6 +371,7 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_shots(int format, int first, int count)
 EMSCRIPTEN_KEEPALIVE int bowshot_draw_graphs(int width, int height, double ratio, double textPx)
 {
     static std::unique_ptr<WebCanvas> graphs;
+    static GraphsDrawn drawn;
     static int drawnWidth = 0, drawnHeight = 0;
     static double drawnRatio = 0;
     if (!view)
@@ -382,12 +383,14 @@ EMSCRIPTEN_KEEPALIVE int bowshot_draw_graphs(int width, int height, double ratio
         graphs->Resize(width, height, ratio);
         // Its frames are on show at once: no copy is held back for a first frame.
         graphs->Shown();
+        drawn = {};
         drawnWidth = width;
         drawnHeight = height;
         drawnRatio = ratio;
     }
-    DrawGraphs(*graphs, view->S.Measure,
-        { static_cast<float>(width), static_cast<float>(height), static_cast<float>(textPx) });
+    UpdateGraphs(*graphs, view->S.Measure,
+        { static_cast<float>(width), static_cast<float>(height), static_cast<float>(textPx) },
+        drawn);
     return GraphCurves(view->S.Measure).empty() ? 0 : 1;
 }
 

@@ -273,4 +273,67 @@ TEST(Graphs, thePictureKeepsCurvesInsideTheirGraphs)
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "14.14"), texts.end());
 }
 
+// While a flight is in the air its steps are added to the picture drawn last, which is drawn
+// whole again only when an axis grows or something else changes; the curve ends where the one
+// drawn whole ends, and its number is written once it has landed.
+TEST(Graphs, aStepAddsItsSegmentsToThePictureDrawnLast)
+{
+    StartedWindow w;
+    w.Aim("45", "20");
+    RecordingCanvas canvas;
+    GraphsDrawn drawn;
+    const GraphSheet sheet { 800, 600, 14 };
+    int steps = 0, wholes = 0;
+    std::size_t sinceWhole = 0;
+    bool landed = false;
+    w.display.onGraphsChanged = [&] {
+        if (landed || w.Scene().Measure.Current.Ended)
+            return;
+        ++steps;
+        const std::size_t before = canvas.calls.size();
+        if (UpdateGraphs(canvas, w.Scene().Measure, sheet, drawn)) {
+            ++wholes;
+            sinceWhole = before;
+        } else {
+            // A step adds no clear, no frame and no text: its segments alone, four at most.
+            std::size_t lines = 0;
+            for (std::size_t i = before; i < canvas.calls.size(); ++i) {
+                ASSERT_EQ(canvas.calls[i].What, DrawCall::Op::Line);
+                ++lines;
+            }
+            EXPECT_LE(lines, 4U);
+        }
+    };
+    w.Press(Control::Command2);
+    landed = true;
+    ASSERT_TRUE(w.Scene().Measure.Current.Ended);
+    EXPECT_GT(steps, 200);
+    EXPECT_LE(wholes, 1) << "the axes grew while the flight was in the air";
+    // The flight is told as ended: the picture is drawn whole with the curve's number.
+    const std::size_t beforeLanding = canvas.calls.size();
+    ASSERT_TRUE(UpdateGraphs(canvas, w.Scene().Measure, sheet, drawn));
+    RecordingCanvas fresh;
+    DrawGraphs(fresh, w.Scene().Measure, sheet);
+    int numbers = 0;
+    for (const DrawCall& call : fresh.Only(DrawCall::Op::Text))
+        numbers += call.Colour == Black && call.Words.Text() == "1";
+    EXPECT_EQ(numbers, 4);
+    // The last segment drawn step by step before landing ends where the whole picture's does.
+    const auto lastBlack
+        = [](const std::vector<DrawCall>& calls, std::size_t from, std::size_t to) {
+              DrawCall last;
+              for (std::size_t i = from; i < to; ++i) {
+                  if (calls[i].What == DrawCall::Op::Line && calls[i].Colour == Black)
+                      last = calls[i];
+              }
+              return last;
+          };
+    const DrawCall stepwise = lastBlack(canvas.calls, sinceWhole, beforeLanding);
+    const DrawCall whole = lastBlack(fresh.calls, 0, fresh.calls.size());
+    ASSERT_EQ(stepwise.What, DrawCall::Op::Line);
+    ASSERT_EQ(drawn.Curves.back().Steps, w.Scene().Measure.Current.Steps.size());
+    EXPECT_FLOAT_EQ(stepwise.Args[2], whole.Args[2]);
+    EXPECT_FLOAT_EQ(stepwise.Args[3], whole.Args[3]);
+}
+
 } // namespace

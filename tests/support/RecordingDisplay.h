@@ -4,6 +4,7 @@
 
 #include "commands/Lesson.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ public:
     bool ended = false;
     int shotsChanged = 0;
     int graphsChanged = 0;
+    std::function<void()> onGraphsChanged; // run at each change told, as a window would redraw
     std::optional<ActionStack::TimePoint> wake; // where the front end's timer is armed
     // Scene units: the read-outs and the message line, and the labels of the worked solutions.
     float readoutWidth = 1335, readoutHeight = 210;
@@ -87,7 +89,12 @@ public:
         return label >= LessonLabel::Label7First ? label7Height : readoutHeight;
     }
     void ShotsChanged() override { ++shotsChanged; }
-    void GraphsChanged() override { ++graphsChanged; }
+    void GraphsChanged() override
+    {
+        ++graphsChanged;
+        if (onGraphsChanged)
+            onGraphsChanged();
+    }
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowInformation(const std::string& text) override { informations.push_back(text); }
     void SetBusyPointer(bool on) override { busy = on; }

@@ -76,7 +76,8 @@ QFont FontOf(const LayoutFontSpec& font)
 void PaintRed(QWidget* widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    palette.setColor(
+        QPalette::WindowText, QColor(ReadoutRed.Red, ReadoutRed.Green, ReadoutRed.Blue));
     widget->setPalette(palette);
 }
 

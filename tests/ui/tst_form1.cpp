@@ -203,7 +203,8 @@ void TestForm1::layoutFamilies()
 void TestForm1::readOutsAreRed()
 {
     Form1 form(1.0);
-    const QColor red(255, 0, 0);
+    // A darker red than the target's, to be read on the window's grey.
+    const QColor red(208, 0, 0);
     for (const char* name : { "Label2", "Label4", "Label7(5)", "Label7(6)", "Label7(7)" })
         QCOMPARE(Control<QLabel>(form, name)->palette().color(QPalette::WindowText), red);
     for (const char* name : { "Label1", "Label3", "Label7(0)", "Label8", "Label9" })

@@ -63,6 +63,7 @@ private slots:
     void layoutFamilies_data();
     void layoutFamilies();
     void readOutsAreRed();
+    void canvasReadOutsHaveAHalo();
     void layoutPlaces();
     void labelsKeepTextWhole();
     void startUpState();
@@ -209,6 +210,30 @@ void TestForm1::readOutsAreRed()
         QCOMPARE(Control<QLabel>(form, name)->palette().color(QPalette::WindowText), red);
     for (const char* name : { "Label1", "Label3", "Label7(0)", "Label8", "Label9" })
         QVERIFY(Control<QLabel>(form, name)->palette().color(QPalette::WindowText) != red);
+}
+
+void TestForm1::canvasReadOutsHaveAHalo()
+{
+    // The velocity diagram's red captions on the meadow, each letter inside a white outline.
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("VelocityDiagram");
+    QLabel* label = d.Label("Label7(5)");
+    QVERIFY(label->isVisible());
+    const QImage image
+        = d.form.grab(QRect(label->mapTo(&d.form, QPoint(0, 0)), label->size())).toImage();
+    int red = 0, white = 0, meadow = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 60 && c.blue() < 60;
+            white += c.red() > 245 && c.green() > 245 && c.blue() > 245;
+            meadow += c == QColor(0, 255, 155);
+        }
+    }
+    QVERIFY2(red > 0 && meadow > 0, qPrintable(QString("%1 red, %2 meadow").arg(red).arg(meadow)));
+    QVERIFY2(white > red / 2, qPrintable(QString("%1 white around %2 red").arg(white).arg(red)));
 }
 
 void TestForm1::labelsKeepTextWhole()

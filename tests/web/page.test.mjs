@@ -730,6 +730,7 @@ describe('layout', () => {
     { name: 'portrait tablet 768x1024', width: 768, height: 1024, scale: 1, fills: 'both' },
     { name: 'portrait tablet 768x1024 by touch', width: 768, height: 1024, scale: 2, touch: true, fills: 'both' },
     { name: 'landscape tablet 1024x768 by touch', width: 1024, height: 768, scale: 2, touch: true },
+    { name: 'small screen 800x600 by touch', width: 800, height: 600, scale: 1, touch: true },
   ];
   for (const size of sizes) {
     test(size.name, async () => {

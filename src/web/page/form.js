@@ -182,31 +182,36 @@ function sized(row, least) {
 }
 
 // The designed arrangement; with a finger's room, Frame1's lines are pushed apart downwards,
-// each control centred on its line, a field grown to the left from its right edge. Returns
-// the form's size (twips).
+// each control centred on its line, a field grown to the left from its right edge. Frame1 ends
+// above the coordinates' title: on a window too small for the whole room there is less of it.
+// Returns the form's size (twips).
 function arrangeBeside(least) {
-  places = new Map();
   const formSize = [FormWidth * TwipsPerPixel, FormHeight * TwipsPerPixel];
-  if (!least) return formSize;
-  let bottom = null; // of the line above as designed, and as arranged
-  let arrangedBottom = null;
-  for (const line of Frame1Lines) {
-    const members = line.map((name) => rows.get(name));
-    const top = Math.min(...members.map((r) => r.place[1]));
-    const designedBottom = Math.max(...members.map((r) => r.place[1] + r.place[3]));
-    const tall = Math.max(...members.map((r) => sized(r, least)[1]));
-    const at = bottom === null ? top : arrangedBottom + Math.max(LineGap, top - bottom);
-    for (const r of members) {
-      const [left, , w] = r.place;
-      const [wide, high] = sized(r, least);
-      places.set(r.name, [r.kind === 'input' ? left + w - wide : left, at + (tall - high) / 2, wide, high]);
-    }
-    bottom = designedBottom;
-    arrangedBottom = at + tall;
-  }
   const frame = rows.get('Frame1').place;
-  places.set('Frame1', [frame[0], frame[1], frame[2], arrangedBottom + frame[3] - bottom]);
-  return formSize;
+  const below = rows.get('Frame2').place[1] - 2 * frame[0];
+  for (let room = least; ; room = Math.max(0, room - TwipsPerPixel)) {
+    places = new Map();
+    if (!room) return formSize;
+    let bottom = null; // of the line above as designed, and as arranged
+    let arrangedBottom = null;
+    for (const line of Frame1Lines) {
+      const members = line.map((name) => rows.get(name));
+      const top = Math.min(...members.map((r) => r.place[1]));
+      const designedBottom = Math.max(...members.map((r) => r.place[1] + r.place[3]));
+      const tall = Math.max(...members.map((r) => sized(r, room)[1]));
+      const at = bottom === null ? top : arrangedBottom + Math.max(LineGap, top - bottom);
+      for (const r of members) {
+        const [left, , w] = r.place;
+        const [wide, high] = sized(r, room);
+        places.set(r.name, [r.kind === 'input' ? left + w - wide : left, at + (tall - high) / 2, wide, high]);
+      }
+      bottom = designedBottom;
+      arrangedBottom = at + tall;
+    }
+    const tall = arrangedBottom + frame[3] - bottom;
+    places.set('Frame1', [frame[0], frame[1], frame[2], tall]);
+    if (frame[1] + tall <= below) return formSize;
+  }
 }
 
 // The stacked arrangement; stretchTwips more height for the band. Returns the form's size (twips).

@@ -2,7 +2,8 @@
 // Copyright (C) 2026 The bowshot developers
 // The page in headless Chromium, opened from its file: a lesson's steps with the desktop's
 // numbers, dragging by mouse and by touch, the worked solutions, the keyboard alone, no request
-// beyond the file, and the layout at three window sizes.
+// beyond the file, the layout at several window sizes by mouse and by touch, and axe-core's
+// checks of contrast, landmarks and targets.
 //
 //   BOWSHOT_PAGE=path/to/bowshot.html node --test page.test.mjs
 // BOWSHOT_SCREENSHOTS=dir also keeps a screenshot of each layout.

@@ -366,7 +366,6 @@ function layOut() {
   const form = $('Form1');
   form.style.width = px(formWide) + 'px';
   form.style.height = px(formTall) + 'px';
-  form.classList.toggle('stacked', stacked);
   applyFont(form, layout.formFont);
   for (const row of layout.controls) {
     const el = row.kind === 'picture' ? $('Picture1Box') : $(row.name);

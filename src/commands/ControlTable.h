@@ -54,6 +54,13 @@ struct ControlSpec {
     bool EnabledStates::*Enabled = nullptr;
 };
 
+// The red of a caption painted red: dark enough to read on the window's grey (about 5:1, where
+// a pure red gives 3.5:1). The page's style sheet paints its red captions the same.
+struct ReadoutColour {
+    int Red, Green, Blue;
+};
+inline constexpr ReadoutColour ReadoutRed { 208, 0, 0 };
+
 // The font families that the layout names; the window finds an installed stand-in for each.
 inline constexpr const char* BookmanFamily = "Bookman Old Style";
 inline constexpr const char* ArialFamily = "Arial";

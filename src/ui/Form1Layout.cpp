@@ -76,16 +76,44 @@ QFont FontOf(const LayoutFontSpec& font)
 void PaintRed(QWidget* widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    palette.setColor(
+        QPalette::WindowText, QColor(ReadoutRed.Red, ReadoutRed.Green, ReadoutRed.Blue));
     widget->setPalette(palette);
 }
+
+// A red caption on the canvas, drawn inside a white outline of a pixel: on the sky's blue or
+// the meadow's green its red alone is hard to read. The page draws it with the same halo.
+class HaloLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect box = contentsRect();
+        const int flags = static_cast<int>(alignment());
+        painter.setPen(Qt::white);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx != 0 || dy != 0)
+                    painter.drawText(box.translated(dx, dy), flags, text());
+            }
+        }
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(box, flags, text());
+    }
+};
 
 QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
 {
     // Only the message line runs over several lines, in the largest font of the canvas's labels;
     // every other label is one line, as wide as its text needs.
     const bool message = QLatin1String(row.Name) == QLatin1String("Label9");
-    QLabel* label = message ? new LargeTextLabel(parent) : new QLabel(parent);
+    const bool haloed = row.Red && row.Kind == ControlKind::CanvasLabel;
+    QLabel* label = message ? new LargeTextLabel(parent)
+        : haloed            ? new HaloLabel(parent)
+                            : new QLabel(parent);
     label->setText(QString::fromStdString(CaptionOf(row)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(message);

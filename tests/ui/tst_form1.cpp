@@ -63,6 +63,7 @@ private slots:
     void layoutFamilies_data();
     void layoutFamilies();
     void readOutsAreRed();
+    void canvasReadOutsHaveAHalo();
     void layoutPlaces();
     void labelsKeepTextWhole();
     void startUpState();
@@ -203,11 +204,36 @@ void TestForm1::layoutFamilies()
 void TestForm1::readOutsAreRed()
 {
     Form1 form(1.0);
-    const QColor red(255, 0, 0);
+    // A darker red than the target's, to be read on the window's grey.
+    const QColor red(208, 0, 0);
     for (const char* name : { "Label2", "Label4", "Label7(5)", "Label7(6)", "Label7(7)" })
         QCOMPARE(Control<QLabel>(form, name)->palette().color(QPalette::WindowText), red);
     for (const char* name : { "Label1", "Label3", "Label7(0)", "Label8", "Label9" })
         QVERIFY(Control<QLabel>(form, name)->palette().color(QPalette::WindowText) != red);
+}
+
+void TestForm1::canvasReadOutsHaveAHalo()
+{
+    // The velocity diagram's red captions on the meadow, each letter inside a white outline.
+    Form1Driver d;
+    d.Reset();
+    d.Adjust();
+    d.Choose("VelocityDiagram");
+    QLabel* label = d.Label("Label7(5)");
+    QVERIFY(label->isVisible());
+    const QImage image
+        = d.form.grab(QRect(label->mapTo(&d.form, QPoint(0, 0)), label->size())).toImage();
+    int red = 0, white = 0, meadow = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 60 && c.blue() < 60;
+            white += c.red() > 245 && c.green() > 245 && c.blue() > 245;
+            meadow += c == QColor(0, 255, 155);
+        }
+    }
+    QVERIFY2(red > 0 && meadow > 0, qPrintable(QString("%1 red, %2 meadow").arg(red).arg(meadow)));
+    QVERIFY2(white > red / 2, qPrintable(QString("%1 white around %2 red").arg(white).arg(red)));
 }
 
 void TestForm1::labelsKeepTextWhole()

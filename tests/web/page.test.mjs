@@ -2,12 +2,15 @@
 // Copyright (C) 2026 The bowshot developers
 // The page in headless Chromium, opened from its file: a lesson's steps with the desktop's
 // numbers, dragging by mouse and by touch, the worked solutions, the keyboard alone, no request
-// beyond the file, and the layout at three window sizes.
+// beyond the file, the layout at several window sizes by mouse and by touch, and axe-core's
+// checks of contrast, landmarks and targets.
 //
 //   BOWSHOT_PAGE=path/to/bowshot.html node --test page.test.mjs
 // BOWSHOT_SCREENSHOTS=dir also keeps a screenshot of each layout.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch, openPage } from './browser.mjs';
@@ -720,16 +723,21 @@ describe('the menus\' letters and Help', () => {
 });
 
 describe('layout', () => {
+  // fills: the form and the status line span the whole width and the whole height (a window
+  // taller than wide stacks the canvas over the controls), or either one.
   const sizes = [
     { name: 'laptop 1024x768', width: 1024, height: 768, scale: 1 },
     { name: 'full HD 1920x1080 at device scale 2', width: 1920, height: 1080, scale: 2 },
-    { name: 'portrait tablet 768x1024', width: 768, height: 1024, scale: 1 },
+    { name: 'portrait tablet 768x1024', width: 768, height: 1024, scale: 1, fills: 'both' },
+    { name: 'portrait tablet 768x1024 by touch', width: 768, height: 1024, scale: 2, touch: true, fills: 'both' },
+    { name: 'landscape tablet 1024x768 by touch', width: 1024, height: 768, scale: 2, touch: true },
+    { name: 'small screen 800x600 by touch', width: 800, height: 600, scale: 1, touch: true },
   ];
   for (const size of sizes) {
     test(size.name, async () => {
       const page = await openPage(browser, file, size);
       const shot = process.env.BOWSHOT_SCREENSHOTS;
-      if (shot) await page.screenshot({ path: path.join(shot, `page-${size.width}x${size.height}@${size.scale}.png`) });
+      if (shot) await page.screenshot({ path: path.join(shot, `page-${size.width}x${size.height}@${size.scale}${size.touch ? '-touch' : ''}.png`) });
       const m = await page.evaluate(() => {
         // A label by its text, which may be narrower than its box: the layout lets boxes overlap.
         const box = (e) => {
@@ -743,7 +751,14 @@ describe('layout', () => {
         const cut = visible.filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
           .filter((e) => e.tagName !== 'CANVAS').map((e) => e.id || e.textContent);
         const canvas = document.getElementById('Picture1');
+        // The menus' entries measured as they are when their menu is open.
+        const menus = [...document.querySelectorAll('#MenuBar .menu')];
+        for (const menu of menus) menu.hidden = false;
+        const targets = [...document.querySelectorAll('#MenuBar button, #Form1 button, #Form1 input')]
+          .map((e) => { const r = e.getBoundingClientRect(); return { id: e.id, w: r.width, h: r.height }; });
+        for (const menu of menus) menu.hidden = true;
         return {
+          targets,
           boxes: visible.map(box),
           cut,
           form: box(document.getElementById('Form1')),
@@ -768,7 +783,13 @@ describe('layout', () => {
       // As large as it can be: the form and the status line fill the width or the height.
       const usedWidth = (m.form.r - m.form.l) / m.view.w;
       const usedHeight = (m.status.b - m.bar.t) / m.view.h;
-      assert.ok(usedWidth > 0.96 || usedHeight > 0.96, `the form uses ${usedWidth} of the width, ${usedHeight} of the height`);
+      const fills = size.fills === 'both' ? usedWidth > 0.96 && usedHeight > 0.96 : usedWidth > 0.96 || usedHeight > 0.96;
+      assert.ok(fills, `the form uses ${usedWidth} of the width, ${usedHeight} of the height`);
+      // Every button, field and menu item has room for a finger where one points, and no more
+      // than the designed room where a mouse does.
+      const small = m.targets.filter((t) => t.w < 44 || t.h < 44).map((t) => `${t.id} ${t.w}x${t.h}`);
+      if (size.touch) assert.deepEqual(small, [], 'targets smaller than 44x44 CSS px');
+      else assert.ok(m.bar.b - m.bar.t < 44, `the menu bar is ${m.bar.b - m.bar.t} px high for a mouse`);
       // The picture has a device pixel for each of the screen's.
       assert.equal(m.canvas.width, Math.ceil((m.canvas.r - m.canvas.l) * m.canvas.ratio));
       assert.equal(m.canvas.height, Math.ceil((m.canvas.b - m.canvas.t) * m.canvas.ratio));
@@ -801,6 +822,78 @@ describe('layout', () => {
       assert.ok(m.speedGap >= 3, `the speed's caption ends ${m.speedGap} px before its field`);
       assert.ok(m.titleTop < m.frameTop && m.frameTop < m.titleBottom,
         `the title from ${m.titleTop} to ${m.titleBottom} stands on the frame's line at ${m.frameTop}`);
+      await page.close();
+    });
+  }
+});
+
+describe('readable and reachable', () => {
+  // axe-core's checks of the texts' contrast, the landmarks and the targets' size.
+  const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  const Rules = ['color-contrast', 'region', 'target-size'];
+  async function audit(page) {
+    if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+    return page.evaluate(async (rules) => {
+      const result = await window.axe.run(document, { runOnly: { type: 'rule', values: rules } });
+      const list = (kind) => result[kind].flatMap((rule) => rule.nodes.map((n) => `${rule.id} ${n.target.join(' ')}`));
+      return {
+        violations: result.violations.flatMap((rule) => rule.nodes.map((n) => `${rule.id} ${n.target.join(' ')}: ${n.failureSummary}`)),
+        passes: list('passes'),
+      };
+    }, Rules);
+  }
+
+  const sizes = [
+    { name: 'portrait tablet 768x1024 by touch', width: 768, height: 1024, touch: true },
+    { name: 'small screen 800x600', width: 800, height: 600 },
+    { name: 'full HD 1920x1080', width: 1920, height: 1080 },
+  ];
+  for (const size of sizes) {
+    test(`${size.name}: every text readable, everything in a landmark, every target large enough, a menu open too`, async () => {
+      const page = await openPage(browser, file, size);
+      const start = await audit(page);
+      assert.deepEqual(start.violations, []);
+      // The red read-outs and the status line were measured, not passed over (a button's
+      // gradient leaves axe unsure of the ground behind its caption).
+      for (const id of ['#Label2', '#StatusLine']) assert.ok(start.passes.includes(`color-contrast ${id}`), `${id} unmeasured`);
+      // A menu opened by the keys: its item on the bar and its first entry in the highlight.
+      await page.focus('#View');
+      await page.keyboard.press('ArrowDown');
+      const entry = await focused(page);
+      assert.equal(entry, 'ZoomIn');
+      const open = await audit(page);
+      assert.deepEqual(open.violations, []);
+      for (const id of ['#View', '#ZoomIn']) assert.ok(open.passes.includes(`color-contrast ${id}`), `${id} unmeasured`);
+      await page.close();
+    });
+  }
+
+  // The widest headings are the German ones.
+  for (const lang of ['en', 'de']) {
+    test(`?lang=${lang}: the Shots window fits across a 768 px tablet, its table without sideways scrolling`, async () => {
+      const page = await openPage(browser, file, { width: 768, height: 1024, touch: true, query: `?lang=${lang}` });
+      await press(page, 'Command1');
+      await press(page, 'Command4');
+      await press(page, 'Command2');
+      await waitText(page, 'StatusLine', /3[.,]54 s/);
+      await press(page, 'View');
+      await press(page, 'Shots');
+      const m = await page.evaluate(() => {
+        const scroll = document.querySelector('#ShotsWindow .shots-scroll');
+        const r = document.getElementById('ShotsWindow').getBoundingClientRect();
+        return {
+          rows: document.querySelectorAll('#ShotTable tbody tr').length,
+          scrollWidth: scroll.scrollWidth, clientWidth: scroll.clientWidth,
+          left: r.left, right: r.right, view: document.documentElement.clientWidth,
+          font: parseFloat(getComputedStyle(scroll).fontSize),
+        };
+      });
+      assert.equal(m.rows, 1, 'the shot is in the table');
+      assert.ok(m.scrollWidth <= m.clientWidth, `the table is ${m.scrollWidth} px wide in ${m.clientWidth} px`);
+      assert.ok(m.left >= 0 && m.right <= m.view, `the window spans ${m.left} to ${m.right} of ${m.view} px`);
+      assert.ok(m.font >= 11, `the table's text is ${m.font} px`);
+      const { violations } = await audit(page);
+      assert.deepEqual(violations, []);
       await page.close();
     });
   }

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
 # The page's tests in headless Chromium: builds the page (scripts/web.sh --build), installs
-# puppeteer-core from the lock file when node_modules lacks it or is older (npm ci), and runs
-# page.test.mjs on it. Exits 77, which CTest counts as skipped, when emscripten, Node or
+# puppeteer-core and axe-core from the lock file when node_modules lacks them or is older
+# (npm ci), and runs page.test.mjs on it. Exits 77, which CTest counts as skipped, when emscripten, Node or
 # Chromium is missing. Arguments go on to `node --test`.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"

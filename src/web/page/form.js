@@ -153,6 +153,112 @@ function buildForm() {
   $('Picture1Box').append(dot);
 }
 
+// ---- the form's two arrangements -------------------------------------------------------------
+
+// Beside, as designed: the controls left of the canvas. Stacked, for a window taller than wide
+// (a tablet held upright): the canvas across the top, the controls in a band under it, two
+// lines of three, and the coordinates at its right end. Where a finger is the pointer, every
+// button and field is at least TouchPx each way and the lines move apart to make room.
+const TouchPx = 44;
+const coarse = window.matchMedia('(pointer: coarse)');
+let stacked = false;
+let stretch = 0; // CSS pixels the stacked band is taller than it needs, to fill the window
+// The places (twips) of the arrangement in use where they are not the control table's.
+let places = new Map();
+const placeOf = (row) => places.get(row.name) || row.place;
+
+// The lines of Frame1 from top to bottom, and the same controls in the stacked band's two lines.
+const Frame1Lines = [['Command1'], ['Label5', 'Text1(0)'], ['Label6', 'Text1(1)'], ['Command4'],
+  ['Command2'], ['Command3']];
+const BandLines = [[['Command1'], ['Label5', 'Text1(0)'], ['Label6', 'Text1(1)']],
+  [['Command4'], ['Command2'], ['Command3']]];
+// Between two lines of controls, at least (twips).
+const LineGap = 120;
+
+// A button's or field's size with room for a finger (least twips each way; 0 for none).
+function sized(row, least) {
+  const [, , w, h] = row.place;
+  return row.kind === 'button' || row.kind === 'input' ? [Math.max(w, least), Math.max(h, least)] : [w, h];
+}
+
+// The designed arrangement; with a finger's room, Frame1's lines are pushed apart downwards,
+// each control centred on its line, a field grown to the left from its right edge. Frame1 ends
+// above the coordinates' title: on a window too small for the whole room there is less of it.
+// Returns the form's size (twips).
+function arrangeBeside(least) {
+  const formSize = [FormWidth * TwipsPerPixel, FormHeight * TwipsPerPixel];
+  const frame = rows.get('Frame1').place;
+  const below = rows.get('Frame2').place[1] - 2 * frame[0];
+  for (let room = least; ; room = Math.max(0, room - TwipsPerPixel)) {
+    places = new Map();
+    if (!room) return formSize;
+    let bottom = null; // of the line above as designed, and as arranged
+    let arrangedBottom = null;
+    for (const line of Frame1Lines) {
+      const members = line.map((name) => rows.get(name));
+      const top = Math.min(...members.map((r) => r.place[1]));
+      const designedBottom = Math.max(...members.map((r) => r.place[1] + r.place[3]));
+      const tall = Math.max(...members.map((r) => sized(r, room)[1]));
+      const at = bottom === null ? top : arrangedBottom + Math.max(LineGap, top - bottom);
+      for (const r of members) {
+        const [left, , w] = r.place;
+        const [wide, high] = sized(r, room);
+        places.set(r.name, [r.kind === 'input' ? left + w - wide : left, at + (tall - high) / 2, wide, high]);
+      }
+      bottom = designedBottom;
+      arrangedBottom = at + tall;
+    }
+    const tall = arrangedBottom + frame[3] - bottom;
+    places.set('Frame1', [frame[0], frame[1], frame[2], tall]);
+    if (frame[1] + tall <= below) return formSize;
+  }
+}
+
+// The stacked arrangement; stretchTwips more height for the band. Returns the form's size (twips).
+function arrangeStacked(least, stretchTwips = 0) {
+  places = new Map();
+  const frame3 = rows.get('Frame3').place;
+  const frame1 = rows.get('Frame1').place;
+  const frame2 = rows.get('Frame2').place;
+  const [, , pictureWide, pictureTall] = rows.get('Picture1').place;
+  const edge = frame1[0];
+  const wide = pictureWide + 2 * edge;
+  places.set('Picture1', [edge, edge, pictureWide, pictureTall]);
+  // The coordinates' title stands on the band's top line: room for its upper half.
+  const bandTop = pictureTall + 2.5 * edge;
+  // Three columns, each a button or a caption with its field at the right.
+  const bandWide = wide - 3 * edge - frame2[2];
+  const columnGap = 2 * edge;
+  const column = (bandWide - 2 * edge - 2 * columnGap) / 3;
+  const leastLine = Math.max(...Frame1Lines.flat().map((name) => sized(rows.get(name), least)[1]));
+  const bandTall = Math.max(frame2[3], 2 * leastLine + 2 * LineGap + 2 * edge) + stretchTwips;
+  // A taller band makes its buttons and fields somewhat taller too; the rest is space between
+  // the lines, as much above, between and below them.
+  const lineTall = Math.min(1.25 * leastLine, Math.max(leastLine, (bandTall - 2 * edge - 3 * LineGap) / 2));
+  const gap = (bandTall - 2 * lineTall) / 3;
+  BandLines.forEach((line, i) => {
+    const top = gap + i * (lineTall + gap);
+    line.forEach((cell, j) => {
+      const left = edge + j * (column + columnGap);
+      const members = cell.map((name) => rows.get(name));
+      const field = members.find((r) => r.kind === 'input');
+      const fieldWide = field ? sized(field, least)[0] : 0;
+      for (const r of members) {
+        const [w, h] = sized(r, least);
+        if (r.kind === 'label') places.set(r.name, [left, top + (lineTall - h) / 2, column - fieldWide, h]);
+        else if (r.kind === 'input') places.set(r.name, [left + column - w, top, w, lineTall]);
+        else places.set(r.name, [left, top, column, lineTall]);
+      }
+    });
+  });
+  places.set('Frame1', [edge, bandTop, bandWide, bandTall]);
+  places.set('Frame2', [wide - edge - frame2[2], bandTop, frame2[2], bandTall]);
+  const tall = bandTop + bandTall + edge;
+  places.set('Frame3', [0, 0, wide, tall]);
+  // The form is as much larger than Frame3 as designed.
+  return [wide + FormWidth * TwipsPerPixel - frame3[2], tall + FormHeight * TwipsPerPixel - frame3[3]];
+}
+
 // ---- fitting the form to the window ------------------------------------------------------
 
 // A field keeps its box and its font; a number too long for the box is drawn in a smaller
@@ -181,7 +287,7 @@ function fitCaptions() {
     if (!el) continue;
     const style = getComputedStyle(el);
     const full = parseFloat(style.fontSize);
-    const [left, top, w, h] = row.place.map(px);
+    const [left, top, w, h] = placeOf(row).map(px);
     let room = row.kind === 'button' ? el.clientWidth - 2 * Math.ceil(px(60))
       : row.kind === 'frame' ? w - 2 * Math.ceil(px(60)) : w;
     if (row.kind === 'label') {
@@ -213,18 +319,32 @@ function fit() {
   const statusFont = fontOf(rows.get('Frame3'));
   const lineAtOne = statusFont.points * 4 / 3 * 1.25;
   const menuAtOne = MenuFontPx * 1.7;
-  const tallAtOne = menuAtOne + FormHeight + StatusGap / TwipsPerPixel + StatusLines * lineAtOne;
-  zoom = Math.max(0.1, Margin * Math.min(width / FormWidth, height / tallAtOne));
+  const zoomFor = ([formWide, formTall]) => Math.max(0.1, Margin * Math.min(width / (formWide / TwipsPerPixel),
+    height / (menuAtOne + (formTall + StatusGap) / TwipsPerPixel + StatusLines * lineAtOne)));
+  // The arrangement that shows the form larger: beside for a wide window, stacked for a tall one.
+  stretch = 0;
+  const besideZoom = zoomFor([FormWidth * TwipsPerPixel, FormHeight * TwipsPerPixel]);
+  const stackedZoom = zoomFor(arrangeStacked(0));
+  stacked = stackedZoom > besideZoom;
+  zoom = stacked ? stackedZoom : besideZoom;
   // A zoom chosen in the View menu, never larger than the window holds.
   if (fixedZoom) zoom = Math.min(zoom, fixedZoom);
   layOut();
   // The fonts' own line heights decide at last: smaller until the whole fits.
+  const used = () => $('MenuBar').offsetHeight + $('Form1').offsetHeight
+    + px(StatusGap) + $('StatusLine').offsetHeight;
   for (let pass = 0; pass < 4; ++pass) {
-    const used = $('MenuBar').offsetHeight + $('Form1').offsetHeight
-      + px(StatusGap) + $('StatusLine').offsetHeight;
-    if (used <= height || zoom <= 0.1) break;
-    zoom = Math.max(0.1, zoom * height / used * Margin);
+    if (used() <= height || zoom <= 0.1) break;
+    zoom = Math.max(0.1, zoom * height / used() * Margin);
     layOut();
+  }
+  // Stacked at the width of the window, the band of controls takes the height left over.
+  if (stacked && !fixedZoom) {
+    const spare = Math.floor(height * Margin - used());
+    if (spare > 0) {
+      stretch = spare;
+      layOut();
+    }
   }
   placeForm(width, height);
   const box = $('Picture1Box');
@@ -240,14 +360,17 @@ let canvasSize = '';
 function layOut() {
   const bar = $('MenuBar');
   bar.style.fontSize = MenuFontPx * zoom + 'px';
+  const least = coarse.matches ? Math.ceil((TouchPx + 0.5) * TwipsPerPixel / zoom) : 0;
+  const [formWide, formTall] = stacked ? arrangeStacked(least, stretch * TwipsPerPixel / zoom)
+    : arrangeBeside(least);
   const form = $('Form1');
-  form.style.width = px(11880) + 'px';
-  form.style.height = px(8580) + 'px';
+  form.style.width = px(formWide) + 'px';
+  form.style.height = px(formTall) + 'px';
   applyFont(form, layout.formFont);
   for (const row of layout.controls) {
     const el = row.kind === 'picture' ? $('Picture1Box') : $(row.name);
     if (!el || row.kind === 'menuItem' || row.kind === 'menu' || row.kind === 'menuEntry') continue;
-    const [left, top, w, h] = row.place;
+    const [left, top, w, h] = placeOf(row);
     applyFont(el, fontOf(row));
     if (row.kind !== 'canvasLabel') {
       el.style.left = px(left) + 'px';
@@ -275,7 +398,7 @@ function layOut() {
   picture.style.height = $('Picture1Box').style.height;
   const status = $('StatusLine');
   applyFont(status, fontOf(rows.get('Frame3')));
-  status.style.width = px(11775) + 'px';
+  status.style.width = px(placeOf(rows.get('Frame3'))[2]) + 'px';
   const form2 = $('Form2');
   if (form2.open) zoomProblems();
   zoomHelp();

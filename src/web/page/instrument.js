@@ -47,12 +47,30 @@ function fillShots() {
     + '</tr>').join('');
   $('ShotTable').innerHTML = `<thead><tr>${head}</tr></thead><tbody>${body}</tbody>`;
   $('NoShotsHint').hidden = lines.length > 1;
+  fitShots();
+}
+
+// The table across the window without scrolling sideways: its headings break between their
+// words (page.css), and where that is not enough its text is drawn smaller, down to three
+// quarters of the menu bar's size.
+const LeastShotsShare = 3 / 4;
+function fitShots() {
+  const box = $('ShotsWindow');
+  if (!box.open) return;
+  const full = MenuFontPx * zoom;
+  const scroll = box.querySelector('.shots-scroll');
+  let size = full;
+  box.style.fontSize = size + 'px';
+  while (scroll.scrollWidth > scroll.clientWidth && size - 0.25 >= full * LeastShotsShare) {
+    size -= 0.25;
+    box.style.fontSize = size + 'px';
+  }
 }
 
 function showShots() {
-  $('ShotsWindow').style.fontSize = MenuFontPx * zoom + 'px';
   fillShots();
   showWindow($('ShotsWindow'), $('ShotTable'));
+  fitShots();
 }
 
 // Ctrl+C and Copy: the selected rows, or all of them, with the header row.

@@ -7,7 +7,7 @@
 function speak() {
   document.documentElement.lang = language;
   document.title = text('page.title');
-  $('MenuBar').setAttribute('aria-label', text('page.menu-bar'));
+  $('MenuBarNav').setAttribute('aria-label', text('page.menu-bar'));
   $('Form2Title').textContent = text('problems.window-title');
   $('Form2Close').setAttribute('aria-label', text('page.close'));
   $('ShotsClose').setAttribute('aria-label', text('page.close'));
@@ -55,6 +55,8 @@ async function start() {
   wireWindow($('Form2'), $('Form2Close'));
   $('StartAgain').addEventListener('click', () => location.reload());
   window.addEventListener('resize', fit);
+  // A finger's room comes and goes with the pointer (a keyboard cover clipped on or off).
+  coarse.addEventListener('change', fit);
   // The lesson lives only in the page: leaving it while it holds shots (a swipe, a stray
   // key, a closed tab) asks first, with the browser's own question. After QUIT it goes.
   window.addEventListener('beforeunload', (event) => {

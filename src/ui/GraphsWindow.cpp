@@ -115,6 +115,10 @@ GraphsWindow::GraphsWindow(
     layout->addWidget(sheet_, 1);
     layout->addLayout(buttons);
 
+    // Escape closes it, as the Problems window.
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     copyKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(copyKey, &QShortcut::activated, this, [this] { CopySteps(); });

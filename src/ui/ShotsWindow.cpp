@@ -148,6 +148,10 @@ ShotsWindow::ShotsWindow(const std::vector<ShotRow>& rows,
     layout->addLayout(buttons);
 
     static_cast<ShotTableView*>(table_)->Copy = [this] { CopySelected(); };
+    // Escape closes it, as the Problems window.
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     copyKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(copyKey, &QShortcut::activated, this, [this] { CopySelected(); });

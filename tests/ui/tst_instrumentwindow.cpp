@@ -467,6 +467,16 @@ void TestInstrumentWindow::graphsWindowFollowsTheFlight()
     QImage saved(png);
     QCOMPARE(saved.size(), window->Sheet()->Image().size());
     QVERIFY(!TakeErrorBox());
+
+    // Escape closes it, as it closes the Shots window.
+    QTest::keyClick(window->Sheet(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    d.Item("Shots")->trigger();
+    auto* shots = d.form.findChild<ShotsWindow*>(QStringLiteral("ShotsWindow"));
+    QVERIFY(shots && shots->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(shots));
+    QTest::keyClick(shots->findChild<QTableView*>(QStringLiteral("ShotTable")), Qt::Key_Escape);
+    QVERIFY(!shots->isVisible());
 }
 
 QTEST_MAIN(TestInstrumentWindow)

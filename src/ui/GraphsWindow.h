@@ -40,9 +40,9 @@ private:
     double textSize_ = 14;
 };
 
-// The Graphs window (Escape closes it): x, y, vx and vy against t for the trails on the canvas, and the moment
-// read out there marked on them. Ctrl+C (and its Copy button) copies the latest flight's steps
-// as tab-separated text; the steps save as CSV and the graphs as PNG, a file that cannot be
+// The Graphs window (Escape closes it): x, y, vx and vy against t for the trails on the canvas, and
+// the moment read out there marked on them. Ctrl+C (and its Copy button) copies the latest flight's
+// steps as tab-separated text; the steps save as CSV and the graphs as PNG, a file that cannot be
 // written told in one sentence through showError.
 class GraphsWindow : public QWidget {
 public:

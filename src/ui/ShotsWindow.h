@@ -33,9 +33,10 @@ private:
     int shown_ = 0;
 };
 
-// The Shots window (Escape closes it): every shot of the session. Ctrl+C (and its Copy button) copies the selected
-// rows, or all of them, as tab-separated text with a header row; "Save as CSV…" writes the
-// whole table as CSV. A file that cannot be written is told in one sentence through showError.
+// The Shots window (Escape closes it): every shot of the session. Ctrl+C (and its Copy button)
+// copies the selected rows, or all of them, as tab-separated text with a header row; "Save as CSV…"
+// writes the whole table as CSV. A file that cannot be written is told in one sentence through
+// showError.
 class ShotsWindow : public QWidget {
 public:
     ShotsWindow(const std::vector<ShotRow>& rows, std::function<void(const std::string&)> showError,

@@ -218,6 +218,16 @@ std::string_view CurrentLanguage()
     return Current().Language;
 }
 
+bool WritesRightToLeft(std::string_view code)
+{
+    const std::string_view language = code.substr(0, code.find_first_of("_-@."));
+    for (const std::string_view rtl : { "ar", "fa", "he", "ur" }) {
+        if (language == rtl)
+            return true;
+    }
+    return false;
+}
+
 std::string TranslationOf(std::string_view language, const Message& message)
 {
     const Translations& texts = TranslationsIn(language);

@@ -46,6 +46,9 @@ std::string ChooseLanguage(const LanguageSources& sources);
 // code in force.
 std::string SetLanguage(std::string_view code);
 std::string_view CurrentLanguage();
+// Whether a language is written right to left (Arabic, Persian, Hebrew, Urdu), by its code
+// ("ar", "fa_IR", ...): its windows are laid out as their mirror image.
+bool WritesRightToLeft(std::string_view code);
 
 // The translation of a message in a language, empty when its catalogue has none.
 std::string TranslationOf(std::string_view language, const Message& message);

@@ -78,14 +78,37 @@ void DropTheFiveAndRoundUp(std::string& text)
     ++text.back();
 }
 
-// The text without its blanks, tabs and line feeds.
+// The text without its blanks, tabs and line feeds, its Arabic-Indic digits (U+0660..0669,
+// and the Persian forms U+06F0..06F9) as the digits 0..9 and the Arabic decimal separator
+// (U+066B) as a period: a pupil may type either way.
 std::string Packed(std::string_view text)
 {
     std::string packed;
     packed.reserve(text.size());
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n')
-            packed.push_back(c);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
+        if (i + 1 < text.size()) {
+            const auto lead = static_cast<unsigned char>(c);
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (lead == 0xD9 && next >= 0xA0 && next <= 0xA9) { // U+0660..0669
+                packed.push_back(static_cast<char>('0' + (next - 0xA0)));
+                ++i;
+                continue;
+            }
+            if (lead == 0xDB && next >= 0xB0 && next <= 0xB9) { // U+06F0..06F9
+                packed.push_back(static_cast<char>('0' + (next - 0xB0)));
+                ++i;
+                continue;
+            }
+            if (lead == 0xD9 && next == 0xAB) { // U+066B
+                packed.push_back('.');
+                ++i;
+                continue;
+            }
+        }
+        packed.push_back(c);
     }
     return packed;
 }

@@ -29,6 +29,9 @@ CanvasWidget::CanvasWidget(QSize size, QWidget* parent)
 {
     // Reached with Tab, not taken by a click: a drag leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    // The scene keeps its physics axes in a language written right to left: x grows to the
+    // right, as in every textbook's graph.
+    setLayoutDirection(Qt::LeftToRight);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size);

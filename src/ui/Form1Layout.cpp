@@ -117,7 +117,14 @@ QLabel* MakeLabel(QWidget* parent, const ControlSpec& row)
     label->setText(QString::fromStdString(CaptionOf(row)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(message);
+    // The message line stands on the canvas, which keeps left to right; its sentences run in the
+    // language's own direction.
+    if (message)
+        label->setLayoutDirection(QGuiApplication::layoutDirection());
     label->setTextFormat(Qt::PlainText);
+    // Numbers read left to right in every language: a read-out's "11.05  11.25" is x, then y.
+    if (row.Red && row.Kind == ControlKind::Label)
+        label->setLayoutDirection(Qt::LeftToRight);
     if (row.Kind == ControlKind::CanvasLabel) {
         // Hidden and transparent: the mouse goes through it to the canvas.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

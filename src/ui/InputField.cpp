@@ -55,6 +55,8 @@ InputField::InputField(QWidget* parent)
     , given_(font())
 {
     setValidator(new PeriodForComma(this));
+    // A number, written left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     connect(this, &QLineEdit::textChanged, this, [this] { FitText(); });
 }
 

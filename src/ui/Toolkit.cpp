@@ -251,8 +251,14 @@ void ApplyZoom(QWidget* root, double zoom)
     }
     for (QWidget* widget : widgets) {
         const QRect design = DesignRectOf(widget);
-        const QRect place(Zoomed(design.x(), zoom), Zoomed(design.y(), zoom),
+        QRect place(Zoomed(design.x(), zoom), Zoomed(design.y(), zoom),
             Zoomed(design.width(), zoom), Zoomed(design.height(), zoom));
+        // Right to left, the form is its mirror image: a control stands as far from its
+        // parent's right edge as the layout puts it from the left one. The canvas keeps its
+        // own left to right, so its labels stay where the scene's x says.
+        QWidget* parent = widget->parentWidget();
+        if (widget != root && parent && parent->layoutDirection() == Qt::RightToLeft)
+            place.moveLeft(Zoomed(DesignRectOf(parent).width(), zoom) - place.right() - 1);
         if (widget->minimumSize() == widget->maximumSize())
             widget->setFixedSize(place.size());
         widget->setGeometry(place);

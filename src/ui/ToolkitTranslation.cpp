@@ -7,6 +7,7 @@
 #include "ui/Toolkit.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -50,4 +51,8 @@ void InstallToolkitTranslation(QCoreApplication& app)
     }
     // Installed last, so asked first.
     QCoreApplication::installTranslator(new ModifierNames(&app));
+    // A language written right to left mirrors the windows (their menus open from the right);
+    // the canvas and the numbers keep left to right (CanvasWidget, the read-outs, the fields).
+    QGuiApplication::setLayoutDirection(
+        WritesRightToLeft(CurrentLanguage()) ? Qt::RightToLeft : Qt::LeftToRight);
 }

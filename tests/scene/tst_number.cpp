@@ -53,6 +53,11 @@ const std::vector<ToNumberRow> toNumberRows {
         9007199254740994.0 },
     { "smallest subnormal", "4.9406564584124654e-324", std::numeric_limits<double>::denorm_min() },
     { "just below the smallest normal", "2.2250738585072011e-308", 2.2250738585072009e-308 },
+    // As a pupil in Cairo may type them: Arabic-Indic digits, the Arabic decimal separator.
+    { "Arabic-Indic digits", "\u0662\u0664\u066B\u0664\u0663", 24.43 },
+    { "Persian digits", "\u06F5\u06F1.\u06F1\u06F9", 51.19 },
+    { "Arabic digits mixed with Western", "4\u0665", 45 },
+    { "a lone Arabic letter stops the number", "12\u0645", 12 },
 };
 
 TEST(Number, toNumber)

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -65,6 +66,7 @@ private slots:
     void readOutsAreRed();
     void canvasReadOutsHaveAHalo();
     void layoutPlaces();
+    void rightToLeftMirrorsTheForm();
     void labelsKeepTextWhole();
     void startUpState();
     void windowCoversScreenWithoutFrame();
@@ -279,6 +281,31 @@ void TestForm1::layoutPlaces()
     QCOMPARE(Control<QWidget>(form, "Label7(5)")->size(), QSize(73, 17));
     QCOMPARE(Control<QWidget>(form, "Label8")->size(), QSize(89, 17));
     QCOMPARE(Control<QWidget>(form, "Label10")->size(), QSize(81, 14));
+}
+
+// Right to left (Arabic), the form is the mirror image of its layout: the controls right of the
+// canvas, the menus from the right; the scene, the read-outs and the fields keep left to right.
+void TestForm1::rightToLeftMirrorsTheForm()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto back = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    Form1 form(1.0);
+    QCOMPARE(Control<QWidget>(form, "Frame3")->size(), QSize(785, 569));
+    QCOMPARE(Control<QWidget>(form, "Frame1")->geometry(), QRect(785 - 8 - 125, 8, 125, 257));
+    QCOMPARE(Control<QWidget>(form, "Picture1")->geometry(), QRect(785 - 136 - 641, 16, 641, 545));
+    // Inside Frame1 too: the angle's field at the frame's left, its caption right of it.
+    QCOMPARE(Control<QWidget>(form, "Text1(0)")->geometry(), QRect(125 - 64 - 57, 56, 57, 27));
+    const QWidget* reset = Control<QWidget>(form, "Command4");
+    const QWidget* picture = Control<QWidget>(form, "Picture1");
+    QVERIFY(reset->mapTo(&form, QPoint(0, 0)).x()
+        > picture->mapTo(&form, QPoint(picture->width(), 0)).x());
+    // The canvas's own labels are placed by the scene's x, left to right.
+    QCOMPARE(picture->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(Control<QWidget>(form, "Label9")->geometry(), QRect(8, 8, 617, 41));
+    QCOMPARE(Control<QWidget>(form, "Label9")->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(Control<QWidget>(form, "Label2")->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(Control<QWidget>(form, "Text1(1)")->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(form.menuBar()->layoutDirection(), Qt::RightToLeft);
 }
 
 void TestForm1::startUpState()

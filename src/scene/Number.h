@@ -10,8 +10,8 @@
 
 // The value of an input text: blanks, tabs and line feeds are removed from the whole text,
 // Arabic-Indic digits (and their Persian forms) read as 0..9 and the Arabic decimal separator
-// as a period, then an optional sign, digits with at most one period and an optional exponent are read up
-// to the first character that cannot continue the number. No leading number reads as 0; a
+// as a period, then an optional sign, digits with at most one period and an optional exponent are
+// read up to the first character that cannot continue the number. No leading number reads as 0; a
 // magnitude too large for a double reads as an infinity of its sign, one too small as 0.
 double ToNumber(std::string_view text);
 

@@ -15,7 +15,7 @@ run=(
     build-essential cmake ninja-build ccache pkgconf
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev gettext qt6-translations-l10n
     po4a
-    fonts-urw-base35 fonts-liberation2 fontconfig
+    fonts-urw-base35 fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
 )
 package=(dpkg-dev lintian)
 test=(

@@ -6,6 +6,7 @@
 #include "commands/ControlTable.h"
 #include "commands/Lesson.h"
 #include "draw/GraphDrawing.h"
+#include "scene/Catalogue.h"
 #include "scene/Graphs.h"
 #include "scene/InstrumentText.h"
 #include "scene/Messages.h"
@@ -407,6 +408,12 @@ EMSCRIPTEN_KEEPALIVE const char* bowshot_steps(int format)
         return "";
     text = StepsText(latest ? *latest : none, format == 1 ? TableFormat::Csv : TableFormat::Tabs);
     return text.c_str();
+}
+
+// 1 when the language in force is written right to left: the page mirrors its form.
+EMSCRIPTEN_KEEPALIVE int bowshot_right_to_left()
+{
+    return WritesRightToLeft(CurrentLanguage()) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int bowshot_shot_count()

@@ -24,12 +24,30 @@ import sys
 PAGE_CHARACTERS = ''.join(chr(c) for c in range(0x20, 0x7F)) + '\u00a0\u00d7'
 
 FONTS = [
-    # family on the page, weight, Debian's file
-    ('Bowshot Bookman', 400, '/usr/share/fonts/opentype/urw-base35/URWBookman-Light.otf'),
-    ('Bowshot Bookman', 700, '/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf'),
-    ('Bowshot Sans', 400, '/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf'),
-    ('Bowshot Sans', 700, '/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf'),
+    # family on the page, weight, Debian's file, the font's number in a collection
+    ('Bowshot Bookman', 400, '/usr/share/fonts/opentype/urw-base35/URWBookman-Light.otf', 0),
+    ('Bowshot Bookman', 700, '/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf', 0),
+    ('Bowshot Sans', 400, '/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf', 0),
+    ('Bowshot Sans', 700, '/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf', 0),
+    # The letters the layout's fonts lack, for the Arabic and Chinese translations: Noto's
+    # (fonts-noto-core, fonts-noto-cjk); of the CJK collection, its Simplified Chinese face.
+    ('Bowshot Arabic', 400, '/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf', 0),
+    ('Bowshot Arabic', 700, '/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf', 0),
+    ('Bowshot CJK', 400, '/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc', 2),
+    ('Bowshot CJK', 700, '/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc', 2),
 ]
+# The faces that stand behind the layout's: they hold only what the layout's faces lack.
+FALLBACKS = ('Bowshot Arabic', 'Bowshot CJK')
+
+
+def layout_characters():
+    """The characters the layout's own faces (the first of FONTS, not the fallbacks) draw."""
+    from fontTools.ttLib import TTFont
+    drawn = set()
+    for family, _, path, number in FONTS:
+        if family not in FALLBACKS and os.path.exists(path):
+            drawn.update(chr(c) for c in TTFont(path, fontNumber=number).getBestCmap())
+    return drawn
 
 
 # A gettext file's line: a keyword and its first string, or a string that continues it.
@@ -117,7 +135,7 @@ def characters(folder):
     return ''.join(sorted(found))
 
 
-def subset(path, text):
+def subset(path, number, text):
     from fontTools import subset as fts
     from fontTools.ttLib import TTFont
 
@@ -128,7 +146,7 @@ def subset(path, text):
     options.notdef_outline = True
     options.drop_tables += ['FFTM']  # the font editor's timestamps
     # The source's own date, not the build's: the same fonts make the same page.
-    font = TTFont(path, recalcTimestamp=False)
+    font = TTFont(path, recalcTimestamp=False, fontNumber=number)
     subsetter = fts.Subsetter(options=options)
     subsetter.populate(text=text)
     subsetter.subset(font)
@@ -143,12 +161,16 @@ def font_faces(text):
     face is ready as soon as it is made, so the page is fitted in its own fonts the first time
     (a face from a style sheet's data URL would load only after the page's script has run)."""
     faces = []
-    for family, weight, path in FONTS:
+    lacking = ''.join(c for c in text if c not in layout_characters())
+    for family, weight, path, number in FONTS:
         if not os.path.exists(path):
             print(f'make_page.py: {path} is missing; the page falls back to the system fonts',
                   file=sys.stderr)
             continue
-        data = base64.b64encode(subset(path, text)).decode('ascii')
+        letters = lacking if family in FALLBACKS else text
+        if not letters:
+            continue  # no translation needs the face
+        data = base64.b64encode(subset(path, number, letters)).decode('ascii')
         faces.append('["%s", "%d", "%s"]' % (family, weight, data))
     return """(function () {
   const faces = [

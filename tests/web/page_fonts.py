@@ -3,7 +3,8 @@
 # Copyright (C) 2026 The bowshot developers
 """The page's fonts against the translations: every character a catalogue's texts write that
 the source font has (Debian's file, the one make_page.py subsets) must be in the cmap of the
-same face embedded in the built page, else the device's fonts would stand in for it. The
+same face embedded in the built page, else the device's fonts would stand in for it; and every
+character written must be drawn by one of the page's faces. The
 catalogues are read as msgfmt compiles them, not by make_page.py's own reader, so a
 fault in that reader shows here.
 
@@ -77,23 +78,39 @@ def main():
         written.update(''.join(msgfmt_texts(path, args.msgfmt)))
     embedded = faces(args.page)
     failures = []
-    for family, weight, source in make_page.FONTS:
+    for family, weight, source, number in make_page.FONTS:
         if not os.path.exists(source):
             print(f'{source} is missing: the page has no face for it, nothing to check')
             continue
+        have = TTFont(source, fontNumber=number).getBestCmap()
+        # A fallback face holds only what the layout's faces lack, and is left out when no
+        # translation needs it.
+        lacking = written - make_page.layout_characters() if family in make_page.FALLBACKS \
+            else written
+        wanted = sorted(c for c in lacking if ord(c) in have)
         face = embedded.get((family, weight))
         if face is None:
-            failures.append(f'{family} {weight}: not in the page')
+            if wanted:
+                failures.append(f'{family} {weight}: not in the page')
             continue
-        have = TTFont(source).getBestCmap()
-        kept = face.getBestCmap()
-        wanted = sorted(c for c in written if ord(c) in have)
+        kept = face.getBestCmap() or {}
         missing = [c for c in wanted if ord(c) not in kept]
         print(f'{family} {weight}: {len(wanted)} of the catalogues\' {len(written)} characters '
               f'in {os.path.basename(source)}, {len(missing)} missing from the page')
         if missing:
             failures.append(f'{family} {weight} lacks ' +
                             ' '.join(f'U+{ord(c):04X} {c!r}' for c in missing))
+    # Every character a catalogue writes has a face of the page that draws it: the layout's
+    # families first, then the Arabic and Chinese ones behind them. Blanks and line breaks
+    # need none.
+    drawn = set()
+    for face in embedded.values():
+        drawn.update(face.getBestCmap() or {})
+    nowhere = sorted(c for c in written if not c.isspace() and ord(c) not in drawn)
+    print(f'{len(written)} characters written, {len(nowhere)} in no face of the page')
+    if nowhere:
+        failures.append('no face of the page draws ' +
+                        ' '.join(f'U+{ord(c):04X} {c!r}' for c in nowhere[:40]))
     for failure in failures:
         print('FAIL: ' + failure)
     return 1 if failures else 0

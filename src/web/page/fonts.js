@@ -6,9 +6,9 @@
 // The layout's font families in the fonts the page carries; the core's canvas writes its
 // text in them too.
 const families = {
-  'Bookman Old Style': '"Bowshot Bookman", "URW Bookman", "Bookman Old Style", serif',
-  'Arial': '"Bowshot Sans", "Liberation Sans", Arial, sans-serif',
-  'MS Sans Serif': '"Bowshot Sans", "Liberation Sans", Arial, sans-serif',
+  'Bookman Old Style': '"Bowshot Bookman", "Bowshot Arabic", "Bowshot CJK", "URW Bookman", "Bookman Old Style", serif',
+  'Arial': '"Bowshot Sans", "Bowshot Arabic", "Bowshot CJK", "Liberation Sans", Arial, sans-serif',
+  'MS Sans Serif': '"Bowshot Sans", "Bowshot Arabic", "Bowshot CJK", "Liberation Sans", Arial, sans-serif',
 };
 
 function fontOf(row) {

@@ -75,6 +75,7 @@ function makeElement(row) {
       el.autocomplete = 'off';
       el.spellcheck = false;
       el.setAttribute('inputmode', 'decimal');
+      el.dir = 'ltr'; // a number, left to right in every language
       el.addEventListener('input', () => {
         // One decimal sign, the language's: the other one, typed or pasted, becomes it.
         const other = decimalSign === ',' ? '.' : ',';
@@ -116,11 +117,16 @@ function makeElement(row) {
   }
   el.id = row.name;
   if (row.red) el.classList.add('red');
+  // The read-outs' numbers read left to right; the message line on the canvas (which keeps
+  // left to right) runs in its sentence's own direction.
+  if (row.red && row.kind === 'label') el.dir = 'ltr';
+  if (row.name === 'Label9') el.dir = 'auto';
   return el;
 }
 
 function buildForm() {
   const form = $('Form1');
+  rightToLeft = document.documentElement.dir === 'rtl';
   for (const row of layout.controls) {
     const el = makeElement(row);
     if (!el) continue;
@@ -162,6 +168,7 @@ function buildForm() {
 const TouchPx = 44;
 const coarse = window.matchMedia('(pointer: coarse)');
 let stacked = false;
+let rightToLeft = false; // the form mirrored, for a language written right to left
 let stretch = 0; // CSS pixels the stacked band is taller than it needs, to fill the window
 // The places (twips) of the arrangement in use where they are not the control table's.
 let places = new Map();
@@ -373,7 +380,10 @@ function layOut() {
     const [left, top, w, h] = placeOf(row);
     applyFont(el, fontOf(row));
     if (row.kind !== 'canvasLabel') {
-      el.style.left = px(left) + 'px';
+      // Right to left, as far from the parent's right edge as designed from its left one; a
+      // label that its text widens grows to the left.
+      el.style.left = rightToLeft ? '' : px(left) + 'px';
+      el.style.right = rightToLeft ? px(left) + 'px' : '';
       el.style.top = px(top) + 'px';
     }
     if (row.kind === 'canvasLabel' || row.kind === 'label') {

@@ -6,6 +6,7 @@
 // The page's own texts, from the core's catalogue.
 function speak() {
   document.documentElement.lang = language;
+  document.documentElement.dir = core.ccall('bowshot_right_to_left', 'number', [], []) ? 'rtl' : 'ltr';
   document.title = text('page.title');
   $('MenuBarNav').setAttribute('aria-label', text('page.menu-bar'));
   $('Form2Title').textContent = text('problems.window-title');

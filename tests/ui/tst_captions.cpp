@@ -33,6 +33,7 @@ private slots:
         QTest::newRow("German, designed size") << QStringLiteral("de") << 1.0;
         QTest::newRow("French, designed size") << QStringLiteral("fr") << 1.0;
         QTest::newRow("Spanish, designed size") << QStringLiteral("es") << 1.0;
+        QTest::newRow("Polish, designed size") << QStringLiteral("pl") << 1.0;
         QTest::newRow("German, large") << QStringLiteral("de") << 2.5;
     }
 

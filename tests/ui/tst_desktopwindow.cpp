@@ -377,6 +377,7 @@ void TestDesktopWindow::guideInTheProgramsLanguage_data()
     QTest::newRow("German") << QStringLiteral("de") << true;
     QTest::newRow("French") << QStringLiteral("fr") << true;
     QTest::newRow("Spanish") << QStringLiteral("es") << true;
+    QTest::newRow("Polish") << QStringLiteral("pl") << true;
     QTest::newRow("a language the guide has no translation for") << QStringLiteral("qps") << false;
 }
 

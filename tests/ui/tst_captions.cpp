@@ -34,6 +34,8 @@ private slots:
         QTest::newRow("French, designed size") << QStringLiteral("fr") << 1.0;
         QTest::newRow("Spanish, designed size") << QStringLiteral("es") << 1.0;
         QTest::newRow("Polish, designed size") << QStringLiteral("pl") << 1.0;
+        QTest::newRow("Chinese, designed size") << QStringLiteral("zh_CN") << 1.0;
+        QTest::newRow("Chinese, small") << QStringLiteral("zh_CN") << 0.6;
         QTest::newRow("German, large") << QStringLiteral("de") << 2.5;
     }
 

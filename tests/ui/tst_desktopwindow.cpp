@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QShortcut>
 #include <QTableWidget>
@@ -378,6 +379,7 @@ void TestDesktopWindow::guideInTheProgramsLanguage_data()
     QTest::newRow("French") << QStringLiteral("fr") << true;
     QTest::newRow("Spanish") << QStringLiteral("es") << true;
     QTest::newRow("Polish") << QStringLiteral("pl") << true;
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN") << true;
     QTest::newRow("a language the guide has no translation for") << QStringLiteral("qps") << false;
 }
 
@@ -413,7 +415,12 @@ void TestDesktopWindow::guideInTheProgramsLanguage()
             Msg::InstrumentClearTrails, Msg::InstrumentGrid, Msg::InstrumentShots,
             Msg::InstrumentSavePicture, Msg::InstrumentCopyPicture, Msg::InstrumentSaveCsv,
             Msg::MenuHelp, Msg::MenuKeys, Msg::MenuGuide, Msg::MenuAbout }) {
-        const QString shown = Said(name).remove(QLatin1Char('&')).trimmed();
+        // As running text names it: without the '&', and without the letter in parentheses that
+        // Chinese captions carry for Alt ("问题(&P)").
+        const QString shown = Said(name)
+                                  .remove(QRegularExpression(QStringLiteral("\\(&\\w\\)\\s*$")))
+                                  .remove(QLatin1Char('&'))
+                                  .trimmed();
         QVERIFY2(text.contains(shown), qPrintable(shown));
     }
 }

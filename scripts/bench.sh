@@ -17,7 +17,7 @@
 #   - the Lab's answers found by trying (Possible Angles, Best Angle, a speed too slow) with air
 #     resistance on each world, each at most 200 ms;
 # Extra arguments go to every benchmark program (for instance --benchmark_repetitions=15).
-# It takes about 8 minutes on 2 cores.
+# It takes about 9 minutes on 2 cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -3,15 +3,22 @@
 // What the Lab's answers found by trying cost, next to their budget of 200 ms each: Possible
 // Angles at 30 m/s, Best Angle, and a speed too slow (a scan that finds nothing, then the best
 // angle's least speed to name), with air resistance on the start-up scene, on each world (the
-// Moon's slow flights take longest).
+// Moon's slow flights take longest). Ends with status 1 when one of them is over its budget.
 //   build-bench/bench/bench_lab
 
+#include "RatioReporter.h"
 #include "scene/Lab.h"
 #include "support/StartState.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 namespace {
+
+// Each figure is the median of these, taken in turns with the others.
+constexpr int Repetitions = 5;
 
 SceneState InTheAir(World world)
 {
@@ -47,8 +54,28 @@ void TooSlow(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(PossibleAnglesAt30)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BestAngle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(TooSlow)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PossibleAnglesAt30)
+    ->DenseRange(0, 3)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BestAngle)->DenseRange(0, 3)->Repetitions(Repetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(TooSlow)->DenseRange(0, 3)->Repetitions(Repetitions)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Each answer at most 200 ms, in microseconds.
+    constexpr double BudgetUs = 200000;
+    std::vector<Budget> budgets;
+    const char* const names[] { "Earth", "Moon", "Mars", "Jupiter" };
+    for (const World world : Worlds) {
+        const int i = static_cast<int>(world);
+        const std::string arg = "/" + std::to_string(i);
+        const std::string on = std::string(" (") + names[i] + ")";
+        budgets.push_back({ "Lab: Possible Angles at 30 m/s" + on, "PossibleAnglesAt30" + arg, "",
+            "time", BudgetUs });
+        budgets.push_back({ "Lab: Best Angle" + on, "BestAngle" + arg, "", "time", BudgetUs });
+        budgets.push_back(
+            { "Lab: too slow, least speed named" + on, "TooSlow" + arg, "", "time", BudgetUs });
+    }
+    return RunAgainstFloors(argc, argv, budgets);
+}

@@ -3,13 +3,15 @@
 // What a user feels of a flight, a drag and the status line: the main window on a real X
 // server, driven through its buttons and mouse events on its canvas, every picture handed to the
 // X server before the time stops. scripts/bench.sh runs it on a 3840 x 2160 Xvfb screen, the form
-// fitted to it (its canvas about 2200 x 1870 pixels). The flight step and the drag move are also
-// taken with the canvas's redraw cache off; the budget is a quarter of a flight step's own 15 ms.
+// fitted to it (its canvas about 2200 x 1870 pixels). The flight step is also taken with the
+// Lab's vectors on, and with them and air resistance; it and the drag move also with the
+// canvas's redraw cache off. The budget is a quarter of a flight step's own 15 ms.
 // Last, a paced flight must take the time its steps stand for, and the window left alone after a
 // flight and a drag must use under 1 % of a core.
 
 #include "DrivenWindow.h"
 #include "RatioReporter.h"
+#include "commands/MenuTable.h"
 #include "scene/SceneState.h"
 #include "scene/StatusText.h"
 
@@ -88,6 +90,18 @@ void FlightStepWithVectors(benchmark::State& state)
 {
     DrivenWindow w;
     w.form.Tools.Vectors->setChecked(true);
+    FlightSteps(state, w);
+}
+
+// The same with the Lab's Vectors and Air Resistance on, as the Lab's menu turns them on: the
+// drag's arrow among the vectors, and a flight bent by the air.
+void FlightStepWithVectorsInAir(benchmark::State& state)
+{
+    DrivenWindow w;
+    w.form.Tools.Vectors->setChecked(true);
+    w.form.Menus.Item(MenuItem::AirResistance)->trigger();
+    if (!w.form.S.Physics.AirResistance)
+        qFatal("Lab > Air Resistance did not turn the air on");
     FlightSteps(state, w);
 }
 
@@ -245,6 +259,11 @@ BENCHMARK(FlightStepWithVectors)
     ->Iterations(3)
     ->Repetitions(Repetitions)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlightStepWithVectorsInAir)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(Repetitions)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DragMove)
     ->ArgName("cache")
     ->Arg(1)
@@ -280,6 +299,8 @@ int main(int argc, char** argv)
             { "flight step, shown (4K)", "FlightStep/cache:1", "", "time", StepBudgetUs },
             { "flight step with the Lab's vectors, shown (4K)", "FlightStepWithVectors", "", "time",
                 StepBudgetUs },
+            { "flight step, vectors and air resistance (4K)", "FlightStepWithVectorsInAir", "",
+                "time", StepBudgetUs },
             { "drag move, shown (4K)", "DragMove/cache:1", "", "time", StepBudgetUs },
             { "first drag move after the grab (4K)", "FirstDragMove/cache:1", "", "time",
                 StepBudgetUs },

@@ -3,7 +3,8 @@
 // The web page's budgets in headless Chromium: its size, the load to the first drawn scene
 // against a floor page of the same size, a flight step and a drag move on a 4K screen (1920 x
 // 1080 CSS pixels at device scale 2, so 3840 x 2160 device pixels), a flight's wall time
-// against its physical time, and the work done while idle. Prints a table of the figures;
+// against its physical time (also with the CPU slowed 4 and 6 times, as on a cheap
+// Chromebook), and the work done while idle. Prints a table of the figures;
 // exits with status 1 when one is past its budget.
 //
 //   node bench/web-page.mjs path/to/bowshot.html [repetitions]
@@ -27,6 +28,8 @@ const budgets = {
   stepMs: StepMs / 4,
   moveMs: StepMs / 4,
   wallError: 0.01,
+  wallErrorSlowed4: 0.03,
+  wallErrorSlowed6: 0.05,
   idleScriptMs: 1,
 };
 
@@ -98,20 +101,32 @@ async function timeCalls(page, name, filter) {
   }, name, filter);
 }
 
-async function flight(browser) {
+// A default flight, with the CPU slowed throttle times (the DevTools protocol's emulation of a
+// slower device, from the click on RESET on): its wall time, its physical time, each wake-up's
+// call into the module, the longest gap between two animation frames while it flew, and the
+// work done while idle after it.
+async function flight(browser, throttle = 1) {
   const page = await openPage(browser, file, { width: 1920, height: 1080, scale: 2 });
   await timeCalls(page, '_bowshot_wake');
   await page.evaluate(() => {
     const status = document.getElementById('StatusLine');
     window.bowshotLanded = null;
+    window.bowshotFrames = [];
     new MutationObserver(() => {
       if (/^(Missed|Hit)/.test(status.textContent) && window.bowshotLanded === null)
         window.bowshotLanded = performance.now();
     }).observe(status, { childList: true, characterData: true, subtree: true });
+    const frame = (at) => {
+      window.bowshotFrames.push(at);
+      if (window.bowshotLanded === null) requestAnimationFrame(frame);
+    };
     document.getElementById('Command2').addEventListener('click', () => {
       window.bowshotShot = performance.now();
+      requestAnimationFrame(frame);
     }, { capture: true });
   });
+  const session = await page.createCDPSession();
+  if (throttle !== 1) await session.send('Emulation.setCPUThrottlingRate', { rate: throttle });
   await page.click('#Command1');
   await page.click('#Command4');
   await page.click('#Command2');
@@ -120,13 +135,15 @@ async function flight(browser) {
     steps: window.bowshotTimes._bowshot_wake,
     wall: (window.bowshotLanded - window.bowshotShot) / 1000,
     sentence: document.getElementById('StatusLine').textContent,
+    longestFrame: Math.max(...window.bowshotFrames.slice(1).map((at, i) => at - window.bowshotFrames[i])),
   }));
+  if (throttle !== 1) await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   // The flight ends with its last step, which stands for one step's time after the one drawn
   // at the start: the physical time is the sentence's, less that first step.
   const physical = Number(r.sentence.match(/after ([0-9.]+) s/)[1]);
   const idle = await idleWork(page);
   await page.close();
-  return { steps: r.steps, wall: r.wall, physical, idle };
+  return { steps: r.steps, wall: r.wall, physical, idle, longestFrame: r.longestFrame };
 }
 
 async function drag(browser) {
@@ -198,6 +215,16 @@ row('drag move, 3840x2160 device pixels', `${median(moves).toFixed(2)} ms (90%: 
 const errors = flights.map((f) => f.wall / f.physical - 1);
 row('flight wall time against physical time (each flight)', `${(median(errors) * 100).toFixed(2)} % (${flights.map((f) => `${f.wall.toFixed(3)} s / ${f.physical} s`).join(', ')})`,
   '-', '1 %', Math.abs(median(errors)) <= budgets.wallError);
+// On a slower device, as the DevTools protocol emulates one: the flight still ends at its
+// physical time, every step that fell behind taken on the next wake-up.
+for (const [throttle, budget] of [[4, budgets.wallErrorSlowed4], [6, budgets.wallErrorSlowed6]]) {
+  const slowed = [];
+  for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) slowed.push(await flight(browser, throttle));
+  const e = median(slowed.map((f) => f.wall / f.physical - 1));
+  row(`flight wall time against physical time, CPU slowed ${throttle}x (each flight; longest frame)`,
+    `${(e * 100).toFixed(2)} % (${slowed.map((f) => `${f.wall.toFixed(3)} s; ${f.longestFrame.toFixed(0)} ms`).join(', ')})`,
+    '-', `${budget * 100} %`, Math.abs(e) <= budget);
+}
 const idle = flights.map((f) => f.idle);
 const idleScript = Math.max(...idle.map((w) => w.scriptMs));
 row('script time over 3 s idle after a flight', `${idleScript.toFixed(2)} ms (tasks ${Math.max(...idle.map((w) => w.taskMs)).toFixed(2)} ms)`,

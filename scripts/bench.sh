@@ -7,14 +7,17 @@
 #   - the redraw of the scene, a flight and a drag on the offscreen platform, shown next to a
 #     copy of a picture of the canvas's size (no budget: no frame a user sees);
 #   - what a user on a 4K screen feels (a private 3840 x 2160 Xvfb, the form fitted): a flight
-#     step, a drag move, the first drag move after the target is grabbed, a new sentence on the
-#     status line and the last frame of a flight, each at most a quarter of the 15 ms step; a
-#     paced flight on time; the program left alone using no CPU;
+#     step (also with the Lab's vectors, and with them and air resistance), a drag move, the
+#     first drag move after the target is grabbed, a new sentence on the status line and the
+#     last frame of a flight, each at most a quarter of the 15 ms step; a paced flight on time;
+#     the program left alone using no CPU;
 #   - start-up from process spawn to the first frame on the X server, fitted and at --zoom 1,
 #     and peak memory, against a frameless full-screen floor started in turn with it, on
-#     private Xvfb screens of 1920 x 1080 and 3840 x 2160.
+#     private Xvfb screens of 1920 x 1080 and 3840 x 2160;
+#   - the Lab's answers found by trying (Possible Angles, Best Angle, a speed too slow) with air
+#     resistance on each world, each at most 200 ms;
 # Extra arguments go to every benchmark program (for instance --benchmark_repetitions=15).
-# It takes about 8 minutes on 2 cores.
+# It takes about 9 minutes on 2 cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +28,8 @@ fi
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBOWSHOT_BENCH=ON >/dev/null
-cmake --build build-bench -j2 --target bench_redraw bench_window bench_instrument bowshot bench_startup
+cmake --build build-bench -j2 --target bench_redraw bench_window bench_instrument bench_lab bowshot \
+    bench_startup
 
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores;" \
     "Qt $(pkg-config --modversion Qt6Core); $(date -u '+%Y-%m-%d %H:%M UTC');" \
@@ -102,6 +106,8 @@ done
 # Further benchmarks go here, each one run as `command || status=1`.
 heading "Kept trails, the dot read-out and the shot table"
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_instrument "$@" || status=1
+heading "The Lab's answers found by trying, air resistance on"
+build-bench/bench/bench_lab "$@" || status=1
 heading "The web page in headless Chromium"
 scripts/bench-web.sh || status=1
 

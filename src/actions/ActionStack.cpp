@@ -38,7 +38,13 @@ ActionStack::Wait ActionStack::WaitMs(std::int16_t ms)
 {
     Wait wait(*this, Waiting::Ms);
     wait.ms_ = ms;
-    wait.moment_ = Now() + Tick * (std::max<std::int16_t>(ms, 0) / Tick.count() + 1);
+    const TimePoint now = Now();
+    TimePoint from = now;
+    if (running_ < entries_.size()) {
+        if (const std::optional<TimePoint> grid = entries_[running_].Grid)
+            from = std::max(*grid, now - CatchUpLimit);
+    }
+    wait.moment_ = from + Tick * (std::max<std::int16_t>(ms, 0) / Tick.count() + 1);
     return wait;
 }
 
@@ -47,6 +53,12 @@ ActionStack::Wait ActionStack::WaitUntil(TimePoint moment)
     Wait wait(*this, Waiting::Moment);
     wait.moment_ = moment;
     return wait;
+}
+
+void ActionStack::DoneAt(TimePoint moment)
+{
+    if (running_ < entries_.size())
+        entries_[running_].Grid = moment;
 }
 
 ActionStack::Wait ActionStack::WaitFor(std::function<bool()> ready)
@@ -58,6 +70,8 @@ ActionStack::Wait ActionStack::WaitFor(std::function<bool()> ready)
 
 void ActionStack::Start(Task<void> action, int kind)
 {
+    if (!entries_.empty())
+        entries_.back().Covered = true;
     entries_.emplace_back(std::move(action), kind);
     deepest_ = std::max(deepest_, entries_.size());
     RunTop();
@@ -154,6 +168,9 @@ bool ActionStack::RunTop()
     // Asked again while it runs (from inside one of its own steps): it goes on where it is.
     if (!next)
         return false;
+    const bool timed = top.What == Waiting::Ms || top.What == Waiting::Moment;
+    top.Grid = timed && !top.Covered && !top.CutShort ? std::optional(top.Moment) : std::nullopt;
+    top.Covered = false;
     top.What = Waiting::Nothing;
     top.Ready = nullptr;
     task_detail::RunHandingOver(next);

@@ -59,12 +59,21 @@ public:
         std::function<bool()> ready_;
     };
 
-    // A pause counted in 10 ms ticks from now: it ends at the first tick after which more than
-    // ms milliseconds have been counted (WaitMs(20) at the third tick, WaitMs(0) at the first).
+    // A pause counted in 10 ms ticks: it ends at the first tick after which more than ms
+    // milliseconds have been counted (WaitMs(20) at the third tick, WaitMs(0) at the first).
+    // The ticks are counted from the moment the action's timed wait before it was due, when the
+    // action went on straight from that wait, so that late wake-ups do not add up and the
+    // action keeps to the time it started on; else (its first wait, a wait for a command, or
+    // one it was held in while another action ran above it) they are counted from now. A
+    // pause that is due already on that count lets the action go on at the next turn of the
+    // event loop; never more than CatchUpLimit of lost time is made up.
     Wait WaitMs(std::int16_t ms);
     // Until the moment given; a moment that has passed lets the action go on at the next
     // turn of the event loop.
     Wait WaitUntil(TimePoint moment);
+    // The running action has done what was due at moment, behind the wait it went on from (a
+    // flight that took several steps on one wake-up): its next WaitMs counts from there.
+    void DoneAt(TimePoint moment);
     // Until ready() holds: asked whenever the stack is poked after a command, with no timer
     // running meanwhile. When it holds already, the action goes on without stopping.
     Wait WaitFor(std::function<bool()> ready);
@@ -103,6 +112,15 @@ public:
         return std::max(std::chrono::ceil<std::chrono::milliseconds>(moment - Now()),
             std::chrono::milliseconds(0));
     }
+    // How far behind the wall clock an action's timed waits, and a flight's steps, may fall
+    // before the time lost beyond it is given up. A wake-up that comes later than this is no
+    // slow device (the slowest the page runs on wakes every 100 to 300 ms) but a stall: the
+    // machine slept, a debugger held it, a browser put the page aside. Making all of it up
+    // would run a flight to its end, or a demonstration through its dots, in one frame, and
+    // take the steps of a minute in one go while no command is taken. One second of a flight
+    // is 67 steps at real time, well under a millisecond of work.
+    static constexpr std::chrono::milliseconds CatchUpLimit { 1000 };
+
     // Replaces the clock (a test's, or an accelerated one).
     void SetClock(std::function<TimePoint()> clock) { clock_ = std::move(clock); }
 
@@ -128,6 +146,11 @@ private:
         std::function<bool()> Ready;
         bool CutShort = false;
         std::uint64_t Serial = 0;
+        // The moment its last timed wait was due, while it goes on straight from it; WaitMs
+        // counts from there.
+        std::optional<TimePoint> Grid;
+        // Another action was started above it: its next wait counts from when it goes on.
+        bool Covered = false;
     };
 
     bool Due(const Entry& e) const;

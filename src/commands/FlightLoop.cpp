@@ -105,16 +105,30 @@ Task<void> FlyShot(SceneState& s, MainView& v)
             launch.Restore(s);
             co_return;
         }
-        // The steps keep to a grid of their time from the start (or from the end of a pause),
-        // so the late wake-ups of a timer do not add up; a step that fell behind is followed
-        // at once.
+        // The steps keep to a grid of their time from the start (or from the end of a pause,
+        // which is not made up), so that the flight ends at its physical time however late
+        // the wake-ups come: every step due by now is taken, its dot laid on the trail and
+        // noted by the instrument in order, and the picture shows the latest. A paused flight
+        // takes one step at a time. The steps take the pace in force when they are taken, so
+        // switching it moves the grid on from there without a jump.
         const double slowness = pace.Slow ? SlowMotion : 1;
-        const std::chrono::duration<double> shown(s.TimeStep * SecondsPerTimeUnit * slowness);
+        const auto shown = std::chrono::duration_cast<ActionStack::Clock::duration>(
+            std::chrono::duration<double>(s.TimeStep * SecondsPerTimeUnit * slowness));
         const auto now = actions.Now();
-        next = std::max((*paused ? now : next)
-                + std::chrono::duration_cast<ActionStack::Clock::duration>(shown),
-            now);
-        state = AdvanceFlight(s, progress);
+        if (*paused)
+            next = now;
+        next = std::max(next, now - ActionStack::CatchUpLimit);
+        for (;;) {
+            state = AdvanceFlight(s, progress);
+            next += shown;
+            if (state != FlightState::Flying || next > now || pace.Paused)
+                break;
+            // A step that is not shown: the next one redraws the scene over it, with the
+            // whole trail so far.
+            NoteStep(s.Measure, s, progress.TrailCount);
+        }
+        // A celebration keeps to the time of the step that hit.
+        actions.DoneAt(next - shown);
         RedrawScene(s, v);
         v.SetReadout(Readout::Label2, FlyingHeadReadout(s));
         DrawTrail(v.Picture(), s, progress.TrailCount);

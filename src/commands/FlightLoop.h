@@ -10,7 +10,9 @@
 // trail dots, until the arrow hits (then the archer celebrates), falls below the ground line
 // or leaves the field. Between steps it waits on the window's actions, so commands run
 // meanwhile and act on the same state (a dragged target is the one the hit test sees). Each
-// step stands for the physical time it simulates, counted from the start of the step before.
+// step stands for the physical time it simulates, on a grid counted from the flight's start
+// (or from the end of a pause): a wake-up that comes late takes every step that is due, and
+// the picture shows the latest, so the flight lands at its physical time on a slow device too.
 Task<void> Fly(SceneState& s, MainView& v);
 
 // A new aim ends the running flight (and its celebration) before it acts: nothing more is

@@ -31,7 +31,9 @@ inline TwipRect DesignedCanvas()
 // step onFlightStep runs, where a timed wait begins onWait, and as long as a paused flight waits
 // for a command onEvents: there a test sends what a pupil sends meanwhile, and it is taken
 // between the steps of the action, never inside one. Without autoRun the test moves the clock
-// itself with RunUntil and RunFor.
+// itself with RunUntil and RunFor. With lateBy set the clock moves in jumps of that length, as
+// on a slow device: each wake-up comes at the first jump at or after the moment it was armed
+// for.
 //
 // Display is RecordingDisplay or a display derived from it.
 template <typename Display> class BasicLessonDriver {
@@ -53,6 +55,7 @@ public:
     Lesson lesson { display };
     TimePoint now {}; // the lesson's clock
     bool autoRun = true;
+    ActionStack::Clock::duration lateBy {};
     int flightSteps = 0; // every wait of a flight for its next step so far
     std::vector<std::int16_t> waits; // every timed wait begun, in milliseconds
     std::function<void()> onFlightStep;
@@ -117,7 +120,7 @@ public:
                 break;
             if (until && *wake > *until)
                 break;
-            now = std::max(now, *wake);
+            WakeAt(*wake);
             lesson.Handle(LessonEvent::Of(LessonEvent::Kind::WakeUp));
         }
         if (until)
@@ -131,6 +134,17 @@ public:
     }
 
 private:
+    void WakeAt(TimePoint wake)
+    {
+        if (wake <= now)
+            return;
+        if (lateBy <= ActionStack::Clock::duration::zero()) {
+            now = wake;
+            return;
+        }
+        const auto jumps = (wake - now + lateBy - ActionStack::Clock::duration(1)) / lateBy;
+        now += jumps * lateBy;
+    }
     void Began(ActionStack::Waiting what, std::int16_t ms)
     {
         if (what == ActionStack::Waiting::Ms) {

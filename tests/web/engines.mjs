@@ -88,11 +88,7 @@ export async function launchFirefox() {
 // ---- WebKitGTK over WebDriver ---------------------------------------------------------------
 
 // The WebDriver key codes of the keys the checks press.
-const KeyCodes = {
-  Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
-  Escape: '\uE00C', Space: ' ', End: '\uE010', Home: '\uE011', ArrowDown: '\uE015',
-  Backspace: '\uE003',
-};
+const KeyCodes = { Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Space: ' ', End: '\uE010', Home: '\uE011' };
 const keyCode = (name) => KeyCodes[name] ?? name;
 
 async function freePort() {
@@ -126,10 +122,15 @@ export async function launchWebKit() {
     env: { ...process.env, DISPLAY: display, LANG: 'en_US.UTF-8', LANGUAGE: 'en_US', XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile },
     stdio: 'ignore',
   });
-  const stop = () => {
+  // The driver, then the screen, ended and waited for; the browser's caches go with them.
+  const ended = (child) => (child.exitCode !== null || child.signalCode !== null
+    ? Promise.resolve() : new Promise((resolve) => child.once('exit', resolve)));
+  const stop = async () => {
     driver.kill();
+    await ended(driver);
     xvfb.kill();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await ended(xvfb);
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   };
   const base = `http://127.0.0.1:${port}`;
   const send = async (method, where, body) => {
@@ -156,7 +157,7 @@ export async function launchWebKit() {
       break;
     } catch (error) {
       if (tries >= 50 || !/fetch failed|ECONNREFUSED/.test(String(error.cause ?? error))) {
-        stop();
+        await stop();
         throw error;
       }
       await new Promise((r) => setTimeout(r, 100));
@@ -213,7 +214,7 @@ export async function launchWebKit() {
     },
     async close() {
       await send('DELETE', at).catch(() => {});
-      stop();
+      await stop();
     },
   };
 }

@@ -110,7 +110,8 @@ for (const { engine, launch } of engines) {
       await browser?.close();
     });
 
-    test('the start scene, RESET focused', async () => {
+    test('the start scene, RESET focused', async (t) => {
+      t.diagnostic(`${browser.name} ${browser.version}`);
       assert.equal(await text(tab, 'StatusLine'), 'Press RESET to begin.');
       assert.equal(await text(tab, 'Label2'), '11.05   11.25');
       assert.equal(await focused(tab), 'Command1');
@@ -176,6 +177,13 @@ for (const { engine, launch } of engines) {
       await tab.drag(from, to, 8);
       assert.ok(await tab.run(() => document.getElementById('Label8').getClientRects().length > 0),
         'the read-out beside the dragged target');
+      // The target follows the mouse while it is held.
+      let under = [];
+      for (const end = Date.now() + 2000; Date.now() < end; await new Promise((r) => setTimeout(r, 50))) {
+        under = await colourAt(tab, 40, 30);
+        if (under.join() === '255,0,0') break;
+      }
+      assert.deepEqual(under, [255, 0, 0], 'the target under the held mouse');
       await tab.release();
       await waitText(tab, 'StatusLine', /^The target has moved/, 2000);
       const [x, y] = metres(await text(tab, 'Label4'));

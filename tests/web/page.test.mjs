@@ -899,9 +899,10 @@ describe('readable and reachable', () => {
   }
 });
 
-// Every rule of axe-core, not only the three above: the start and each window of the page open
-// in turn, on a laptop and on a tablet held upright. Findings of minor or moderate impact are
-// left to judgement; a serious or critical one fails.
+// Every rule axe-core runs by default, not only the three above (off by default are only its
+// experimental rules and the 7:1 contrast of level AAA): the start and each window of the page
+// open in turn, on a laptop and on a tablet held upright. Findings of minor or moderate impact
+// are left to judgement; a serious or critical one fails.
 describe('axe-core on every window', () => {
   const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
   async function findings(page, where) {

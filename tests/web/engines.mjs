@@ -3,8 +3,8 @@
 // The page in the browsers other than Chromium, behind one small interface: Firefox ESR driven
 // by puppeteer-core over WebDriver BiDi, and WebKitGTK's MiniBrowser driven over plain
 // WebDriver (HTTP) through WebKitWebDriver, on a private Xvfb screen. Each gives a tab that runs
-// a function in the page, clicks an element by its id, presses keys and drags the mouse, as a
-// person would: the input goes through the browser's own event path, not through the page's
+// a function or a script in the page, clicks an element by its id, presses keys and drags the
+// mouse, as a person would: the input goes through the browser's own event path, not through the page's
 // handlers called from a script.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -59,6 +59,7 @@ export async function launchFirefox() {
       await page.waitForSelector('body[data-ready="true"]');
       return {
         run: (fn, ...args) => page.evaluate(fn, ...args),
+        addScript: (source) => page.evaluate(source),
         click: (id) => page.click(`[id="${id}"]`),
         async keys(...names) {
           for (const name of names) {
@@ -121,12 +122,17 @@ export async function launchWebKit() {
   const driver = spawn(webkitDriverPath, [`--port=${port}`], {
     env: { ...process.env, DISPLAY: display, LANG: 'en_US.UTF-8', LANGUAGE: 'en_US', XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile },
     stdio: 'ignore',
+    // A process group of its own, with the browser and its helper processes that it starts.
+    detached: true,
   });
-  // The driver, then the screen, ended and waited for; the browser's caches go with them.
+  // The driver with the browser, then the screen, ended and waited for; the browser's caches
+  // go with them.
   const ended = (child) => (child.exitCode !== null || child.signalCode !== null
     ? Promise.resolve() : new Promise((resolve) => child.once('exit', resolve)));
   const stop = async () => {
-    driver.kill();
+    try {
+      process.kill(-driver.pid, 'SIGTERM');
+    } catch { /* the group has ended */ }
     await ended(driver);
     xvfb.kill();
     await ended(xvfb);
@@ -186,6 +192,7 @@ export async function launchWebKit() {
       }
       return {
         run,
+        addScript: (source) => send('POST', `${at}/execute/sync`, { script: `${source};\nreturn null;`, args: [] }),
         async click(id) {
           const element = await send('POST', `${at}/element`, { using: 'css selector', value: `[id="${id}"]` });
           await send('POST', `${at}/element/${Object.values(element)[0]}/click`, {});

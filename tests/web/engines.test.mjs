@@ -2,13 +2,15 @@
 // Copyright (C) 2026 The bowshot developers
 // The page's lesson in Firefox ESR and in WebKitGTK, as page.test.mjs checks it in Chromium: the
 // default shot's sentence, a hit, the View menu's kept trails and grid, a drag of the target,
-// the keyboard alone, and German with its decimal comma. The checks of one engine share one
+// the keyboard alone, German with its decimal comma, and axe-core's audit of the start. The checks of one engine share one
 // page load in English and one in German, in the order a lesson goes.
 //
 //   BOWSHOT_PAGE=path/to/bowshot.html node --test engines.test.mjs
 // An engine whose browser is missing is skipped, and says what is missing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import { launchFirefox, launchWebKit, missing } from './engines.mjs';
 
 const file = process.env.BOWSHOT_PAGE;
@@ -92,6 +94,8 @@ const changedPixels = (tab) => tab.run(() => {
 
 const metres = (readout) => readout.trim().split(/\s+/).map(Number);
 
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
 const engines = [
   { engine: 'firefox', launch: launchFirefox },
   { engine: 'webkit', launch: launchWebKit },
@@ -117,6 +121,17 @@ for (const { engine, launch } of engines) {
       assert.equal(await focused(tab), 'Command1');
       assert.deepEqual(await colourAt(tab, 60, 22), [255, 0, 0], 'the target');
       assert.deepEqual(await colourAt(tab, 80, 5), [0, 255, 155], 'the meadow');
+    });
+
+    // axe-core's rules as page.test.mjs runs them, on this engine's layout and fonts.
+    test('axe-core finds nothing serious or critical at start', async () => {
+      await tab.addScript(axeSource);
+      const found = await tab.run(async () => {
+        const result = await window.axe.run(document);
+        return result.violations.filter((rule) => ['serious', 'critical'].includes(rule.impact))
+          .flatMap((rule) => rule.nodes.map((n) => `${rule.impact} ${rule.id} ${n.target.join(' ')}`));
+      });
+      assert.deepEqual(found, []);
     });
 
     test('by the keyboard alone: Enter on RESET, Tab through the fields to ADJUST, Space on SHOOT, the default shot\'s sentence', async () => {

@@ -5,8 +5,9 @@
 #   --run      building and running the program (scripts/run.sh)
 #   --package  the above, and making and checking the .deb (scripts/package.sh)
 #   --test     the above, and the test suite (with the core compiled to WebAssembly and run
-#              under Node, and the web page with its subset fonts in headless Chromium), the
-#              format check and the benchmarks
+#              under Node, and the web page with its subset fonts in headless Chromium, and its
+#              lesson in Firefox ESR and in WebKitGTK through WebKitWebDriver), the format
+#              check and the benchmarks
 # Without an argument: everything (--test). Does nothing, and needs no root, when the packages
 # are present; else installs them as root or through sudo, and says so when neither is there.
 set -euo pipefail
@@ -27,6 +28,7 @@ test=(
     desktop-file-utils appstream
     emscripten nodejs
     chromium python3-fonttools python3-brotli python3-markdown
+    firefox-esr webkit2gtk-driver
 )
 
 case "${1:---test}" in

@@ -899,6 +899,92 @@ describe('readable and reachable', () => {
   }
 });
 
+// Every rule axe-core runs by default, not only the three above (off by default are only its
+// experimental rules and the 7:1 contrast of level AAA): the start and each window of the page
+// open in turn, on a laptop and on a tablet held upright. Findings of minor or moderate impact
+// are left to judgement; a serious or critical one fails.
+describe('axe-core on every window', () => {
+  const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  async function findings(page, where) {
+    if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+    return page.evaluate(async (where) => {
+      const result = await window.axe.run(document);
+      return result.violations.filter((rule) => ['serious', 'critical'].includes(rule.impact))
+        .flatMap((rule) => rule.nodes.map((n) => `${where}: ${rule.impact} ${rule.id} ${n.target.join(' ')}`));
+    }, where);
+  }
+  // The windows by the menus that open them.
+  const windows = [
+    { menu: ['Problem'], dialog: 'Form2' },
+    { menu: ['View', 'Shots'], dialog: 'ShotsWindow' },
+    { menu: ['Lab', 'Graphs'], dialog: 'GraphsWindow' },
+    { menu: ['Help', 'Keys'], dialog: 'KeysWindow' },
+    { menu: ['Help', 'Guide'], dialog: 'GuideWindow' },
+    { menu: ['Help', 'About'], dialog: 'AboutWindow' },
+  ];
+  for (const [width, height] of [[1024, 768], [768, 1024]]) {
+    test(`${width}x${height}: at start, with each window open and with a worked solution's message box`, async () => {
+      const page = await openPage(browser, file, { width, height });
+      const found = await findings(page, 'start');
+      for (const { menu, dialog } of windows) {
+        for (const id of menu) await press(page, id);
+        await page.waitForSelector(`#${dialog}[open]`, { timeout: 2000 });
+        found.push(...await findings(page, dialog));
+        await page.keyboard.press('Escape');
+        await page.waitForSelector(`#${dialog}:not([open])`, { timeout: 2000 });
+      }
+      // Too slow for any angle: the hint of Solutions > Angle.
+      await aim(page, '45', '20');
+      await press(page, 'Solution');
+      await press(page, 'Geometry');
+      await press(page, 'Solution');
+      await press(page, 'Angle');
+      await page.waitForSelector('#MessageBox[open]', { timeout: 2000 });
+      found.push(...await findings(page, 'MessageBox'));
+      assert.deepEqual(found, []);
+      await page.close();
+    });
+  }
+
+  // What scrolls is reached by the keys, so that the keys can scroll it: the problem statements
+  // take the focus, the guide's examples of commands (the first wider than the window) are
+  // stops of Tab after the guide's text, each named.
+  test('the problem statements and the guide\'s examples are stops of Tab, named', async () => {
+    const page = await openPage(browser, file, { width: 768, height: 1024 });
+    await press(page, 'Problem');
+    await page.waitForSelector('#Form2[open]', { timeout: 2000 });
+    assert.equal(await focused(page), 'Form2Text');
+    assert.equal(await page.$eval('#Form2Text', (e) => document.getElementById(e.getAttribute('aria-labelledby')).textContent),
+      await text(page, 'Form2Title'));
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'Form2Close');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'Form2Text', 'Tab goes round the window');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#Form2:not([open])', { timeout: 2000 });
+
+    await press(page, 'Help');
+    await press(page, 'Guide');
+    await page.waitForSelector('#GuideWindow[open]', { timeout: 2000 });
+    const examples = await page.$$eval('#GuideText pre', (pres) => pres.map((e) => ({
+      wider: e.scrollWidth > e.clientWidth,
+      name: document.getElementById(e.getAttribute('aria-labelledby'))?.textContent ?? '',
+    })));
+    assert.ok(examples.length >= 2 && examples[0].wider, JSON.stringify(examples));
+    for (const { name } of examples) assert.match(name, /\S/, 'an example without a name');
+    assert.equal(await focused(page), 'GuideText');
+    const reached = [];
+    for (let i = 0; i < examples.length; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await page.evaluate(() => document.activeElement.tagName));
+    }
+    assert.deepEqual(reached, examples.map(() => 'PRE'), 'Tab from the guide\'s text goes through its examples');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'GuideClose', 'and round to the close button');
+    await page.close();
+  });
+});
+
 describe('languages', () => {
   test('?lang=de: German captions, menus and sentences, every number with a comma', async () => {
     const page = await openPage(browser, file, { query: '?lang=de' });

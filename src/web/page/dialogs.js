@@ -39,9 +39,8 @@ function wireWindow(dialog, closeButton) {
       event.stopPropagation();
       close();
     } else if (event.key === 'Tab') {
-      // The window itself is a stop when it takes the focus (to scroll its text by keys).
-      const stops = [...(dialog.hasAttribute('tabindex') ? [dialog] : []),
-        ...dialog.querySelectorAll('button, [tabindex]')]
+      // The buttons, and the texts that scroll, in the order they stand.
+      const stops = [...dialog.querySelectorAll('button, [tabindex]')]
         .filter((e) => !e.disabled && e.getClientRects().length > 0);
       if (stops.length === 0) return;
       const at = stops.indexOf(document.activeElement);
@@ -86,7 +85,8 @@ function showProblems() {
     form2.show();
     placeProblems(form2);
   }
-  showWindow(form2);
+  // The text takes the focus, so that the keys scroll it where it is longer than the window.
+  showWindow(form2, $('Form2Text'));
 }
 
 // Over the canvas, below the message line and right of the canvas's left edge, on the side
@@ -148,6 +148,15 @@ function buildHelp() {
   if (guide) {
     $('GuideText').lang = guide.lang;
     $('GuideText').append(guide.content.cloneNode(true));
+  }
+  // An example of commands or settings scrolls sideways where its lines are longer than the
+  // window: it is a stop of the keys of its own, named by the sentence that leads to it.
+  for (const [i, example] of [...$('GuideText').querySelectorAll('pre')].entries()) {
+    example.tabIndex = 0;
+    example.setAttribute('role', 'region');
+    const lead = example.previousElementSibling;
+    if (lead && !lead.id) lead.id = `GuideLead${i}`;
+    example.setAttribute('aria-labelledby', lead ? lead.id : 'GuideTitle');
   }
   wireWindow($('GuideWindow'), $('GuideClose'));
 }

@@ -1250,8 +1250,8 @@ describe('the picture\'s pixels while frames come late', () => {
     assert.equal(sharp.width, at(2));
 
     assert.equal(await frames(page, 16, 30), at(2), 'frames in time keep the device\'s pixels');
-    assert.equal(await frames(page, 40, 3), at(1.5), 'three late frames: a step down');
-    assert.equal(await frames(page, 40, 3), at(1), 'three more: one pixel per CSS pixel');
+    assert.equal(await frames(page, 40, 2), at(2), 'two late frames are borne');
+    assert.equal(await frames(page, 40, 1), at(1), 'a third: one pixel per CSS pixel');
     assert.equal(await frames(page, 40, 20), at(1), 'never fewer');
 
     // Each pixel of the lowered picture against the sharp one's at the same place: the same
@@ -1272,7 +1272,7 @@ describe('the picture\'s pixels while frames come late', () => {
 
     // A shot at the lowered pixels: what the canvas lays down from its kept copy is what
     // painting every call anew gives at that ratio; once the lesson stands, the device's pixels.
-    assert.equal(await frames(page, 40, 6), at(1));
+    assert.equal(await frames(page, 40, 3), at(1));
     await press(page, 'Command1');
     await press(page, 'Command4');
     await waitText(page, 'StatusLine', /^Press SHOOT to fire/);

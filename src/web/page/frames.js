@@ -4,15 +4,16 @@
 // whole canvas to its compositor, at the device's pixel ratio 4 megapixels on a 4K screen: a
 // slow device cannot do that every 16 ms. While the core's timer runs (a flight, the
 // celebration, a demonstration's waits) the frames are watched; when they come late the
-// picture's pixel ratio drops a step toward one pixel per CSS pixel, as games scale their
-// resolution, and it climbs a step again once the frames have kept up for a while. The
-// canvas keeps its CSS size, so the picture only looks softer on a dense screen. Once the
-// lesson stands still the picture gets the device's pixels back; the next movement starts at
-// the ratio the last one ended at.
+// picture's pixel ratio drops to one pixel per CSS pixel, as games scale their resolution (at
+// once, not step by step: every change paints the whole picture again, a costly frame of its
+// own), and it climbs a step back toward the device's each time the frames have kept up for a
+// while. The canvas keeps its CSS size, so the picture only looks softer on a dense screen.
+// Once the lesson stands still the picture gets the device's pixels back; the next movement
+// starts at the ratio the last one ended at.
 
 // A frame this much later than the one before it is late (1.5 frames at 60 Hz).
 const LateFrameMs = 25;
-// Among the last FrameWindow frames, this many late ones lower the ratio a step.
+// Among the last FrameWindow frames, this many late ones lower the ratio to the fewest pixels.
 const FrameWindow = 8;
 const LateFrames = 3;
 // Frames in time (at most one late among them) at a lowered ratio before trying a step up;
@@ -21,7 +22,7 @@ const KeepUpFrames = 60;
 const MostKeepUpFrames = 480;
 // Still this long after the last wake-up, the lesson stands: the device's pixels come back.
 const StillMs = 400;
-// Each step lowers the ratio by this much (at 2: 1.5, then 1), never below 1.
+// The steps climbed from one pixel per CSS pixel are this far apart (at 2: 1, 1.5, 2).
 const RatioStep = 0.5;
 
 const frames = {
@@ -106,9 +107,10 @@ function frameAt(now) {
     frames.lateKept += late;
     if (frames.lateKept > 1) frames.kept = frames.lateKept = 0;
     if (frames.recent.filter((l) => l).length >= LateFrames) {
-      // Down a step; a step up that came straight down again waits longer next time.
+      // Down to the fewest pixels at once: each change paints the whole picture again, a
+      // costly frame of its own. A step up that came down again waits longer next time.
       if (frames.raised) frames.patience = Math.min(MostKeepUpFrames, frames.patience * 2);
-      pictureLevel(frames.level + 1);
+      pictureLevel(pictureRatios().length - 1);
     } else if (frames.level > 0 && frames.kept >= frames.patience) {
       pictureLevel(frames.level - 1);
     }

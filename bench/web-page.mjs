@@ -331,7 +331,7 @@ if (!framesOnly) {
   const flights = [];
   for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) flights.push(await flight(browser));
   const steps = flights.flatMap((f) => f.steps);
-  row('flight step (default shot), 3840x2160 device pixels', `${median(steps).toFixed(2)} ms (90%: ${quantile(steps, 0.9).toFixed(2)})`,
+  row('flight step (default shot), the call into the module, 3840x2160 device pixels', `${median(steps).toFixed(2)} ms (90%: ${quantile(steps, 0.9).toFixed(2)})`,
     '-', `${budgets.stepMs} ms`, median(steps) <= budgets.stepMs);
   const moves = [];
   for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) moves.push(...(await drag(browser)));

@@ -7,17 +7,25 @@
 // Chromebook), and the work done while idle. Prints a table of the figures;
 // exits with status 1 when one is past its budget.
 //
-//   node bench/web-page.mjs path/to/bowshot.html [repetitions]
+// With the processor slowed 4 and 6 times (the DevTools protocol's throttling), as on a cheap
+// laptop, the default flight's wall time against its physical time and its longest frame, and
+// from a trace of a flight where the main thread's time went, frame by frame. --frames
+// measures only these.
+//
+//   node bench/web-page.mjs path/to/bowshot.html [repetitions] [--frames]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch, openPage } from '../tests/web/browser.mjs';
 
-const file = path.resolve(process.argv[2] ?? '');
-const repetitions = Number(process.argv[3] ?? 9);
+const args = process.argv.slice(2);
+const framesOnly = args.includes('--frames');
+const positional = args.filter((a) => a !== '--frames');
+const file = path.resolve(positional[0] ?? '');
+const repetitions = Number(positional[1] ?? 9);
 if (!fs.existsSync(file)) {
-  console.error('usage: node bench/web-page.mjs path/to/bowshot.html [repetitions]');
+  console.error('usage: node bench/web-page.mjs path/to/bowshot.html [repetitions] [--frames]');
   process.exit(2);
 }
 
@@ -31,6 +39,11 @@ const budgets = {
   wallErrorSlowed4: 0.03,
   wallErrorSlowed6: 0.05,
   idleScriptMs: 1,
+  // A frame's work on the main thread leaves half a step for the rest of the machine.
+  frameWorkMs: StepMs / 2,
+  slow4Error: 0.03,
+  slow4FrameMs: 50,
+  slow6Error: 0.05,
 };
 
 const median = (values) => {
@@ -161,6 +174,136 @@ async function drag(browser) {
   return moves;
 }
 
+// The trace's categories for the frame's breakdown.
+const TraceCategories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink',
+  'cc', 'toplevel', 'v8.execute', 'disabled-by-default-devtools.timeline.frame'];
+
+// Where the main thread's time goes, by the names of the trace's events (their own time,
+// without the events inside them): producing the canvas's image for the compositor, the 2D
+// context's own work, the page's script (the module's and the page's, their canvas calls
+// included), style and layout (the hit tests of the pointer resting on the page included),
+// and paint and commit.
+const Buckets = [
+  ['produce', /ProduceCanvasResource/],
+  ['canvas', /Canvas|Skia|Raster|DisplayItemList|Image/i],
+  ['script', /FunctionCall|TimerFire|FireAnimationFrame|v8\.|V8\.|EvaluateScript|EventDispatch|RunMicrotasks|AsyncTask/],
+  ['layout', /Layout|Style|HitTest|UpdateLayoutTree|RecalcStyle|InlineNode|MouseMove/],
+  ['paint', /Paint|Layerize|Commit|UpdateLayers|CompositingInputs|BeginMainFrame|Lifecycle|Animate/],
+];
+
+// The renderer's main thread in a trace taken from `from` to `to` (trace microseconds): the
+// own time per bucket (wall and thread time, in ms), and each frame's work: the tasks from
+// one frame's start (BeginMainFrame) to the next, summed.
+function breakdown(events, from, to) {
+  const names = new Map();
+  for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') names.set(`${e.pid}:${e.tid}`, e.args.name);
+  const main = new Set([...names].filter(([, n]) => n === 'CrRendererMain').map(([k]) => k));
+  const xs = events.filter((e) => e.ph === 'X' && e.dur >= 0 && main.has(`${e.pid}:${e.tid}`)
+    && e.ts >= from && e.ts + e.dur <= to)
+    .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+  const own = Object.fromEntries(Buckets.map(([b]) => [b, { wall: 0, cpu: 0 }]).concat([['other', { wall: 0, cpu: 0 }]]));
+  const open = [];
+  const tops = [];
+  const bucketOf = (e) => (Buckets.find(([, re]) => re.test(e.name)) ?? ['other'])[0];
+  const inBucket = new Map();
+  for (const e of xs) {
+    while (open.length && open.at(-1).ts + open.at(-1).dur <= e.ts) open.pop();
+    const parent = open.at(-1);
+    // Everything inside ProduceCanvasResource counts as producing.
+    const bucket = parent && inBucket.get(parent) === 'produce' ? 'produce' : bucketOf(e);
+    inBucket.set(e, bucket);
+    if (parent) {
+      own[inBucket.get(parent)].wall -= e.dur;
+      own[inBucket.get(parent)].cpu -= e.tdur ?? 0;
+    } else {
+      tops.push(e);
+    }
+    own[bucket].wall += e.dur;
+    own[bucket].cpu += e.tdur ?? 0;
+    open.push(e);
+  }
+  for (const b of Object.values(own)) {
+    b.wall /= 1000;
+    b.cpu /= 1000;
+  }
+  const frameWork = [];
+  const starts = xs.filter((x) => x.name === 'ProxyMain::BeginMainFrame').map((x) => x.ts);
+  let work = 0, cpu = 0, next = 0;
+  for (const e of tops) {
+    while (next < starts.length && starts[next] < e.ts) ++next;
+    const isFrame = next < starts.length && starts[next] < e.ts + e.dur;
+    work += e.dur / 1000;
+    cpu += (e.tdur ?? 0) / 1000;
+    if (isFrame) {
+      frameWork.push({ wall: work, cpu });
+      work = cpu = 0;
+    }
+  }
+  return { own, frameWork };
+}
+
+// The default shot on a 4K screen with the processor slowed rate times (1: as it is): its
+// wall time against its physical time, and the gaps between the frames the page was given
+// (requestAnimationFrame) from SHOOT to the sentence of the landing; traced, where the main
+// thread's time went.
+async function slowFlight(browser, rate, { trace = false } = {}) {
+  const page = await openPage(browser, file, { width: 1920, height: 1080, scale: 2 });
+  const session = await page.createCDPSession();
+  await page.evaluate(() => {
+    const status = document.getElementById('StatusLine');
+    const canvas = document.getElementById('Picture1');
+    window.bowshotLanded = null;
+    window.bowshotFrames = [];
+    window.bowshotWidths = [];
+    new MutationObserver(() => {
+      if (/^(Missed|Hit)/.test(status.textContent) && window.bowshotLanded === null)
+        window.bowshotLanded = performance.now();
+    }).observe(status, { childList: true, characterData: true, subtree: true });
+    document.getElementById('Command2').addEventListener('click', () => {
+      window.bowshotShot = performance.now();
+      const seen = (t) => {
+        window.bowshotFrames.push(t);
+        if (window.bowshotWidths.at(-1) !== canvas.width) window.bowshotWidths.push(canvas.width);
+        if (window.bowshotLanded === null) requestAnimationFrame(seen);
+      };
+      requestAnimationFrame(seen);
+    }, { capture: true });
+  });
+  await page.click('#Command1');
+  await page.click('#Command4');
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+  let traced = null;
+  if (trace) {
+    await page.tracing.start({ categories: TraceCategories });
+    await page.click('#Command2');
+    await page.waitForFunction(() => window.bowshotLanded !== null, { timeout: 120000, polling: 50 });
+    traced = JSON.parse(Buffer.from(await page.tracing.stop()).toString()).traceEvents;
+  } else {
+    await page.click('#Command2');
+    await page.waitForFunction(() => window.bowshotLanded !== null, { timeout: 120000, polling: 50 });
+  }
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const r = await page.evaluate(() => ({
+    frames: window.bowshotFrames,
+    widths: window.bowshotWidths,
+    wall: (window.bowshotLanded - window.bowshotShot) / 1000,
+    sentence: document.getElementById('StatusLine').textContent,
+  }));
+  await page.close();
+  const physical = Number(r.sentence.match(/after ([0-9.]+) s/)[1]);
+  const gaps = r.frames.slice(1).map((t, i) => t - r.frames[i]);
+  let parts = null;
+  if (traced) {
+    // From the click's dispatch to the last frame of the flight.
+    const clicks = traced.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click');
+    const frameStarts = traced.filter((e) => e.name === 'ProxyMain::BeginMainFrame');
+    const from = clicks.length ? clicks.at(-1).ts : Math.min(...frameStarts.map((e) => e.ts));
+    const to = Math.max(...traced.filter((e) => e.ph === 'X').map((e) => e.ts + e.dur));
+    parts = breakdown(traced, from, to);
+  }
+  return { wall: r.wall, physical, gaps, widths: r.widths, frames: r.frames.length, parts };
+}
+
 // The main thread's script and task time over three seconds with nothing to do.
 async function idleWork(page) {
   await new Promise((r) => setTimeout(r, 500));
@@ -181,25 +324,46 @@ const row = (figure, value, floor, budget, pass) => {
   if (!pass) failed = true;
 };
 
-const size = fs.statSync(file).size;
-row('page size', `${(size / 1e6).toFixed(2)} MB`, '-', '3 MB', size <= budgets.sizeBytes);
+if (!framesOnly) {
+  const size = fs.statSync(file).size;
+  row('page size', `${(size / 1e6).toFixed(2)} MB`, '-', '3 MB', size <= budgets.sizeBytes);
 
-const floorFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'bowshot-floor-')), 'floor.html');
-fs.writeFileSync(floorFile, floorPage(size));
-const pageUrl = pathToFileURL(file).href, floorUrl = pathToFileURL(floorFile).href;
-await firstFrame(browser, pageUrl); // a first load of each warms the browser's caches
-await firstFrame(browser, floorUrl);
-const loads = [], floors = [];
-for (let i = 0; i < repetitions; ++i) {
-  // Interleaved, in an order that changes, so that a drift of the machine hits both.
-  const pair = i % 2 ? [[floors, floorUrl], [loads, pageUrl]] : [[loads, pageUrl], [floors, floorUrl]];
-  for (const [list, url] of pair) list.push(await firstFrame(browser, url));
+  const floorFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'bowshot-floor-')), 'floor.html');
+  fs.writeFileSync(floorFile, floorPage(size));
+  const pageUrl = pathToFileURL(file).href, floorUrl = pathToFileURL(floorFile).href;
+  await firstFrame(browser, pageUrl); // a first load of each warms the browser's caches
+  await firstFrame(browser, floorUrl);
+  const loads = [], floors = [];
+  for (let i = 0; i < repetitions; ++i) {
+    // Interleaved, in an order that changes, so that a drift of the machine hits both.
+    const pair = i % 2 ? [[floors, floorUrl], [loads, pageUrl]] : [[loads, pageUrl], [floors, floorUrl]];
+    for (const [list, url] of pair) list.push(await firstFrame(browser, url));
+  }
+  fs.rmSync(path.dirname(floorFile), { recursive: true, force: true });
+  const loadRatio = median(loads) / median(floors);
+  row('load to the first drawn scene, 1920x1080 at scale 2', `${median(loads).toFixed(1)} ms`,
+    `${median(floors).toFixed(1)} ms`, `x ${budgets.loadRatio}`, loadRatio <= budgets.loadRatio);
+  rows.at(-1).ratio = loadRatio;
+
+  const flights = [];
+  for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) flights.push(await flight(browser));
+  const steps = flights.flatMap((f) => f.steps);
+  row('flight step (default shot), the call into the module, 3840x2160 device pixels', `${median(steps).toFixed(2)} ms (90%: ${quantile(steps, 0.9).toFixed(2)})`,
+    '-', `${budgets.stepMs} ms`, median(steps) <= budgets.stepMs);
+  const moves = [];
+  for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) moves.push(...(await drag(browser)));
+  row('drag move, 3840x2160 device pixels', `${median(moves).toFixed(2)} ms (90%: ${quantile(moves, 0.9).toFixed(2)})`,
+    '-', `${budgets.moveMs} ms`, median(moves) <= budgets.moveMs);
+  // Each flight is one measurement; as for the other figures, the median of them is held to the
+  // budget (a machine shared with other work stalls a flight now and then), and every one shown.
+  const errors = flights.map((f) => f.wall / f.physical - 1);
+  row('flight wall time against physical time (each flight)', `${(median(errors) * 100).toFixed(2)} % (${flights.map((f) => `${f.wall.toFixed(3)} s / ${f.physical} s`).join(', ')})`,
+    '-', '1 %', Math.abs(median(errors)) <= budgets.wallError);
+  const idle = flights.map((f) => f.idle);
+  const idleScript = Math.max(...idle.map((w) => w.scriptMs));
+  row('script time over 3 s idle after a flight', `${idleScript.toFixed(2)} ms (tasks ${Math.max(...idle.map((w) => w.taskMs)).toFixed(2)} ms)`,
+    '-', `${budgets.idleScriptMs} ms`, idleScript <= budgets.idleScriptMs);
 }
-fs.rmSync(path.dirname(floorFile), { recursive: true, force: true });
-const loadRatio = median(loads) / median(floors);
-row('load to the first drawn scene, 1920x1080 at scale 2', `${median(loads).toFixed(1)} ms`,
-  `${median(floors).toFixed(1)} ms`, `x ${budgets.loadRatio}`, loadRatio <= budgets.loadRatio);
-rows.at(-1).ratio = loadRatio;
 
 const flights = [];
 for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) flights.push(await flight(browser));
@@ -229,6 +393,38 @@ const idle = flights.map((f) => f.idle);
 const idleScript = Math.max(...idle.map((w) => w.scriptMs));
 row('script time over 3 s idle after a flight', `${idleScript.toFixed(2)} ms (tasks ${Math.max(...idle.map((w) => w.taskMs)).toFixed(2)} ms)`,
   '-', `${budgets.idleScriptMs} ms`, idleScript <= budgets.idleScriptMs);
+// The frames of a flight. Traced unthrottled: each frame's work on the main thread (the wake-ups
+// of the flight's steps, with their calls into the module, and the browser's frame: style,
+// layout, paint, the canvas's image handed to the compositor). Slowed 4 and 6 times: the
+// flights' times and the longest gap between frames.
+const fmt = (v) => v.toFixed(1);
+const slowRuns = Math.max(1, Math.round(repetitions / 3));
+const traced = await slowFlight(browser, 1, { trace: true });
+const work = traced.parts.frameWork.map((f) => f.wall);
+row('flight frame, its work on the main thread (browser\'s frame included), traced, 3840x2160 device pixels',
+  `${median(work).toFixed(2)} ms (90%: ${quantile(work, 0.9).toFixed(2)}; thread time ${median(traced.parts.frameWork.map((f) => f.cpu)).toFixed(2)})`,
+  '-', `${budgets.frameWorkMs} ms`, median(work) <= budgets.frameWorkMs);
+const parts = [];
+for (const rate of [1, 4, 6]) {
+  const t = rate === 1 ? traced : await slowFlight(browser, rate, { trace: true });
+  const n = t.parts.frameWork.length;
+  parts.push(`${rate}x: ${n} frames, per frame ` + Object.entries(t.parts.own)
+    .map(([b, v]) => `${b} ${(v.wall / n).toFixed(2)} (${(v.cpu / n).toFixed(2)})`).join(', ')
+    + `; canvas widths ${t.widths.join(' > ')}`);
+}
+for (const [rate, budget] of [[4, budgets.slow4Error], [6, budgets.slow6Error]]) {
+  const runs = [];
+  for (let i = 0; i < slowRuns; ++i) runs.push(await slowFlight(browser, rate));
+  const errors = runs.map((f) => f.wall / f.physical - 1);
+  row(`flight wall time against physical time, CPU slowed ${rate}x, 1920x1080 at scale 2`,
+    `${(median(errors) * 100).toFixed(1)} % (${runs.map((f) => `${f.wall.toFixed(2)} s`).join(', ')} / ${runs[0].physical} s)`,
+    '-', `${budget * 100} %`, Math.abs(median(errors)) <= budget);
+  const longest = runs.map((f) => Math.max(...f.gaps));
+  const gaps = runs.flatMap((f) => f.gaps);
+  row(`longest frame of a flight, CPU slowed ${rate}x`,
+    `${fmt(median(longest))} ms (each flight: ${longest.map(fmt).join(', ')}; median gap ${fmt(median(gaps))}, canvas widths ${runs.map((f) => f.widths.join('>')).join(', ')})`,
+    '-', rate === 4 ? `${budgets.slow4FrameMs} ms` : '-', rate !== 4 || median(longest) <= budgets.slow4FrameMs);
+}
 await browser.close();
 
 console.log(`Chromium headless, ${os.cpus().length} cores (${os.cpus()[0].model}); ${new Date().toISOString()}; `
@@ -239,4 +435,6 @@ for (const r of rows) {
   const value = r.ratio !== undefined ? `${r.value} (ratio ${r.ratio.toFixed(2)})` : r.value;
   console.log(`| ${r.figure} | ${value} | ${r.floor} | ${r.budget} | ${r.pass ? 'yes' : '**no**'} |`);
 }
+console.log('\nWhere a flight\'s main thread went, ms a frame, wall (thread time in brackets):');
+for (const p of parts) console.log(`- ${p}`);
 process.exit(failed ? 1 : 0);

@@ -8,6 +8,11 @@
 # time against its physical time (also with the CPU slowed 4 and 6 times), and the work done
 # while idle. Prints the figures as a table;
 # ends with status 1 when one is past its budget. An argument sets the repetitions (9).
+# time against its physical time, and the work done while idle; then a flight's frames: the main
+# thread's work per frame, the browser's own frame included (traced), and with the CPU slowed 4
+# and 6 times (a cheap laptop) the flight's time and its longest frame, with where the time of a
+# frame went. Prints the figures as a table; ends with status 1 when one is past its budget. An
+# argument sets the repetitions (9); --frames measures only the flight's frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 page=$(scripts/web.sh --build | tail -n 1)

@@ -1312,3 +1312,71 @@ describe('the Lab', () => {
     await page.close();
   });
 });
+
+describe('the picture\'s pixels while frames come late', () => {
+  // The frames the page is told of, as the browser's would tell it while the lesson moves: gap
+  // milliseconds apart (40: late, 16: in time). The canvas's width in device pixels after them.
+  const frames = (page, gap, count) => page.evaluate(async (gap, count) => {
+    let t = window.bowshotFrameClock ?? 1000;
+    for (let i = 0; i < count; ++i) window.bowshot.frameAt(t += gap);
+    window.bowshotFrameClock = t;
+    await null; // the canvas is resized once the frame's own work is done
+    return document.getElementById('Picture1').width;
+  }, gap, count);
+  const read = (page) => page.evaluate(() => {
+    const c = document.getElementById('Picture1');
+    return { width: c.width, height: c.height, data: [...c.getContext('2d').getImageData(0, 0, c.width, c.height).data] };
+  });
+
+  test('late frames lower the picture to one pixel per CSS pixel, still showing the scene; frames in time and a lesson standing still bring the device\'s pixels back', async () => {
+    const page = await openPage(browser, file, { width: 900, height: 700, scale: 2 });
+    const css = await page.$eval('#Picture1Box', (b) => b.offsetWidth);
+    const at = (ratio) => Math.ceil(css * ratio);
+    const sharp = await read(page);
+    assert.equal(sharp.width, at(2));
+
+    assert.equal(await frames(page, 16, 30), at(2), 'frames in time keep the device\'s pixels');
+    assert.equal(await frames(page, 40, 2), at(2), 'two late frames are borne');
+    assert.equal(await frames(page, 40, 1), at(1), 'a third: one pixel per CSS pixel');
+    assert.equal(await frames(page, 40, 20), at(1), 'never fewer');
+
+    // Each pixel of the lowered picture against the sharp one's at the same place: the same
+    // scene, apart from the edges of its shapes.
+    const soft = await read(page);
+    let same = 0;
+    for (let y = 0; y < soft.height; ++y) {
+      for (let x = 0; x < soft.width; ++x) {
+        const i = 4 * (y * soft.width + x), j = 4 * (2 * y * sharp.width + 2 * x);
+        same += [0, 1, 2].every((c) => Math.abs(soft.data[i + c] - sharp.data[j + c]) <= 48);
+      }
+    }
+    assert.ok(same >= 0.97 * soft.width * soft.height, `${same} of ${soft.width * soft.height} pixels show the scene`);
+
+    assert.equal(await frames(page, 16, 59), at(1), 'a second of frames in time before a step up');
+    assert.equal(await frames(page, 16, 1), at(1.5));
+    assert.equal(await frames(page, 16, 60), at(2));
+
+    // A shot at the lowered pixels: what the canvas lays down from its kept copy is what
+    // painting every call anew gives at that ratio; once the lesson stands, the device's pixels.
+    assert.equal(await frames(page, 40, 3), at(1));
+    await press(page, 'Command1');
+    await press(page, 'Command4');
+    await waitText(page, 'StatusLine', /^Press SHOOT to fire/);
+    await press(page, 'Command2');
+    await waitText(page, 'StatusLine', /^(Hit|Missed)/);
+    const differing = await page.evaluate(() => {
+      const canvas = document.getElementById('Picture1');
+      const ctx = canvas.getContext('2d');
+      const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      const box = document.getElementById('Picture1Box');
+      window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, window.bowshot.pictureRatio());
+      const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      let n = 0;
+      for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > 8;
+      return n;
+    });
+    assert.equal(differing, 0, 'colour values that differ from the picture painted anew');
+    await page.waitForFunction((w) => document.getElementById('Picture1').width === w, { timeout: FlightTimeout }, at(2));
+    await page.close();
+  });
+});

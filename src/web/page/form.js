@@ -354,15 +354,9 @@ function fit() {
     }
   }
   placeForm(width, height);
-  const box = $('Picture1Box');
-  const ratio = window.devicePixelRatio || 1;
-  const size = [box.offsetWidth, box.offsetHeight, ratio].join(' ');
-  // The picture is painted again only at a new size or pixel ratio.
-  if (core && size !== canvasSize) call('bowshot_resize', box.offsetWidth, box.offsetHeight, ratio);
-  canvasSize = size;
+  sizePicture();
   watchRatio();
 }
-let canvasSize = '';
 
 function layOut() {
   const bar = $('MenuBar');

@@ -44,7 +44,7 @@ async function start() {
   fit();
   core = ready;
   const box = $('Picture1Box');
-  core._bowshot_start(box.offsetWidth, box.offsetHeight, window.devicePixelRatio || 1);
+  core._bowshot_start(box.offsetWidth, box.offsetHeight, pictureRatio());
   wirePicture();
   wireKeys();
   wireInstrument();
@@ -80,7 +80,7 @@ async function start() {
 }
 
 // The module and the canvas's object, for the page's benchmark, which times the calls into the
-// module, and its tests.
-window.bowshot = { core: () => core, picture: () => picture };
+// module, and its tests; the frames seen, for the tests of the picture's pixel ratio.
+window.bowshot = { core: () => core, picture: () => picture, frameAt, pictureRatio };
 
 start();

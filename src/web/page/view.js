@@ -56,6 +56,7 @@ const page = {
     document.body.classList.toggle('busy', on);
   },
   armTimer(ms) {
+    framesMoving();
     if (timer !== null) clearTimeout(timer);
     timer = setTimeout(() => {
       timer = null;

@@ -3,8 +3,7 @@
 // The web page's budgets in headless Chromium: its size, the load to the first drawn scene
 // against a floor page of the same size, a flight step and a drag move on a 4K screen (1920 x
 // 1080 CSS pixels at device scale 2, so 3840 x 2160 device pixels), a flight's wall time
-// against its physical time (also with the CPU slowed 4 and 6 times, as on a cheap
-// Chromebook), and the work done while idle. Prints a table of the figures;
+// against its physical time, and the work done while idle. Prints a table of the figures;
 // exits with status 1 when one is past its budget.
 //
 // With the processor slowed 4 and 6 times (the DevTools protocol's throttling), as on a cheap
@@ -36,8 +35,6 @@ const budgets = {
   stepMs: StepMs / 4,
   moveMs: StepMs / 4,
   wallError: 0.01,
-  wallErrorSlowed4: 0.03,
-  wallErrorSlowed6: 0.05,
   idleScriptMs: 1,
   // A frame's work on the main thread leaves half a step for the rest of the machine.
   frameWorkMs: StepMs / 2,
@@ -365,34 +362,6 @@ if (!framesOnly) {
     '-', `${budgets.idleScriptMs} ms`, idleScript <= budgets.idleScriptMs);
 }
 
-const flights = [];
-for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) flights.push(await flight(browser));
-const steps = flights.flatMap((f) => f.steps);
-row('flight step (default shot), 3840x2160 device pixels', `${median(steps).toFixed(2)} ms (90%: ${quantile(steps, 0.9).toFixed(2)})`,
-  '-', `${budgets.stepMs} ms`, median(steps) <= budgets.stepMs);
-const moves = [];
-for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) moves.push(...(await drag(browser)));
-row('drag move, 3840x2160 device pixels', `${median(moves).toFixed(2)} ms (90%: ${quantile(moves, 0.9).toFixed(2)})`,
-  '-', `${budgets.moveMs} ms`, median(moves) <= budgets.moveMs);
-// Each flight is one measurement; as for the other figures, the median of them is held to the
-// budget (a machine shared with other work stalls a flight now and then), and every one shown.
-const errors = flights.map((f) => f.wall / f.physical - 1);
-row('flight wall time against physical time (each flight)', `${(median(errors) * 100).toFixed(2)} % (${flights.map((f) => `${f.wall.toFixed(3)} s / ${f.physical} s`).join(', ')})`,
-  '-', '1 %', Math.abs(median(errors)) <= budgets.wallError);
-// On a slower device, as the DevTools protocol emulates one: the flight still ends at its
-// physical time, every step that fell behind taken on the next wake-up.
-for (const [throttle, budget] of [[4, budgets.wallErrorSlowed4], [6, budgets.wallErrorSlowed6]]) {
-  const slowed = [];
-  for (let i = 0; i < Math.max(1, Math.round(repetitions / 3)); ++i) slowed.push(await flight(browser, throttle));
-  const e = median(slowed.map((f) => f.wall / f.physical - 1));
-  row(`flight wall time against physical time, CPU slowed ${throttle}x (each flight; longest frame)`,
-    `${(e * 100).toFixed(2)} % (${slowed.map((f) => `${f.wall.toFixed(3)} s; ${f.longestFrame.toFixed(0)} ms`).join(', ')})`,
-    '-', `${budget * 100} %`, Math.abs(e) <= budget);
-}
-const idle = flights.map((f) => f.idle);
-const idleScript = Math.max(...idle.map((w) => w.scriptMs));
-row('script time over 3 s idle after a flight', `${idleScript.toFixed(2)} ms (tasks ${Math.max(...idle.map((w) => w.taskMs)).toFixed(2)} ms)`,
-  '-', `${budgets.idleScriptMs} ms`, idleScript <= budgets.idleScriptMs);
 // The frames of a flight. Traced unthrottled: each frame's work on the main thread (the wake-ups
 // of the flight's steps, with their calls into the module, and the browser's frame: style,
 // layout, paint, the canvas's image handed to the compositor). Slowed 4 and 6 times: the

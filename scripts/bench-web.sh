@@ -5,9 +5,6 @@
 # --build), installs puppeteer-core in tests/web/ when it is missing (npm ci), and runs
 # bench/web-page.mjs: the page's size, the load to the first drawn scene against a floor page
 # of the same size, a flight step and a drag move at 3840 x 2160 device pixels, a flight's wall
-# time against its physical time (also with the CPU slowed 4 and 6 times), and the work done
-# while idle. Prints the figures as a table;
-# ends with status 1 when one is past its budget. An argument sets the repetitions (9).
 # time against its physical time, and the work done while idle; then a flight's frames: the main
 # thread's work per frame, the browser's own frame included (traced), and with the CPU slowed 4
 # and 6 times (a cheap laptop) the flight's time and its longest frame, with where the time of a

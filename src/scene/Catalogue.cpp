@@ -218,6 +218,21 @@ std::string_view CurrentLanguage()
     return Current().Language;
 }
 
+std::string WithoutAltMark(std::string caption)
+{
+    const std::size_t amp = caption.find('&');
+    if (amp == std::string::npos)
+        return caption;
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (amp > 0 && caption[amp - 1] == '(' && amp + 2 < caption.size() && isLetter(caption[amp + 1])
+        && caption[amp + 2] == ')') {
+        caption.erase(amp - 1, 4);
+        return caption;
+    }
+    caption.erase(amp, 1);
+    return caption;
+}
+
 bool WritesRightToLeft(std::string_view code)
 {
     const std::string_view language = code.substr(0, code.find_first_of("_-@."));

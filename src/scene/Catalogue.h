@@ -46,6 +46,10 @@ std::string ChooseLanguage(const LanguageSources& sources);
 // code in force.
 std::string SetLanguage(std::string_view code);
 std::string_view CurrentLanguage();
+// A menu's caption as a sentence names it: without its Alt mark, whether an '&' before a letter
+// ("&Moon (1.62 m/s²)") or a Latin letter in parentheses after a caption in a script without
+// such letters ("月球(&M)（1.62 m/s²）" gives "月球（1.62 m/s²）").
+std::string WithoutAltMark(std::string caption);
 // Whether a language is written right to left (Arabic, Persian, Hebrew, Urdu), by its code
 // ("ar", "fa_IR", ...): its windows are laid out as their mirror image.
 bool WritesRightToLeft(std::string_view code);

@@ -47,10 +47,7 @@ const Message& WorldCaption(World world)
 
 std::string WorldName(World world)
 {
-    std::string name = Say(WorldCaption(world));
-    if (const std::size_t amp = name.find('&'); amp != std::string::npos)
-        name.erase(amp, 1);
-    return name;
+    return WithoutAltMark(Say(WorldCaption(world)));
 }
 
 void SetWorld(FlightPhysics& physics, World world)

@@ -164,3 +164,34 @@ TEST(Catalogue, GermanShotTableCommasOnScreenAndClipboardPeriodsInTheFile)
     EXPECT_NE(csv.find(",61.11,-0.09,3.71,aus\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"20,50 m unter dem Ziel vorbei\""), std::string::npos) << csv;
 }
+
+// A menu's caption in a sentence: the Alt mark goes, whichever way the language writes it.
+TEST(Catalogue, CaptionsLoseTheirAltMarkInSentences)
+{
+    struct Case {
+        const char* name;
+        std::string caption, named;
+    };
+    for (const Case& c : {
+             Case { "an ampersand before a letter", "&Moon (1.62 m/s²)", "Moon (1.62 m/s²)" },
+             Case { "within a word", "M&ars (3.71 m/s²)", "Mars (3.71 m/s²)" },
+             Case { "a Latin letter after Chinese", "月球(&M)（1.62 m/s²）", "月球（1.62 m/s²）" },
+             Case { "a Latin letter after Arabic", "القمر(&M) (1.62 m/s²)", "القمر (1.62 m/s²)" },
+             Case { "no mark", "Gravity", "Gravity" },
+             Case { "a parenthesis that is no mark", "(&12)", "(12)" },
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WithoutAltMark(c.caption), c.named);
+    }
+}
+
+// The languages whose windows are mirrored.
+TEST(Catalogue, RightToLeftLanguages)
+{
+    EXPECT_TRUE(WritesRightToLeft("ar"));
+    EXPECT_TRUE(WritesRightToLeft("ar_EG"));
+    EXPECT_TRUE(WritesRightToLeft("he"));
+    EXPECT_FALSE(WritesRightToLeft("en"));
+    EXPECT_FALSE(WritesRightToLeft("zh_CN"));
+    EXPECT_FALSE(WritesRightToLeft("arn")); // Mapudungun, written left to right
+}

@@ -33,8 +33,9 @@ FONTS = [
     # (fonts-noto-core, fonts-noto-cjk); of the CJK collection, its Simplified Chinese face.
     ('Bowshot Arabic', 400, '/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf', 0),
     ('Bowshot Arabic', 700, '/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf', 0),
+    # One weight of the Chinese face: the browser makes its bold from it, and a second weight
+    # would add 170 kB to the page.
     ('Bowshot CJK', 400, '/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc', 2),
-    ('Bowshot CJK', 700, '/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc', 2),
 ]
 # The faces that stand behind the layout's: they hold only what the layout's faces lack.
 FALLBACKS = ('Bowshot Arabic', 'Bowshot CJK')
@@ -135,13 +136,15 @@ def characters(folder):
     return ''.join(sorted(found))
 
 
-def subset(path, number, text):
+def subset(path, number, text, shaping=False):
     from fontTools import subset as fts
     from fontTools.ttLib import TTFont
 
     options = fts.Options()
     options.flavor = 'woff2'
-    options.layout_features = ['kern']
+    # The Latin faces need only their kerning; Arabic letters are joined by the face's own
+    # shaping (initial, medial, final forms, ligatures), which the Arabic face keeps whole.
+    options.layout_features = ['*'] if shaping else ['kern']
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6]  # names and the copyright notice
     options.notdef_outline = True
     options.drop_tables += ['FFTM']  # the font editor's timestamps
@@ -170,7 +173,7 @@ def font_faces(text):
         letters = lacking if family in FALLBACKS else text
         if not letters:
             continue  # no translation needs the face
-        data = base64.b64encode(subset(path, number, letters)).decode('ascii')
+        data = base64.b64encode(subset(path, number, letters, family == 'Bowshot Arabic')).decode('ascii')
         faces.append('["%s", "%d", "%s"]' % (family, weight, data))
     return """(function () {
   const faces = [

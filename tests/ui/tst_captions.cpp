@@ -33,6 +33,8 @@ private slots:
         QTest::newRow("German, designed size") << QStringLiteral("de") << 1.0;
         QTest::newRow("French, designed size") << QStringLiteral("fr") << 1.0;
         QTest::newRow("Spanish, designed size") << QStringLiteral("es") << 1.0;
+        QTest::newRow("Italian, designed size") << QStringLiteral("it") << 1.0;
+        QTest::newRow("Brazilian Portuguese, designed size") << QStringLiteral("pt_BR") << 1.0;
         QTest::newRow("German, large") << QStringLiteral("de") << 2.5;
     }
 

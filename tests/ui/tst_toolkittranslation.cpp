@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("&Rückgängig");
         QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("&Annuler");
         QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("&Deshacer");
-        QTest::newRow("Italian") << QStringLiteral("it") << QStringLiteral("&Annulla");
+        QTest::newRow("Italian") << QStringLiteral("it") << QStringLiteral("Ann&ulla");
         QTest::newRow("Brazilian Portuguese")
             << QStringLiteral("pt_BR") << QStringLiteral("&Desfazer");
         QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("&Undo");

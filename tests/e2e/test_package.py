@@ -25,7 +25,7 @@ FILES = {
     "usr/share/doc/bowshot/copyright",
     "usr/share/doc/bowshot/changelog.gz",
     "usr/share/doc/bowshot/guide.md",
-    *(f"usr/share/doc/bowshot/guide.{code}.md" for code in ("de", "es", "fr")),
+    *(f"usr/share/doc/bowshot/guide.{code}.md" for code in ("de", "es", "fr", "it", "pt_BR")),
     *(f"usr/share/doc/bowshot/images/{name}.png"
       for name in ("start", "hit", "geometry", "velocity-diagram", "problems")),
 }

@@ -31,7 +31,7 @@ struct InLanguage {
 TEST(Catalogue, EveryLanguageTranslatesEveryMessageWithItsPlaceholders)
 {
     const std::vector<std::string> languages = Languages();
-    for (const char* code : { "de", "fr", "es" })
+    for (const char* code : { "de", "fr", "es", "it", "pt_BR" })
         EXPECT_NE(std::find(languages.begin(), languages.end(), code), languages.end()) << code;
     for (const std::string& language : languages) {
         if (language == "en")
@@ -68,12 +68,14 @@ const std::vector<ChoiceRow> choiceRows {
     { "LC_MESSAGES before LANG", { {}, {}, {}, "es_ES.UTF-8", "de_DE.UTF-8" }, "es" },
     { "LC_ALL before LC_MESSAGES", { {}, {}, "fr_FR.UTF-8", "es_ES.UTF-8", "de_DE" }, "fr" },
     { "LANGUAGE before LC_ALL", { {}, "es", "fr_FR.UTF-8", {}, {} }, "es" },
-    { "LANGUAGE's first language with a catalogue", { {}, "pt_BR:it:fr:de", {}, {}, {} }, "fr" },
-    { "LANGUAGE without any: the locale", { {}, "pt_BR:it", {}, {}, "de_DE.UTF-8" }, "de" },
+    { "LANGUAGE's first language with a catalogue", { {}, "nl_NL:sv:fr:de", {}, {}, {} }, "fr" },
+    { "LANGUAGE without any: the locale", { {}, "nl_NL:sv", {}, {}, "de_DE.UTF-8" }, "de" },
+    { "a catalogue for a language of one country", { {}, {}, {}, {}, "pt_BR.UTF-8" }, "pt_BR" },
     { "the C locale: English", { {}, {}, "C", {}, "de_DE.UTF-8" }, "en" },
     { "a language without a catalogue: English", { {}, {}, {}, {}, "ja_JP.UTF-8" }, "en" },
     { "--lang over every variable", { "fr", "de", "es_ES", "de_DE", "de_DE" }, "fr" },
     { "--lang as a browser writes it", { "es-MX", {}, {}, {}, {} }, "es" },
+    { "--lang as a browser writes a country's own", { "pt-br", {}, {}, {}, {} }, "pt_BR" },
     { "--lang without a catalogue: English", { "xx", "de", {}, {}, {} }, "en" },
     { "--lang en over a German session", { "en", "de", {}, {}, "de_DE.UTF-8" }, "en" },
     { "--lang in capitals", { "DE", {}, {}, {}, {} }, "de" },

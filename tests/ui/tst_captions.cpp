@@ -36,6 +36,9 @@ private slots:
         QTest::newRow("Polish, designed size") << QStringLiteral("pl") << 1.0;
         QTest::newRow("Chinese, designed size") << QStringLiteral("zh_CN") << 1.0;
         QTest::newRow("Chinese, small") << QStringLiteral("zh_CN") << 0.6;
+        QTest::newRow("Italian, designed size") << QStringLiteral("it") << 1.0;
+        QTest::newRow("Brazilian Portuguese, designed size") << QStringLiteral("pt_BR") << 1.0;
+        QTest::newRow("Arabic, designed size") << QStringLiteral("ar") << 1.0;
         QTest::newRow("German, large") << QStringLiteral("de") << 2.5;
     }
 

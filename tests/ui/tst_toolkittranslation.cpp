@@ -38,6 +38,9 @@ private slots:
         QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("&Rückgängig");
         QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("&Annuler");
         QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("&Deshacer");
+        QTest::newRow("Italian") << QStringLiteral("it") << QStringLiteral("Ann&ulla");
+        QTest::newRow("Brazilian Portuguese")
+            << QStringLiteral("pt_BR") << QStringLiteral("&Desfazer");
         QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("&Undo");
         QTest::newRow("a language without a catalogue")
             << QStringLiteral("xx") << QStringLiteral("&Undo");
@@ -66,6 +69,9 @@ private slots:
         QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Strg+Umschalt+C");
         QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("Ctrl+Maj+C");
         QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("Ctrl+Mayús+C");
+        QTest::newRow("Italian") << QStringLiteral("it") << QStringLiteral("Ctrl+Maiusc+C");
+        QTest::newRow("Brazilian Portuguese")
+            << QStringLiteral("pt_BR") << QStringLiteral("Ctrl+Shift+C");
         QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Ctrl+Shift+C");
     }
 

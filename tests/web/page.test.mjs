@@ -796,7 +796,7 @@ describe('layout', () => {
       await page.close();
     });
   }
-  for (const lang of ['de', 'es', 'fr']) {
+  for (const lang of ['de', 'es', 'fr', 'it', 'pt_BR']) {
     test(`?lang=${lang} at 1024x768: each caption clear of its field, the frame's title on its line`, async () => {
       const page = await openPage(browser, file, { width: 1024, height: 768, query: `?lang=${lang}` });
       const m = await page.evaluate(() => {

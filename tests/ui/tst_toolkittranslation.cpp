@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
@@ -57,6 +59,37 @@ private slots:
         const QList<QAction*> actions = menu->actions();
         QVERIFY(!actions.isEmpty());
         QCOMPARE(actions.first()->text().section(QLatin1Char('\t'), 0, 0), undo);
+    }
+
+    // Arabic mirrors the windows: the form's controls right of the canvas, the menus from the
+    // right; the canvas keeps the physics' axes, the read-outs and fields their numbers' order.
+    void arabicMirrorsTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("Arabic") << QStringLiteral("ar") << true;
+        QTest::newRow("Chinese") << QStringLiteral("zh_CN") << false;
+        QTest::newRow("German") << QStringLiteral("de") << false;
+    }
+
+    void arabicMirrorsTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, mirrored);
+        SetLanguage(language.toStdString());
+        InstallToolkitTranslation(*qApp);
+        const auto back = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QCOMPARE(QGuiApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        Form1 form(1.0);
+        const QWidget* reset = form.findChild<QWidget*>(QStringLiteral("Command4"));
+        const QWidget* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+        QVERIFY(reset && picture);
+        const int resetLeft = reset->mapTo(&form, QPoint(0, 0)).x();
+        const int pictureLeft = picture->mapTo(&form, QPoint(0, 0)).x();
+        QCOMPARE(resetLeft > pictureLeft, mirrored);
+        QCOMPARE(picture->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(
+            form.findChild<QWidget*>(QStringLiteral("Label2"))->layoutDirection(), Qt::LeftToRight);
     }
 
     // Each shortcut that a menu writes beside its item (as QMenu does, in native text) is

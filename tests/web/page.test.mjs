@@ -1006,6 +1006,30 @@ describe('languages', () => {
     await page.close();
   });
 
+  test('?lang=ar: the form mirrored, the canvas and the numbers left to right, Arabic-Indic digits read', async () => {
+    const page = await openPage(browser, file, { query: '?lang=ar', width: 1280, height: 800 });
+    assert.equal(await page.$eval('html', (e) => e.dir), 'rtl');
+    const box = (id) => page.$eval(`[id="${id}"]`, (e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, right: r.right };
+    });
+    const reset = await box('Command1'), canvas = await box('Picture1');
+    assert.ok(reset.left > canvas.right, `RESET at ${reset.left}, the canvas ends at ${canvas.right}`);
+    // The menu bar begins at the right.
+    const problems = await box('Problem'), help = await box('Help');
+    assert.ok(problems.left > help.left, 'Problems stands right of Help');
+    assert.equal(await text(page, 'Label2'), '11.05   11.25');
+    assert.equal(await page.$eval('#Label2', (e) => getComputedStyle(e).direction), 'ltr');
+    // The default shot, its angle and speed typed in Arabic-Indic digits.
+    await press(page, 'Command1');
+    await setField(page, 'Text1(0)', '\u0664\u0665');
+    await setField(page, 'Text1(1)', '\u0662\u0660');
+    await press(page, 'Command4');
+    await press(page, 'Command2');
+    await waitText(page, 'StatusLine', /^أخطأ السهم: .*61\.11 m بعد 3\.54 s/);
+    await page.close();
+  });
+
   test('a caption that fits beside its field keeps the size of its font', async () => {
     const page = await openPage(browser, file, { width: 1024, height: 768 });
     const size = (id) => page.$eval(`#${id}`, (e) => parseFloat(getComputedStyle(e).fontSize));

@@ -172,6 +172,14 @@ std::string MatchLanguage(std::string_view code)
     const std::string language = bare.substr(0, bare.find('_'));
     if (language == "en" || Find(language))
         return language;
+    // The same language as another country writes it: Portuguese in Portugal reads Brazil's
+    // better than English, Chinese in Singapore mainland China's.
+    for (const EmbeddedCatalogue& mo : EmbeddedCatalogues()) {
+        const std::string_view code = mo.Language;
+        if (code.size() > language.size() && code.substr(0, language.size()) == language
+            && code[language.size()] == '_')
+            return std::string(code);
+    }
     return {};
 }
 

@@ -18,10 +18,12 @@ case "${1:-}" in
 --check)
     check=${2:?"usage: $0 --check FILE"}
     ;;
-'' | build*) ;; # a build tree, as this script once wanted: no longer needed
 *)
-    echo "usage: $0 [--check FILE]" >&2
-    exit 2
+    # A build tree, as this script once wanted, is no longer needed.
+    if [ $# -gt 1 ] || { [ $# -eq 1 ] && [ ! -d "$1" ]; }; then
+        echo "usage: $0 [--check FILE]" >&2
+        exit 2
+    fi
     ;;
 esac
 # Where a translator reports a fault in an English text: the project's maintainers, as the
@@ -48,8 +50,8 @@ awk 'BEGIN { RS = ""; ORS = "\n\n" }
 }' "$work/program.pot" | sed -e '1,/^#$/c\
 # SPDX-License-Identifier: GPL-3.0-or-later\
 # Copyright (C) 2026 The bowshot developers\
-# The texts of bowshot, the template of every translation in po/ (scripts/update-po.sh).\
-#' >"$work/flagged.pot"
+# The texts of bowshot, the template of every translation in po/ (scripts/update-po.sh).' \
+    >"$work/flagged.pot"
 xgettext -L Desktop --from-code=UTF-8 --omit-header -o "$work/desktop.pot" \
     data/io.github.bowshot.desktop
 xgettext --from-code=UTF-8 --omit-header -o "$work/metainfo.pot" \

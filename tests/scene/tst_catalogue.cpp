@@ -102,8 +102,13 @@ TEST(Catalogue, PlaceholdersAreFilledInAnyOrderAndAMissingOneStays)
 {
     const Message twice { "test.order", "{2} before {1}, {3} stays" };
     EXPECT_EQ(Say(twice, { "one", "two" }), "two before one, {3} stays");
-    EXPECT_EQ(
-        PlaceholdersOf("{2} and {1} and {2}"), (std::vector<std::string> { "{1}", "{2}", "{2}" }));
+    // What msgfmt lets a translation with python-brace-format write: an order of its own, a
+    // placeholder twice, a brace written twice for one brace.
+    const Message repeated { "test.repeated", "{{{1}}} is {2}; {1} again}}" };
+    EXPECT_EQ(Say(repeated, { "x", "5 m" }), "{x} is 5 m; x again}");
+    EXPECT_EQ(PlaceholdersOf("{2} and {1} and {2}"), (std::vector<std::string> { "{1}", "{2}" }));
+    EXPECT_EQ(PlaceholdersOf("{{1}} is no placeholder, {{{2}}} is"),
+        (std::vector<std::string> { "{2}" }));
 }
 
 struct GermanRow {

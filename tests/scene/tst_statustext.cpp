@@ -133,35 +133,28 @@ struct AfterFlightRow {
 const std::vector<AfterFlightRow> afterFlightRows {
     { "the best angle hits", "51.19", "24.43", "Hit after 3.17 s, highest point 29.74 m." + goOn },
     { "the default shot passes below the target", "45", "20",
-        "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 "
-        "s, "
-        "highest point 21.45 m."
+        "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 s. "
+        "Highest point: 21.45 m."
             + goOn },
     { "a steep shot passes above the target", "70", "30",
-        "Missed: the arrow passed 12.22 m "
-        "above the target and came down at "
-        "74.00 m after 6.14 s, highest point "
-        "51.80 m."
+        "Missed: the arrow passed 12.22 m above the target and came down at 74.00 m after 6.14 s. "
+        "Highest point: 51.80 m."
             + goOn },
     { "a fast flat shot passes the target and leaves the field", "5", "100",
         "Missed: the arrow passed 7.65 m below the target and left the field at 193.35 m after "
-        "1.83 s, "
-        "highest point 15.13 m."
+        "1.83 s. Highest point: 15.13 m."
             + goOn },
     { "a slow shot comes down short", "45", "15",
-        "Missed: the arrow came down 17.61 m short of "
-        "the target, at 42.39 m after 2.96 s, highest "
-        "point 16.99 m."
+        "Missed: the arrow came down 17.61 m short of the target, at 42.39 m after 2.96 s. "
+        "Highest point: 16.99 m."
             + goOn },
     { "no speed drops from home", "0", "0",
-        "Missed: the arrow came down 48.95 m short of the target, at 11.05 m after 1.53 s, "
-        "highest point 11.25 m."
+        "Missed: the arrow came down 48.95 m short of the target, at 11.05 m after 1.53 s. "
+        "Highest point: 11.25 m."
             + goOn },
     { "a shot backwards flies away from the target", "45", "-10",
-        "Missed: the arrow flew away "
-        "from the target and came "
-        "down at 4.26 m after 0.96 s, "
-        "highest point 11.14 m."
+        "Missed: the arrow flew away from the target and came down at 4.26 m after 0.96 s. "
+        "Highest point: 11.14 m."
             + goOn },
 };
 

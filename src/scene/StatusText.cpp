@@ -100,11 +100,12 @@ std::string StatusPace(bool slow, const std::string& next)
 
 namespace {
 
-// How the arrow went past the target's distance, as a missed shot's sentence tells it.
-enum Passing : std::size_t { NotPassed, PassedLevel, PassedBelow, PassedAbove, FlewAway };
+// Where the flight of a missed shot ended, and how it went past the target's distance.
+enum Ending : std::size_t { EndCameDown, EndLeftField, EndStillFlying };
+enum Passing : std::size_t { PassNone, PassLevel, PassBelow, PassAbove, PassAway };
 
-// The sentence of a missed shot, whole, by where the flight ended (came down, left the field,
-// still flying) and by how it went past the target: a translation orders each as it likes.
+// The sentence of a missed shot, whole for each ending and each passing, so that a translation
+// orders each as it likes.
 constexpr std::array<std::array<const Message*, 5>, 3> MissSentences { {
     { &Msg::MissCameDown, &Msg::MissCameDownLevel, &Msg::MissCameDownBelow, &Msg::MissCameDownAbove,
         &Msg::MissCameDownAway },
@@ -113,7 +114,6 @@ constexpr std::array<std::array<const Message*, 5>, 3> MissSentences { {
     { &Msg::MissStillFlying, &Msg::MissStillFlyingLevel, &Msg::MissStillFlyingBelow,
         &Msg::MissStillFlyingAbove, &Msg::MissStillFlyingAway },
 } };
-enum Ending : std::size_t { CameDown, LeftField, StillFlying };
 
 // The sentence of how the flight ended, without the highest point.
 std::string HowItMissed(const SceneState& s, const FlightProgress& progress,
@@ -121,27 +121,27 @@ std::string HowItMissed(const SceneState& s, const FlightProgress& progress,
 {
     // By how much it passed over or under the target; unsaid when that cannot be written.
     std::string by;
-    Passing passing = NotPassed;
+    Passing passing = PassNone;
     if (progress.PassedTarget) {
         by = Metres(s, std::abs(progress.PassedAbove));
         if (by == "0.00")
-            passing = PassedLevel;
+            passing = PassLevel;
         else if (!by.empty())
-            passing = progress.PassedAbove < 0 ? PassedBelow : PassedAbove;
+            passing = progress.PassedAbove < 0 ? PassBelow : PassAbove;
     } else if (progress.AwayFromTarget) {
-        passing = FlewAway;
+        passing = PassAway;
     }
-    Ending ending = StillFlying;
+    Ending ending = EndStillFlying;
     if (s.HeadY < 0) {
         const std::string shortBy = Metres(s, std::abs(s.TargetX - s.HeadX));
-        if (passing == NotPassed && !progress.PassedTarget && !shortBy.empty())
+        if (passing == PassNone && !progress.PassedTarget && !shortBy.empty())
             return Say(Msg::MissShort, { Decimal(shortBy), x, time });
-        ending = CameDown;
+        ending = EndCameDown;
     } else if (s.HeadX >= 2.0f * s.CanvasWidth) {
-        ending = LeftField;
+        ending = EndLeftField;
     }
     const Message& sentence = *MissSentences.at(ending).at(passing);
-    if (passing == PassedBelow || passing == PassedAbove)
+    if (passing == PassBelow || passing == PassAbove)
         return Say(sentence, { Decimal(by), x, time });
     return Say(sentence, { x, time });
 }

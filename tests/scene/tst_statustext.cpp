@@ -169,6 +169,74 @@ TEST(StatusText, afterFlight)
     }
 }
 
+// Each way a missed flight can end, with each way of going past the target, has a sentence of
+// its own; the highest point follows as a sentence, unless it is out of reach. The state is
+// set by hand: 0.5 m a unit, 20 steps of 0.15 (0.30 s), the field 300 units wide.
+struct MissRow {
+    const char* name;
+    float headX;
+    float headY;
+    bool passed;
+    float passedAbove; // units
+    bool away;
+    float highest; // units
+    std::string sentence;
+};
+
+const float unwritable = std::numeric_limits<float>::infinity();
+const std::vector<MissRow> missRows {
+    { "came down after passing at the target's height", 100, -1, true, 0.001f, false, 20,
+        "Missed: the arrow passed at the target's height and came down at 50.00 m after 0.30 s. "
+        "Highest point: 10.00 m." },
+    { "came down, the passing too far to write", 100, -1, true, unwritable, false, 20,
+        "Missed: the arrow came down at 50.00 m after 0.30 s. Highest point: 10.00 m." },
+    { "came down flying away, the highest point too far to write", 100, -1, false, 0, true,
+        unwritable,
+        "Missed: the arrow flew away from the target and came down at 50.00 m after "
+        "0.30 s." },
+    { "left the field after passing above", 620, 10, true, 8, false, 20,
+        "Missed: the arrow passed 4.00 m above the target and left the field at 310.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "left the field after passing at the target's height", 620, 10, true, 0, false, 20,
+        "Missed: the arrow passed at the target's height and left the field at 310.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "left the field flying away", 620, 10, false, 0, true, 20,
+        "Missed: the arrow flew away from the target and left the field at 310.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "still flying after passing below", 100, 10, true, -3, false, 20,
+        "Missed: the arrow passed 1.50 m below the target and was still flying at 50.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "still flying after passing above", 100, 10, true, 3, false, 20,
+        "Missed: the arrow passed 1.50 m above the target and was still flying at 50.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "still flying away", 100, 10, false, 0, true, 20,
+        "Missed: the arrow flew away from the target and was still flying at 50.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "still flying, the target not reached", 100, 10, false, 0, false, 20,
+        "Missed: the arrow was still flying at 50.00 m after 0.30 s. Highest point: 10.00 m." },
+};
+
+TEST(StatusText, missedShots)
+{
+    for (const MissRow& row : missRows) {
+        SCOPED_TRACE(row.name);
+        SceneState s = StartState();
+        s.MetresPerUnit = 0.5f;
+        s.CanvasWidth = 300;
+        s.TimeStep = 0.15f;
+        s.StepCount = 20;
+        s.HeadX = row.headX;
+        s.HeadY = row.headY;
+        FlightProgress progress;
+        progress.PassedTarget = row.passed;
+        progress.PassedAbove = row.passedAbove;
+        progress.AwayFromTarget = row.away;
+        progress.HighestY = row.highest;
+        EXPECT_EQ(StatusAfterFlight(s, progress, "Press RESET to go on."),
+            row.sentence + " Press RESET to go on.");
+    }
+}
+
 struct PassingHeightRow {
     const char* name;
     double angle;

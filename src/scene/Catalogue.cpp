@@ -126,6 +126,13 @@ std::string Bare(std::string_view code)
     return bare;
 }
 
+// Whether text holds a placeholder, {1} to {9}, at i.
+bool IsPlaceholder(std::string_view text, std::size_t i)
+{
+    return i + 2 < text.size() && text[i] == '{' && text[i + 1] >= '1' && text[i + 1] <= '9'
+        && text[i + 2] == '}';
+}
+
 } // namespace
 
 std::string Say(const Message& message, std::initializer_list<std::string_view> args)
@@ -134,8 +141,7 @@ std::string Say(const Message& message, std::initializer_list<std::string_view> 
     std::string said;
     said.reserve(text.size() + 16);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9'
-            && text[i + 2] == '}') {
+        if (IsPlaceholder(text, i)) {
             const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
             if (n < args.size()) {
                 said += *(args.begin() + n);
@@ -143,6 +149,9 @@ std::string Say(const Message& message, std::initializer_list<std::string_view> 
                 continue;
             }
         }
+        // "{{" and "}}" write a brace, as in the format the catalogues mark placeholders by.
+        if ((text[i] == '{' || text[i] == '}') && i + 1 < text.size() && text[i + 1] == text[i])
+            ++i;
         said += text[i];
     }
     return said;
@@ -261,10 +270,14 @@ std::string TranslationOf(std::string_view language, const Message& message)
 std::vector<std::string> PlaceholdersOf(std::string_view text)
 {
     std::vector<std::string> found;
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        if (text[i] == '{' && text[i + 1] >= '1' && text[i + 1] <= '9' && text[i + 2] == '}')
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsPlaceholder(text, i))
             found.emplace_back(text.substr(i, 3));
+        else if ((text[i] == '{' || text[i] == '}') && i + 1 < text.size()
+            && text[i + 1] == text[i])
+            ++i; // a brace written twice is a brace
     }
     std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }

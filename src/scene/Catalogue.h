@@ -20,7 +20,8 @@ struct Message {
 };
 
 // The English source with its placeholders filled in, or its translation in the language in
-// force. A placeholder without an argument stays as it is written.
+// force. A translation may put the placeholders in any order and write one more than once;
+// "{{" and "}}" write a brace. A placeholder without an argument stays as it is written.
 std::string Say(const Message& message, std::initializer_list<std::string_view> args = {});
 
 // A number as its text is written by FormatFixed or FormatGeneral, with the decimal sign of
@@ -56,5 +57,5 @@ bool WritesRightToLeft(std::string_view code);
 
 // The translation of a message in a language, empty when its catalogue has none.
 std::string TranslationOf(std::string_view language, const Message& message);
-// The placeholders of a text, sorted ("{1}", "{2}").
+// The placeholders of a text, each once, sorted ("{1}", "{2}").
 std::vector<std::string> PlaceholdersOf(std::string_view text);

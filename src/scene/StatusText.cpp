@@ -44,21 +44,6 @@ std::string Reading(const Message& readAs, const Message& tooLarge, std::string_
         + " ";
 }
 
-// Where the arrow went past the target's distance, a clause ending in "and" before the
-// ending; empty when the arrow did not pass it or the height cannot be written.
-std::string PassedTarget(const SceneState& s, const FlightProgress& progress)
-{
-    if (!progress.PassedTarget)
-        return {};
-    const std::string by = Metres(s, std::abs(progress.PassedAbove));
-    if (by.empty())
-        return {};
-    if (by == "0.00")
-        return Say(Msg::ClausePassedLevel);
-    return Say(progress.PassedAbove < 0 ? Msg::ClausePassedBelow : Msg::ClausePassedAbove,
-        { Decimal(by) });
-}
-
 } // namespace
 
 std::string NextStep(bool shootOn, bool adjustOn, bool begun)
@@ -115,6 +100,52 @@ std::string StatusPace(bool slow, const std::string& next)
 
 namespace {
 
+// Where the flight of a missed shot ended, and how it went past the target's distance.
+enum Ending : std::size_t { EndCameDown, EndLeftField, EndStillFlying };
+enum Passing : std::size_t { PassNone, PassLevel, PassBelow, PassAbove, PassAway };
+
+// The sentence of a missed shot, whole for each ending and each passing, so that a translation
+// orders each as it likes.
+constexpr std::array<std::array<const Message*, 5>, 3> MissSentences { {
+    { &Msg::MissCameDown, &Msg::MissCameDownLevel, &Msg::MissCameDownBelow, &Msg::MissCameDownAbove,
+        &Msg::MissCameDownAway },
+    { &Msg::MissLeftField, &Msg::MissLeftFieldLevel, &Msg::MissLeftFieldBelow,
+        &Msg::MissLeftFieldAbove, &Msg::MissLeftFieldAway },
+    { &Msg::MissStillFlying, &Msg::MissStillFlyingLevel, &Msg::MissStillFlyingBelow,
+        &Msg::MissStillFlyingAbove, &Msg::MissStillFlyingAway },
+} };
+
+// The sentence of how the flight ended, without the highest point.
+std::string HowItMissed(const SceneState& s, const FlightProgress& progress,
+    const std::string& time, const std::string& x)
+{
+    // By how much it passed over or under the target; unsaid when that cannot be written.
+    std::string by;
+    Passing passing = PassNone;
+    if (progress.PassedTarget) {
+        by = Metres(s, std::abs(progress.PassedAbove));
+        if (by == "0.00")
+            passing = PassLevel;
+        else if (!by.empty())
+            passing = progress.PassedAbove < 0 ? PassBelow : PassAbove;
+    } else if (progress.AwayFromTarget) {
+        passing = PassAway;
+    }
+    Ending ending = EndStillFlying;
+    if (s.HeadY < 0) {
+        const std::string shortBy = Metres(s, std::abs(s.TargetX - s.HeadX));
+        if (passing == PassNone && !progress.PassedTarget && !shortBy.empty())
+            return Say(Msg::MissShort, { Decimal(shortBy), x, time });
+        ending = EndCameDown;
+    } else if (s.HeadX >= 2.0f * s.CanvasWidth) {
+        ending = EndLeftField;
+    }
+    const Message& sentence = *MissSentences.at(ending).at(passing);
+    if (passing == PassBelow || passing == PassAbove)
+        return Say(sentence, { Decimal(by), x, time });
+    return Say(sentence, { x, time });
+}
+
 std::string HowTheFlightEnded(
     const SceneState& s, const FlightProgress& progress, const std::string& next)
 {
@@ -129,23 +160,10 @@ std::string HowTheFlightEnded(
     const std::string x = Metres(s, s.HeadX);
     if (x.empty() || Metres(s, s.HeadY).empty())
         return Say(Msg::MissOutOfReach, { time }) + " " + next;
-    const std::string highestPoint
-        = highest.empty() ? std::string() : Say(Msg::ClauseHighest, { Decimal(highest) });
-    std::string how = PassedTarget(s, progress);
-    if (how.empty() && !progress.PassedTarget && progress.AwayFromTarget)
-        how = Say(Msg::ClauseFlewAway);
-    const Message* ending = &Msg::MissStillFlying;
-    if (s.HeadY < 0) {
-        const std::string shortBy = Metres(s, std::abs(s.TargetX - s.HeadX));
-        if (how.empty() && !progress.PassedTarget && !shortBy.empty()) {
-            return Say(Msg::MissShort, { Decimal(shortBy), Decimal(x), time, highestPoint }) + " "
-                + next;
-        }
-        ending = &Msg::MissCameDown;
-    } else if (s.HeadX >= 2.0f * s.CanvasWidth) {
-        ending = &Msg::MissLeftField;
-    }
-    return Say(*ending, { how, Decimal(x), time, highestPoint }) + " " + next;
+    std::string said = HowItMissed(s, progress, time, Decimal(x));
+    if (!highest.empty())
+        said += " " + Say(Msg::HighestPoint, { Decimal(highest) });
+    return said + " " + next;
 }
 
 } // namespace

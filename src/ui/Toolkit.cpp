@@ -140,7 +140,13 @@ void KeepTextWhole(QLabel* label)
         height = std::max(height, label->heightForWidth(width));
     else if (!label->text().isEmpty())
         width = std::max(width, label->sizeHint().width());
-    if (width != label->width() || height != label->height())
+    if (width == label->width() && height == label->height())
+        return;
+    // In a mirrored form a label stands by its right edge: a longer text widens it to the left.
+    const QWidget* parent = label->parentWidget();
+    if (parent && parent->layoutDirection() == Qt::RightToLeft)
+        label->setGeometry(label->x() + label->width() - width, label->y(), width, height);
+    else
         label->resize(width, height);
 }
 

@@ -182,5 +182,5 @@ TEST(Keyboard, statusLineFollowsTheCommands)
     w.Shoot();
     EXPECT_EQ(w.display.status,
         "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m "
-        "after 3.54 s, highest point 21.45 m. Press RESET to go on.");
+        "after 3.54 s. Highest point: 21.45 m. Press RESET to go on.");
 }

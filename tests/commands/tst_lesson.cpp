@@ -73,8 +73,8 @@ TEST(Lesson, pausedFlightStepsOnlyWhenAsked)
     c.Key(PaceKey::Pause);
     c.Run();
     EXPECT_EQ(c.lesson.Status(),
-        "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 s, "
-        "highest point 21.45 m. Press RESET to go on.");
+        "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 s. "
+        "Highest point: 21.45 m. Press RESET to go on.");
 }
 
 TEST(Lesson, canvasEventsAndTheInstrument)

@@ -16,8 +16,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* CleanShot
-    = "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 s, "
-      "highest point 21.45 m. Press RESET to go on.";
+    = "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 s. "
+      "Highest point: 21.45 m. Press RESET to go on.";
 constexpr const char* LaunchSpeed
     = "With the free fall time of t = 2.79 s, compute V = ( 69.23 / t ) = 24.81 m/s";
 

@@ -59,7 +59,7 @@ def keyboard_alone(session):
     aim_and_shoot(session, "45", "20")
     # The miss is told against the target.
     wait_status(session, "Missed: the arrow passed 20.50 m below the target and came down at "
-                         "61.11 m after 3.54 s, highest point 21.45 m. Press RESET")
+                         "61.11 m after 3.54 s. Highest point: 21.45 m. Press RESET")
     wait_focus(session, "RESET")
     # Space twice after a shot: RESET, and the program goes on.
     session.input.key("space", "space")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The bowshot developers
 #include "scene/Catalogue.h"
+#include "scene/Flight.h"
 #include "scene/InstrumentText.h"
 #include "scene/Messages.h"
 #include "scene/Readouts.h"
@@ -25,6 +26,24 @@ struct InLanguage {
     InLanguage(const InLanguage&) = delete;
     InLanguage& operator=(const InLanguage&) = delete;
 };
+
+// The sentence after a flight that passed 1.50 m under the target and was still in the air at
+// 50.00 m after 0.30 s, its highest point 10.00 m up.
+std::string StillFlyingBelow()
+{
+    SceneState s;
+    s.MetresPerUnit = 0.5f;
+    s.CanvasWidth = 300;
+    s.TimeStep = 0.15f;
+    s.StepCount = 20;
+    s.HeadX = 100;
+    s.HeadY = 10;
+    FlightProgress progress;
+    progress.PassedTarget = true;
+    progress.PassedAbove = -3;
+    progress.HighestY = 20;
+    return StatusAfterFlight(s, progress, "Weiter.");
+}
 
 } // namespace
 
@@ -107,8 +126,13 @@ TEST(Catalogue, PlaceholdersAreFilledInAnyOrderAndAMissingOneStays)
 {
     const Message twice { "test.order", "{2} before {1}, {3} stays" };
     EXPECT_EQ(Say(twice, { "one", "two" }), "two before one, {3} stays");
-    EXPECT_EQ(
-        PlaceholdersOf("{2} and {1} and {2}"), (std::vector<std::string> { "{1}", "{2}", "{2}" }));
+    // What msgfmt lets a translation with python-brace-format write: an order of its own, a
+    // placeholder twice, a brace written twice for one brace.
+    const Message repeated { "test.repeated", "{{{1}}} is {2}; {1} again}}" };
+    EXPECT_EQ(Say(repeated, { "x", "5 m" }), "{x} is 5 m; x again}");
+    EXPECT_EQ(PlaceholdersOf("{2} and {1} and {2}"), (std::vector<std::string> { "{1}", "{2}" }));
+    EXPECT_EQ(PlaceholdersOf("{{1}} is no placeholder, {{{2}}} is"),
+        (std::vector<std::string> { "{2}" }));
 }
 
 struct GermanRow {
@@ -133,6 +157,9 @@ TEST(Catalogue, GermanSentencesAndReadoutsUseTheComma)
             "Die Eingabe „2,5x“ im Winkelfeld gilt als 2,5 Grad. "
             "Drücke SCHIESSEN, um den Pfeil abzuschießen, oder öffne Lösungen." },
         { "a number without decimals", Decimal("61"), "61" },
+        { "a missed shot's sentence in the language's order", StillFlyingBelow(),
+            "Daneben: Der Pfeil flog 1,50 m unter dem Ziel vorbei und war nach 0,30 s bei 50,00 m "
+            "noch in der Luft. Scheitelhöhe: 10,00 m. Weiter." },
     };
     for (const GermanRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -133,35 +133,28 @@ struct AfterFlightRow {
 const std::vector<AfterFlightRow> afterFlightRows {
     { "the best angle hits", "51.19", "24.43", "Hit after 3.17 s, highest point 29.74 m." + goOn },
     { "the default shot passes below the target", "45", "20",
-        "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 "
-        "s, "
-        "highest point 21.45 m."
+        "Missed: the arrow passed 20.50 m below the target and came down at 61.11 m after 3.54 s. "
+        "Highest point: 21.45 m."
             + goOn },
     { "a steep shot passes above the target", "70", "30",
-        "Missed: the arrow passed 12.22 m "
-        "above the target and came down at "
-        "74.00 m after 6.14 s, highest point "
-        "51.80 m."
+        "Missed: the arrow passed 12.22 m above the target and came down at 74.00 m after 6.14 s. "
+        "Highest point: 51.80 m."
             + goOn },
     { "a fast flat shot passes the target and leaves the field", "5", "100",
         "Missed: the arrow passed 7.65 m below the target and left the field at 193.35 m after "
-        "1.83 s, "
-        "highest point 15.13 m."
+        "1.83 s. Highest point: 15.13 m."
             + goOn },
     { "a slow shot comes down short", "45", "15",
-        "Missed: the arrow came down 17.61 m short of "
-        "the target, at 42.39 m after 2.96 s, highest "
-        "point 16.99 m."
+        "Missed: the arrow came down 17.61 m short of the target, at 42.39 m after 2.96 s. "
+        "Highest point: 16.99 m."
             + goOn },
     { "no speed drops from home", "0", "0",
-        "Missed: the arrow came down 48.95 m short of the target, at 11.05 m after 1.53 s, "
-        "highest point 11.25 m."
+        "Missed: the arrow came down 48.95 m short of the target, at 11.05 m after 1.53 s. "
+        "Highest point: 11.25 m."
             + goOn },
     { "a shot backwards flies away from the target", "45", "-10",
-        "Missed: the arrow flew away "
-        "from the target and came "
-        "down at 4.26 m after 0.96 s, "
-        "highest point 11.14 m."
+        "Missed: the arrow flew away from the target and came down at 4.26 m after 0.96 s. "
+        "Highest point: 11.14 m."
             + goOn },
 };
 
@@ -173,6 +166,74 @@ TEST(StatusText, afterFlight)
         const std::string& speed = row.speed;
         const std::string& sentence = row.sentence;
         EXPECT_EQ(std::string(ShotSentence(angle.c_str(), speed.c_str())), sentence);
+    }
+}
+
+// Each way a missed flight can end, with each way of going past the target, has a sentence of
+// its own; the highest point follows as a sentence, unless it is out of reach. The state is
+// set by hand: 0.5 m a unit, 20 steps of 0.15 (0.30 s), the field 300 units wide.
+struct MissRow {
+    const char* name;
+    float headX;
+    float headY;
+    bool passed;
+    float passedAbove; // units
+    bool away;
+    float highest; // units
+    std::string sentence;
+};
+
+const float unwritable = std::numeric_limits<float>::infinity();
+const std::vector<MissRow> missRows {
+    { "came down after passing at the target's height", 100, -1, true, 0.001f, false, 20,
+        "Missed: the arrow passed at the target's height and came down at 50.00 m after 0.30 s. "
+        "Highest point: 10.00 m." },
+    { "came down, the passing too far to write", 100, -1, true, unwritable, false, 20,
+        "Missed: the arrow came down at 50.00 m after 0.30 s. Highest point: 10.00 m." },
+    { "came down flying away, the highest point too far to write", 100, -1, false, 0, true,
+        unwritable,
+        "Missed: the arrow flew away from the target and came down at 50.00 m after "
+        "0.30 s." },
+    { "left the field after passing above", 620, 10, true, 8, false, 20,
+        "Missed: the arrow passed 4.00 m above the target and left the field at 310.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "left the field after passing at the target's height", 620, 10, true, 0, false, 20,
+        "Missed: the arrow passed at the target's height and left the field at 310.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "left the field flying away", 620, 10, false, 0, true, 20,
+        "Missed: the arrow flew away from the target and left the field at 310.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "still flying after passing below", 100, 10, true, -3, false, 20,
+        "Missed: the arrow passed 1.50 m below the target and was still flying at 50.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "still flying after passing above", 100, 10, true, 3, false, 20,
+        "Missed: the arrow passed 1.50 m above the target and was still flying at 50.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "still flying away", 100, 10, false, 0, true, 20,
+        "Missed: the arrow flew away from the target and was still flying at 50.00 m after "
+        "0.30 s. Highest point: 10.00 m." },
+    { "still flying, the target not reached", 100, 10, false, 0, false, 20,
+        "Missed: the arrow was still flying at 50.00 m after 0.30 s. Highest point: 10.00 m." },
+};
+
+TEST(StatusText, missedShots)
+{
+    for (const MissRow& row : missRows) {
+        SCOPED_TRACE(row.name);
+        SceneState s = StartState();
+        s.MetresPerUnit = 0.5f;
+        s.CanvasWidth = 300;
+        s.TimeStep = 0.15f;
+        s.StepCount = 20;
+        s.HeadX = row.headX;
+        s.HeadY = row.headY;
+        FlightProgress progress;
+        progress.PassedTarget = row.passed;
+        progress.PassedAbove = row.passedAbove;
+        progress.AwayFromTarget = row.away;
+        progress.HighestY = row.highest;
+        EXPECT_EQ(StatusAfterFlight(s, progress, "Press RESET to go on."),
+            row.sentence + " Press RESET to go on.");
     }
 }
 

@@ -124,7 +124,7 @@ describe('start and shot', () => {
   const shots = [
     { name: 'the default shot misses as the desktop tells it', angle: '45', speed: '20',
       sentence: 'Missed: the arrow passed 20.50 m below the target and came down at 61.11 m '
-        + 'after 3.54 s, highest point 21.45 m. Press RESET to go on.' },
+        + 'after 3.54 s. Highest point: 21.45 m. Press RESET to go on.' },
     { name: 'the best aim hits', angle: '51.19', speed: '24.43',
       sentence: 'Hit after 3.17 s, highest point 29.74 m. Press RESET to go on.' },
   ];

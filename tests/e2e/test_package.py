@@ -15,6 +15,10 @@ import sys
 import tempfile
 
 APP_ID = "io.github.bowshot"
+# The languages the guide is translated into: those of po/LINGUAS.
+LANGUAGES = [line.strip() for line in open(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../po/LINGUAS"), encoding="utf-8")
+    if line.strip() and not line.startswith("#")]
 FILES = {
     "usr/bin/bowshot",
     f"usr/share/applications/{APP_ID}.desktop",
@@ -25,12 +29,13 @@ FILES = {
     "usr/share/doc/bowshot/copyright",
     "usr/share/doc/bowshot/changelog.gz",
     "usr/share/doc/bowshot/guide.md",
-    *(f"usr/share/doc/bowshot/guide.{code}.md" for code in ("de", "es", "fr", "it", "pt_BR")),
+    *(f"usr/share/doc/bowshot/guide.{code}.md" for code in LANGUAGES),
     *(f"usr/share/doc/bowshot/images/{name}.png"
       for name in ("start", "hit", "geometry", "velocity-diagram", "problems")),
 }
-# What the program needs at run time that the linker cannot see: the fonts the layout names.
-DECLARED = ("fonts-urw-base35", "fonts-liberation2")
+# What the program needs at run time that the linker cannot see: the fonts the layout names,
+# and the Arabic and Chinese letters.
+DECLARED = ("fonts-urw-base35", "fonts-liberation2", "fonts-noto-core", "fonts-noto-cjk")
 # Computed from the program by dpkg-shlibdeps.
 COMPUTED = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6")
 

@@ -21,7 +21,7 @@ const SceneWidth = 9615, SceneHeight = 8175;
 const FlightTimeout = 20000;
 
 const Missed = 'Missed: the arrow passed 20.50 m below the target and came down at 61.11 m '
-  + 'after 3.54 s, highest point 21.45 m. Press RESET to go on.';
+  + 'after 3.54 s. Highest point: 21.45 m. Press RESET to go on.';
 const Hit = 'Hit after 3.17 s, highest point 29.74 m. Press RESET to go on.';
 
 const text = (tab, id) => tab.run((id) => document.getElementById(id).textContent, id);

@@ -107,7 +107,9 @@ for (const { engine, launch } of engines) {
     let browser, tab;
     before(async () => {
       browser = await launch();
-      tab = await browser.open(file);
+      // In English whatever the machine's locale says (the sanitizer run's is German), as the
+      // checks below read English sentences.
+      tab = await browser.open(file, { query: '?lang=en' });
     });
     after(async () => {
       await tab?.close();

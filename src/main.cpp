@@ -60,9 +60,9 @@ int main(int argc, char* argv[])
         SayOneLine(preferences.problem);
     // What the command line chooses lasts for this run; what is chosen in the window is kept.
     // What the lab's file fixes, neither changes.
-    if (line.window && !preferences.values.Locked(Setting::FullScreen))
+    if (line.window && !preferences.values.Locked(Lockable::FullScreen))
         preferences.values.fullScreen = false;
-    if (line.zoom && !preferences.values.Locked(Setting::Zoom))
+    if (line.zoom && !preferences.values.Locked(Lockable::Zoom))
         preferences.values.zoom = line.zoom;
 
     // The toolkit keeps argc and argv for the whole run.

@@ -16,7 +16,7 @@
 
 class Canvas;
 struct Preferences;
-enum class Setting : std::uint8_t;
+enum class Lockable : std::uint8_t;
 
 // The main window: the controls, the one timer that resumes the lesson's long actions, the
 // start-up, and the display of the lesson, to which it hands every event of its own. It holds
@@ -122,7 +122,7 @@ private:
     int StatusHeightAt(double zoom) const;
     void ZoomMenus(double zoom);
     // Greys the items of the settings the lab fixes, with a tip that says so.
-    void LockSettings(const std::set<Setting>& locked);
+    void LockSettings(const std::set<Lockable>& locked);
 
     std::optional<double> fixedZoom_;
     double zoom_ = 1;

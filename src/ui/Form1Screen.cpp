@@ -248,35 +248,35 @@ void Form1::ApplyPreferences(const Preferences& preferences)
     LockSettings(preferences.locked);
 }
 
-void Form1::LockSettings(const std::set<Setting>& locked)
+void Form1::LockSettings(const std::set<Lockable>& locked)
 {
     std::vector<MenuItem> items;
-    for (const Setting setting : locked) {
+    for (const Lockable setting : locked) {
         switch (setting) {
-        case Setting::FullScreen:
+        case Lockable::FullScreen:
             items.push_back(MenuItem::FullScreen);
             break;
-        case Setting::Zoom:
+        case Lockable::Zoom:
             items.insert(
                 items.end(), { MenuItem::ZoomIn, MenuItem::ZoomOut, MenuItem::FitToScreen });
             break;
-        case Setting::SlowMotion:
+        case Lockable::SlowMotion:
             slowMotionLocked_ = true;
             break;
-        case Setting::KeepTrails:
+        case Lockable::KeepTrails:
             items.push_back(MenuItem::KeepTrails);
             break;
-        case Setting::Grid:
+        case Lockable::Grid:
             items.push_back(MenuItem::Grid);
             break;
-        case Setting::Gravity:
+        case Lockable::Gravity:
             for (const World world : Worlds)
                 items.push_back(ItemOf(world));
             break;
-        case Setting::AirResistance:
+        case Lockable::AirResistance:
             items.push_back(MenuItem::AirResistance);
             break;
-        case Setting::Vectors:
+        case Lockable::Vectors:
             items.push_back(MenuItem::Vectors);
             break;
         }

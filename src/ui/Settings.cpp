@@ -53,11 +53,11 @@ const QString VectorsKey = QStringLiteral("Lab/Vectors");
 const QString LockedKey = QStringLiteral("Locked");
 
 // The settings a lab can fix, by their keys.
-const std::pair<Setting, const QString*> LockableKeys[] { { Setting::FullScreen, &FullScreenKey },
-    { Setting::Zoom, &ZoomKey }, { Setting::SlowMotion, &SlowMotionKey },
-    { Setting::KeepTrails, &KeepTrailsKey }, { Setting::Grid, &GridKey },
-    { Setting::Gravity, &GravityKey }, { Setting::AirResistance, &AirResistanceKey },
-    { Setting::Vectors, &VectorsKey } };
+const std::pair<Lockable, const QString*> LockableKeys[] { { Lockable::FullScreen, &FullScreenKey },
+    { Lockable::Zoom, &ZoomKey }, { Lockable::SlowMotion, &SlowMotionKey },
+    { Lockable::KeepTrails, &KeepTrailsKey }, { Lockable::Grid, &GridKey },
+    { Lockable::Gravity, &GravityKey }, { Lockable::AirResistance, &AirResistanceKey },
+    { Lockable::Vectors, &VectorsKey } };
 
 // The keys that the lab's file fixed when the settings were last read: never written.
 QStringList& LockedKeys()
@@ -231,9 +231,9 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong, const QS
 
 // The settings the lab's file fixes, from its Locked value: names separated by commas. Those
 // that name no setting a lab can fix go into unknown.
-std::set<Setting> ReadLocks(QSettings& file, QStringList& unknown)
+std::set<Lockable> ReadLocks(QSettings& file, QStringList& unknown)
 {
-    std::set<Setting> locked;
+    std::set<Lockable> locked;
     if (!file.contains(LockedKey))
         return locked;
     // Without quotes, the file's commas already make a list of it.
@@ -325,8 +325,8 @@ ReadPreferences LoadPreferences()
     // The lab's fixed settings: their keys are neither read from the user's file nor written.
     QStringList locked;
     // Each file on its own: one that cannot be used leaves the other's values in force.
-    const QString lab = LabPreferencesFile();
-    for (const QString& name : { lab, UserPreferencesFile() }) {
+    for (const bool isLab : { true, false }) {
+        const QString name = isLab ? LabPreferencesFile() : UserPreferencesFile();
         switch (Look(name)) {
         case FileState::Missing:
             continue;
@@ -345,7 +345,7 @@ ReadPreferences LoadPreferences()
         if (!wrong.isEmpty())
             problems.append(Said(Msg::SettingsWrongValues,
                 { name.toStdString(), wrong.join(QStringLiteral(", ")).toStdString() }));
-        if (name != lab)
+        if (!isLab)
             continue;
         QStringList unknown;
         read.values.locked = ReadLocks(file, unknown);

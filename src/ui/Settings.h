@@ -47,7 +47,7 @@
 // Each file is read on its own. One that cannot be read (no permission, or a pipe, a device or
 // a folder in its place) or that is malformed is named, left out whole and never written over.
 // The settings a lab can fix.
-enum class Setting : std::uint8_t {
+enum class Lockable : std::uint8_t {
     FullScreen,
     Zoom,
     SlowMotion,
@@ -71,8 +71,8 @@ struct Preferences {
     // it; empty when none is known.
     QByteArray windowGeometry;
     // What the lab's file fixes.
-    std::set<Setting> locked;
-    bool Locked(Setting setting) const { return locked.contains(setting); }
+    std::set<Lockable> locked;
+    bool Locked(Lockable setting) const { return locked.contains(setting); }
 };
 
 struct ReadPreferences {

@@ -320,11 +320,11 @@ namespace {
 // The settings that a read found fixed, by their keys in the file.
 QString LockedKeys(const Preferences& values)
 {
-    static const std::pair<Setting, const char*> keys[] {
-        { Setting::FullScreen, "Window/FullScreen" }, { Setting::Zoom, "Window/Zoom" },
-        { Setting::SlowMotion, "Flight/SlowMotion" }, { Setting::KeepTrails, "View/KeepTrails" },
-        { Setting::Grid, "View/Grid" }, { Setting::Gravity, "Lab/Gravity" },
-        { Setting::AirResistance, "Lab/AirResistance" }, { Setting::Vectors, "Lab/Vectors" }
+    static const std::pair<Lockable, const char*> keys[] {
+        { Lockable::FullScreen, "Window/FullScreen" }, { Lockable::Zoom, "Window/Zoom" },
+        { Lockable::SlowMotion, "Flight/SlowMotion" }, { Lockable::KeepTrails, "View/KeepTrails" },
+        { Lockable::Grid, "View/Grid" }, { Lockable::Gravity, "Lab/Gravity" },
+        { Lockable::AirResistance, "Lab/AirResistance" }, { Lockable::Vectors, "Lab/Vectors" }
     };
     QStringList names;
     for (const auto& [setting, key] : keys) {

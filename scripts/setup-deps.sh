@@ -24,7 +24,7 @@ test=(
     libgtest-dev
     libbenchmark-dev
     xvfb xauth x11-apps x11-utils xdotool xclip openbox
-    dbus at-spi2-core python3-pyatspi
+    dbus dbus-x11 at-spi2-core python3-pyatspi
     desktop-file-utils appstream i18nspector
     emscripten nodejs
     chromium python3-fonttools python3-brotli python3-markdown

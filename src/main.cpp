@@ -59,9 +59,10 @@ int main(int argc, char* argv[])
     if (!preferences.problem.isEmpty())
         SayOneLine(preferences.problem);
     // What the command line chooses lasts for this run; what is chosen in the window is kept.
-    if (line.window)
+    // What the lab's file fixes, neither changes.
+    if (line.window && !preferences.values.Locked(Lockable::FullScreen))
         preferences.values.fullScreen = false;
-    if (line.zoom)
+    if (line.zoom && !preferences.values.Locked(Lockable::Zoom))
         preferences.values.zoom = line.zoom;
 
     // The toolkit keeps argc and argv for the whole run.
@@ -78,6 +79,7 @@ int main(int argc, char* argv[])
     // given back.
     StartUpWarming warming;
     warming.ReadFontConfiguration();
+    StartNoSessionBus();
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(toolkitArgc, toolkitArgv.data());
     guard.reset();

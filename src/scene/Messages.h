@@ -421,6 +421,14 @@
     /* TRANSLATORS: A warning on the terminal at start. {1}: one or more problems */               \
     /* (settings.unreadable, ...), joined by display.separator. */                                 \
     X(SettingsDefaults, "settings.defaults", "settings: {1}; the defaults are used instead.")      \
+    /* TRANSLATORS: A problem put in settings.defaults. {1}: the lab's settings file's path; */    \
+    /* {2}: the names in its Locked value that name no setting ("Window/Colour"): keep them */     \
+    /* as they are. */                                                                             \
+    X(SettingsUnknownLocks, "settings.unknown-locks", "{1} locks settings there are not ({2})")    \
+    /* TRANSLATORS: The tip of a greyed menu item, whose setting the administrator has fixed */    \
+    /* for everyone on this computer. */                                                           \
+    X(SettingLocked, "settings.locked",                                                            \
+        "This computer's settings fix this; it cannot be changed here.")                           \
     /* TRANSLATORS: A problem on the terminal. {1}: the settings file's path. */                   \
     X(SettingsNotRemoved, "settings.not-removed", "{1} could not be removed")                      \
     /* TRANSLATORS: A warning on the terminal. {1}: the settings file's path; {2}: the path */     \

@@ -229,3 +229,15 @@ QString DisplayProblem(
         return Said(Msg::NoDisplayNeither);
     return Said(Msg::NoDisplay, { problems.join(Said(Msg::NoDisplaySeparator)).toStdString() });
 }
+
+void StartNoSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // The per-user bus of a systemd session, which the library finds without the variable.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(QDir(runtime).filePath(QStringLiteral("bus"))).exists())
+        return;
+    // An address of no transport the library knows: it fails at once and starts nothing.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}

@@ -38,3 +38,11 @@ public:
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
 };
+
+// Before the application object: without a session bus (a kiosk, a bare X server), the D-Bus
+// library that the toolkit's accessibility bridge and input methods use would start one of its
+// own through dbus-launch, and that daemon outlives the program. With no session bus named and
+// none at the per-user place ($XDG_RUNTIME_DIR/bus), the bus is marked disabled instead: the
+// toolkit then goes without D-Bus, as it would have to anyway, for a screen reader finds the
+// program only on the session's bus.
+void StartNoSessionBus();

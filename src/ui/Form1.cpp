@@ -215,6 +215,9 @@ void Form1::keyPressEvent(QKeyEvent* event)
         lesson_.Handle(LessonEvent::Paced(PaceKey::Step));
         return;
     case Qt::Key_S:
+        // Fixed by the lab: flights keep their pace.
+        if (slowMotionLocked_)
+            return;
         lesson_.Handle(LessonEvent::Paced(PaceKey::SlowMotion));
         if (remember_)
             RememberSlowMotion(lesson_.Pace().Slow);

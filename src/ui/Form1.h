@@ -10,10 +10,13 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <optional>
+#include <set>
 
 class Canvas;
 struct Preferences;
+enum class Lockable : std::uint8_t;
 
 // The main window: the controls, the one timer that resumes the lesson's long actions, the
 // start-up, and the display of the lesson, to which it hands every event of its own. It holds
@@ -118,6 +121,8 @@ private:
     void PlaceForm(QSize room);
     int StatusHeightAt(double zoom) const;
     void ZoomMenus(double zoom);
+    // Greys the items of the settings the lab fixes, with a tip that says so.
+    void LockSettings(const std::set<Lockable>& locked);
 
     std::optional<double> fixedZoom_;
     double zoom_ = 1;
@@ -129,6 +134,8 @@ private:
     bool fitting_ = false;
     bool fullScreen_ = true;
     bool remember_ = false;
+    // Slow motion as the lab fixes it: S leaves it.
+    bool slowMotionLocked_ = false;
     bool iconAsked_ = false;
     // The window's place and size for the next switch from the whole screen to a window.
     QByteArray windowGeometry_;

@@ -6,6 +6,7 @@
 #include "ui/Form1.h"
 
 #include "commands/FormRules.h"
+#include "scene/Lab.h"
 
 #include "scene/Messages.h"
 #include "ui/CanvasWidget.h"
@@ -33,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -243,6 +245,52 @@ void Form1::ApplyPreferences(const Preferences& preferences)
     Menus.Item(MenuItem::AirResistance)->setChecked(preferences.airResistance);
     Tools.Vectors->setChecked(preferences.vectors);
     SetFullScreen(preferences.fullScreen);
+    LockSettings(preferences.locked);
+}
+
+void Form1::LockSettings(const std::set<Lockable>& locked)
+{
+    std::vector<MenuItem> items;
+    for (const Lockable setting : locked) {
+        switch (setting) {
+        case Lockable::FullScreen:
+            items.push_back(MenuItem::FullScreen);
+            break;
+        case Lockable::Zoom:
+            items.insert(
+                items.end(), { MenuItem::ZoomIn, MenuItem::ZoomOut, MenuItem::FitToScreen });
+            break;
+        case Lockable::SlowMotion:
+            slowMotionLocked_ = true;
+            break;
+        case Lockable::KeepTrails:
+            items.push_back(MenuItem::KeepTrails);
+            break;
+        case Lockable::Grid:
+            items.push_back(MenuItem::Grid);
+            break;
+        case Lockable::Gravity:
+            for (const World world : Worlds)
+                items.push_back(ItemOf(world));
+            break;
+        case Lockable::AirResistance:
+            items.push_back(MenuItem::AirResistance);
+            break;
+        case Lockable::Vectors:
+            items.push_back(MenuItem::Vectors);
+            break;
+        }
+    }
+    const QString tip = Said(Msg::SettingLocked);
+    for (const MenuItem item : items) {
+        QAction* action = Menus.Item(item);
+        // Its key goes with it: a greyed item's shortcut does nothing.
+        action->setEnabled(false);
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+        if (QMenu* menu = qobject_cast<QMenu*>(action->parent()))
+            menu->setToolTipsVisible(true);
+    }
 }
 
 // The status line's height at a zoom, the form not zoomed (or not built yet): it has the form

@@ -49,6 +49,22 @@ const QString AirResistanceKey = QStringLiteral("Lab/AirResistance");
 constexpr std::pair<World, const char*> WorldNames[] { { World::Earth, "Earth" },
     { World::Moon, "Moon" }, { World::Mars, "Mars" }, { World::Jupiter, "Jupiter" } };
 const QString VectorsKey = QStringLiteral("Lab/Vectors");
+// In the lab's file: the settings it fixes.
+const QString LockedKey = QStringLiteral("Locked");
+
+// The settings a lab can fix, by their keys.
+const std::pair<Lockable, const QString*> LockableKeys[] { { Lockable::FullScreen, &FullScreenKey },
+    { Lockable::Zoom, &ZoomKey }, { Lockable::SlowMotion, &SlowMotionKey },
+    { Lockable::KeepTrails, &KeepTrailsKey }, { Lockable::Grid, &GridKey },
+    { Lockable::Gravity, &GravityKey }, { Lockable::AirResistance, &AirResistanceKey },
+    { Lockable::Vectors, &VectorsKey } };
+
+// The keys that the lab's file fixed when the settings were last read: never written.
+QStringList& LockedKeys()
+{
+    static QStringList keys;
+    return keys;
+}
 
 // The first four bytes of what QWidget::saveGeometry writes.
 constexpr quint32 GeometryMagic = 0x1D9D0CB;
@@ -164,25 +180,28 @@ bool IsGeometry(const QVariant& value)
     return magic == GeometryMagic;
 }
 
-// Reads the values one file holds into values; wrong lists the keys whose values were wrong.
-void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
+// Reads the values one file holds into values, but for the keys in skip; wrong lists the keys
+// whose values were wrong.
+void ReadFile(QSettings& file, Preferences& values, QStringList& wrong, const QStringList& skip)
 {
     auto note = [&wrong, &file](const QString& key) {
         wrong.append(QStringLiteral("%1=%2").arg(key, Text(file.value(key)).left(20)));
     };
-    if (file.contains(FullScreenKey)) {
+    auto has
+        = [&file, &skip](const QString& key) { return file.contains(key) && !skip.contains(key); };
+    if (has(FullScreenKey)) {
         if (const auto full = ReadBool(file.value(FullScreenKey)))
             values.fullScreen = *full;
         else
             note(FullScreenKey);
     }
-    if (file.contains(ZoomKey)) {
+    if (has(ZoomKey)) {
         if (const auto zoom = ReadZoom(file.value(ZoomKey)))
             values.zoom = zoom;
         else
             note(ZoomKey);
     }
-    if (file.contains(GravityKey)) {
+    if (has(GravityKey)) {
         const QString name = file.value(GravityKey).toString();
         const auto* world = std::find_if(std::begin(WorldNames), std::end(WorldNames),
             [&name](const auto& pair) { return name == QLatin1String(pair.second); });
@@ -191,7 +210,7 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
         else
             note(GravityKey);
     }
-    if (file.contains(GeometryKey)) {
+    if (has(GeometryKey)) {
         if (IsGeometry(file.value(GeometryKey)))
             values.windowGeometry = file.value(GeometryKey).toByteArray();
         else
@@ -201,13 +220,37 @@ void ReadFile(QSettings& file, Preferences& values, QStringList& wrong)
              std::pair { &KeepTrailsKey, &values.keepTrails }, std::pair { &GridKey, &values.grid },
              std::pair { &AirResistanceKey, &values.airResistance },
              std::pair { &VectorsKey, &values.vectors } }) {
-        if (!file.contains(*key))
+        if (!has(*key))
             continue;
         if (const auto on = ReadBool(file.value(*key)))
             *value = *on;
         else
             note(*key);
     }
+}
+
+// The settings the lab's file fixes, from its Locked value: names separated by commas. Those
+// that name no setting a lab can fix go into unknown.
+std::set<Lockable> ReadLocks(QSettings& file, QStringList& unknown)
+{
+    std::set<Lockable> locked;
+    if (!file.contains(LockedKey))
+        return locked;
+    // Without quotes, the file's commas already make a list of it.
+    for (const QString& part : file.value(LockedKey).toStringList()) {
+        for (const QString& raw : part.split(QLatin1Char(','))) {
+            const QString name = raw.trimmed();
+            if (name.isEmpty())
+                continue;
+            const auto* known = std::find_if(std::begin(LockableKeys), std::end(LockableKeys),
+                [&name](const auto& pair) { return name == *pair.second; });
+            if (known != std::end(LockableKeys))
+                locked.insert(known->first);
+            else if (!unknown.contains(name))
+                unknown.append(name.left(40));
+        }
+    }
+    return locked;
 }
 
 // Moves a file that could not be used out of the way, under a name of its own beside it:
@@ -243,6 +286,8 @@ void Say(const QString& line)
 // The value written, or the key removed when value is null.
 void Write(const QString& key, const QVariant& value, Change change)
 {
+    if (LockedKeys().contains(key))
+        return;
     const QString path = UserPreferencesFile();
     switch (Look(path)) {
     case FileState::Missing:
@@ -277,8 +322,11 @@ ReadPreferences LoadPreferences()
 {
     ReadPreferences read;
     QStringList problems;
+    // The lab's fixed settings: their keys are neither read from the user's file nor written.
+    QStringList locked;
     // Each file on its own: one that cannot be used leaves the other's values in force.
-    for (const QString& name : { LabPreferencesFile(), UserPreferencesFile() }) {
+    for (const bool isLab : { true, false }) {
+        const QString name = isLab ? LabPreferencesFile() : UserPreferencesFile();
         switch (Look(name)) {
         case FileState::Missing:
             continue;
@@ -293,11 +341,23 @@ ReadPreferences LoadPreferences()
         }
         QSettings file(name, QSettings::IniFormat);
         QStringList wrong;
-        ReadFile(file, read.values, wrong);
+        ReadFile(file, read.values, wrong, locked);
         if (!wrong.isEmpty())
             problems.append(Said(Msg::SettingsWrongValues,
                 { name.toStdString(), wrong.join(QStringLiteral(", ")).toStdString() }));
+        if (!isLab)
+            continue;
+        QStringList unknown;
+        read.values.locked = ReadLocks(file, unknown);
+        for (const auto& [setting, key] : LockableKeys) {
+            if (read.values.Locked(setting))
+                locked.append(*key);
+        }
+        if (!unknown.isEmpty())
+            problems.append(Said(Msg::SettingsUnknownLocks,
+                { name.toStdString(), unknown.join(QStringLiteral(", ")).toStdString() }));
     }
+    LockedKeys() = locked;
     if (!problems.isEmpty())
         read.problem = Said(
             Msg::SettingsDefaults, { problems.join(Said(Msg::NoDisplaySeparator)).toStdString() });

@@ -8,6 +8,7 @@
 #include "scene/World.h"
 
 #include <optional>
+#include <set>
 
 // What the program keeps between runs: how its window is shown and how flights are paced. The
 // lesson itself (the angle, the speed, the target's place) is never kept: every run starts it
@@ -32,8 +33,31 @@
 //   AirResistance=true    ; Lab > Air Resistance on from the start
 //   Vectors=true          ; Lab > Vectors on from the start
 //
+// The lab's file may also fix settings, so that pupils cannot change them:
+//
+//   [General]
+//   Locked=Window/FullScreen, Window/Zoom, Lab/Gravity
+//
+// names them by the keys above (Window/FullScreen, Window/Zoom, Flight/SlowMotion,
+// View/KeepTrails, View/Grid, Lab/Gravity, Lab/AirResistance, Lab/Vectors). A fixed setting has
+// the lab's value (or the program's default when the lab's file gives none), the user's file
+// is not read for it, nothing in the window changes it and it is never written. A name that is
+// not one of those is left out and said on the terminal.
+//
 // Each file is read on its own. One that cannot be read (no permission, or a pipe, a device or
 // a folder in its place) or that is malformed is named, left out whole and never written over.
+// The settings a lab can fix.
+enum class Lockable : std::uint8_t {
+    FullScreen,
+    Zoom,
+    SlowMotion,
+    KeepTrails,
+    Grid,
+    Gravity,
+    AirResistance,
+    Vectors,
+};
+
 struct Preferences {
     bool fullScreen = true;
     std::optional<double> zoom;
@@ -46,6 +70,9 @@ struct Preferences {
     // The window's place and size when it is not full screen, as QWidget::saveGeometry gives
     // it; empty when none is known.
     QByteArray windowGeometry;
+    // What the lab's file fixes.
+    std::set<Lockable> locked;
+    bool Locked(Lockable setting) const { return locked.contains(setting); }
 };
 
 struct ReadPreferences {
@@ -66,7 +93,8 @@ ReadPreferences LoadPreferences();
 enum class Change { ByUser, Kept };
 
 // Each writes only its own value into the user's file, so that the lab's other defaults still
-// apply. They say nothing when the file cannot be written: the run goes on as it is.
+// apply; a setting the lab's file fixes (as the last LoadPreferences found) is never written. They
+// say nothing when the file cannot be written: the run goes on as it is.
 void RememberFullScreen(bool fullScreen, Change change = Change::ByUser);
 void RememberZoom(double zoom, Change change = Change::ByUser);
 void RememberSlowMotion(bool slow, Change change = Change::ByUser);

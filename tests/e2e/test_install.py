@@ -5,17 +5,20 @@
 manual page, its guide in each language and its copyright and changelog where a desktop and a
 distribution find them; the entry and the metainfo say what a menu and a software centre need;
 and the desktop's own validators accept them (desktop-file-validate where it is installed;
-appstreamcli, pedantic, with no error or warning)."""
+appstreamcli, pedantic, with no error or warning). The metainfo's screenshots are the guide's
+pictures, at their place in the repository, each captioned in every language."""
 
 import argparse
 import configparser
 import os
 import gzip
+import re
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
 APP_ID = "io.github.bowshot"
 PLACES = {
@@ -32,6 +35,11 @@ PLACES = {
     "French guide": "share/doc/bowshot/guide.fr.md",
 }
 ICON_SIZES = (16, 22, 32, 48, 64, 128, 256)
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+# Where the published pictures are: the repository's files at the release's tag.
+SCREENSHOT_URL = re.compile(
+    r"^https://raw\.githubusercontent\.com/bowshot/bowshot/v[0-9.]+/docs/images/([a-z-]+\.png)$")
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 # The class of the program's windows on X11: its application name.
 WINDOW_CLASS = "bowshot"
 
@@ -103,7 +111,39 @@ def check(prefix):
                 fail(f"the {what} is the English one")
 
     validate("desktop-file-validate", os.path.join(prefix, PLACES["entry"]))
+    screenshots(prefix, english)
     validate_appstream(prefix)
+
+
+def screenshots(prefix, guide):
+    """The screenshots are the guide's pictures, in its order, the first the default; each
+    names a picture of the repository, at the size it is, and is captioned in every language."""
+    with open(os.path.join(SOURCE, "po", "LINGUAS"), encoding="utf-8") as linguas:
+        languages = {line.strip() for line in linguas if line.strip() and line[0] != "#"}
+    pictures = re.findall(r"\]\(images/([^)]+\.png)\)", guide)
+    component = ET.parse(os.path.join(prefix, PLACES["metainfo"])).getroot()
+    shown = component.findall("screenshots/screenshot")
+    names = []
+    for number, screenshot in enumerate(shown):
+        if (screenshot.get("type") == "default") != (number == 0):
+            fail(f"screenshot {number + 1} is {'not ' if number == 0 else ''}the default")
+        image = screenshot.find("image")
+        match = SCREENSHOT_URL.match(image.text.strip())
+        if not match:
+            fail(f"the screenshot {image.text!r} is not a picture of the repository at a tag")
+        names.append(match[1])
+        with open(os.path.join(SOURCE, "docs", "images", match[1]), "rb") as png:
+            header = png.read(24)
+        size = struct.unpack(">II", header[16:24])
+        if size != (int(image.get("width")), int(image.get("height"))):
+            fail(f"{match[1]} is {size[0]} x {size[1]}, the metainfo says "
+                 f"{image.get('width')} x {image.get('height')}")
+        captions = {caption.get(XML_LANG): caption.text for caption in screenshot.findall("caption")}
+        if not captions.get(None) or languages - set(captions):
+            fail(f"the caption of {match[1]} lacks the languages "
+                 f"{sorted(languages - set(captions)) or 'English'}")
+    if names != pictures:
+        fail(f"the metainfo shows {names}, the guide {pictures}")
 
 
 def version(prefix):

@@ -43,6 +43,7 @@ private slots:
     void modeAndPlaceAreRemembered();
     void wrongSettingsStartAsTheLayout();
     void zoomAndTheInstrumentAreKept();
+    void lockedSettingsCannotBeChanged();
     void guideShowsItsFirstPicture();
     void guideInTheProgramsLanguage_data();
     void guideInTheProgramsLanguage();
@@ -312,6 +313,64 @@ void TestDesktopWindow::zoomAndTheInstrumentAreKept()
     Settle();
     QCOMPARE(again.Zoom(), fitted);
     QVERIFY(!LoadPreferences().values.zoom.has_value());
+}
+
+// The lab fixes the window mode, the zoom, slow motion and the grid: F11, the zoom keys and S do
+// nothing, their items are greyed with a tip that says why, the user's file gains none of them;
+// what is not locked still switches and is kept.
+void TestDesktopWindow::lockedSettingsCannotBeChanged()
+{
+    const QString labFile = lab_->filePath(QStringLiteral("bowshot/bowshot.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(labFile).path()));
+    {
+        QFile lab(labFile);
+        QVERIFY(lab.open(QIODevice::WriteOnly));
+        lab.write("[General]\nLocked=Window/FullScreen, Window/Zoom, Flight/SlowMotion, View/Grid\n"
+                  "[View]\nGrid=true\n");
+    }
+    {
+        QSettings user(UserPreferencesFile(), QSettings::IniFormat);
+        user.setValue(QStringLiteral("Window/FullScreen"), false);
+        user.setValue(QStringLiteral("View/Grid"), false);
+    }
+    const ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.problem, QString());
+    Form1 form(read.values.zoom);
+    form.ApplyPreferences(read.values);
+    form.RememberChanges();
+    Show(form);
+    QVERIFY(form.FullScreen());
+    QVERIFY(form.Tools.Grid->isChecked() && form.S.Measure.Grid);
+    const double zoom = form.Zoom();
+
+    QTest::keyClick(&form, Qt::Key_F11);
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_S);
+    Settle();
+    QVERIFY(form.FullScreen());
+    QVERIFY(form.windowState().testFlag(Qt::WindowFullScreen));
+    QCOMPARE(form.Zoom(), zoom);
+    QVERIFY(!form.Pace().Slow);
+    const QString tip = Said(Msg::SettingLocked);
+    for (const MenuItem item : { MenuItem::FullScreen, MenuItem::ZoomIn, MenuItem::ZoomOut,
+             MenuItem::FitToScreen, MenuItem::Grid }) {
+        const QAction* action = form.Menus.Item(item);
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+        QCOMPARE(action->toolTip(), tip);
+        QCOMPARE(action->statusTip(), tip);
+    }
+    // Not locked: as ever.
+    QAction* trails = form.Menus.Item(MenuItem::KeepTrails);
+    QVERIFY(trails->isEnabled() && trails->toolTip() != tip);
+    trails->trigger();
+    form.EndProgram();
+
+    QSettings user(UserPreferencesFile(), QSettings::IniFormat);
+    QCOMPARE(user.value(QStringLiteral("Window/FullScreen")).toString(), QStringLiteral("false"));
+    QCOMPARE(user.value(QStringLiteral("View/Grid")).toString(), QStringLiteral("false"));
+    QVERIFY(!user.contains(QStringLiteral("Window/Zoom")));
+    QVERIFY(!user.contains(QStringLiteral("Flight/SlowMotion")));
+    QCOMPARE(user.value(QStringLiteral("View/KeepTrails")).toString(), QStringLiteral("true"));
 }
 
 void TestDesktopWindow::wrongSettingsStartAsTheLayout()

@@ -36,6 +36,9 @@ private slots:
     void aPipeInPlaceOfTheFileIsLeftAloneAtOnce();
     void forgetsTheUsersFileOnly();
     void remembersAndForgetsTheLab();
+    void theLabFixesWhatItLocks_data();
+    void theLabFixesWhatItLocks();
+    void neverWritesALockedSetting();
 
 private:
     void Write(const QString& folder, const QByteArray& text);
@@ -310,6 +313,137 @@ void TestSettings::remembersAndForgetsTheLab()
     read = LoadPreferences();
     QCOMPARE(read.values.gravity, World::Earth);
     QCOMPARE(read.values.airResistance, false);
+}
+
+namespace {
+
+// The settings that a read found fixed, by their keys in the file.
+QString LockedKeys(const Preferences& values)
+{
+    static const std::pair<Lockable, const char*> keys[] {
+        { Lockable::FullScreen, "Window/FullScreen" }, { Lockable::Zoom, "Window/Zoom" },
+        { Lockable::SlowMotion, "Flight/SlowMotion" }, { Lockable::KeepTrails, "View/KeepTrails" },
+        { Lockable::Grid, "View/Grid" }, { Lockable::Gravity, "Lab/Gravity" },
+        { Lockable::AirResistance, "Lab/AirResistance" }, { Lockable::Vectors, "Lab/Vectors" }
+    };
+    QStringList names;
+    for (const auto& [setting, key] : keys) {
+        if (values.Locked(setting))
+            names.append(QString::fromLatin1(key));
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void TestSettings::theLabFixesWhatItLocks_data()
+{
+    QTest::addColumn<QByteArray>("lab");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<double>("zoom"); // 0: none, the form fits the screen
+    QTest::addColumn<bool>("slowMotion");
+    QTest::addColumn<QString>("locked"); // the keys fixed, in the order of the file's sections
+    QTest::addColumn<QString>("problem"); // a part of the line on standard error, or empty
+    QTest::newRow("a locked mode beats the user's, an unlocked zoom does not")
+        << QByteArray("[General]\nLocked=Window/FullScreen\n[Window]\nFullScreen=false\nZoom=2\n")
+        << QByteArray("[Window]\nFullScreen=true\nZoom=1.5\n") << false << 1.5 << false
+        << "Window/FullScreen"
+        << "";
+    QTest::newRow("two names and spaces; locked without a lab's value: the default")
+        << QByteArray(
+               "[General]\nLocked=Window/FullScreen,  Window/Zoom\n[Flight]\nSlowMotion=true\n")
+        << QByteArray("[Window]\nFullScreen=false\nZoom=3\n[Flight]\nSlowMotion=false\n") << true
+        << 0.0 << false << "Window/FullScreen Window/Zoom"
+        << "";
+    QTest::newRow("the names in quotes, every lockable one")
+        << QByteArray("[General]\nLocked=\"Window/FullScreen,Window/Zoom,Flight/SlowMotion,"
+                      "View/KeepTrails,View/Grid,Lab/Gravity,Lab/AirResistance,Lab/Vectors\"\n"
+                      "[Window]\nZoom=1.25\n[Flight]\nSlowMotion=true\n")
+        << QByteArray("[Window]\nZoom=3\n[Flight]\nSlowMotion=false\n") << true << 1.25 << true
+        << "Window/FullScreen Window/Zoom Flight/SlowMotion View/KeepTrails View/Grid "
+           "Lab/Gravity Lab/AirResistance Lab/Vectors"
+        << "";
+    QTest::newRow("an unknown name is said and left out, the known one holds")
+        << QByteArray("[General]\nLocked=Window/Colour, Flight/SlowMotion, window/zoom\n"
+                      "[Flight]\nSlowMotion=true\n")
+        << QByteArray("[Window]\nZoom=2\n[Flight]\nSlowMotion=false\n") << true << 2.0 << true
+        << "Flight/SlowMotion"
+        << "locks settings there are not (Window/Colour, window/zoom)";
+    QTest::newRow("the window's place cannot be locked")
+        << QByteArray("[General]\nLocked=Window/Geometry\n") << QByteArray() << true << 0.0 << false
+        << ""
+        << "(Window/Geometry)";
+    QTest::newRow("Locked in the user's file fixes nothing")
+        << QByteArray("[Window]\nFullScreen=true\n")
+        << QByteArray("[General]\nLocked=Window/FullScreen\n[Window]\nFullScreen=false\n") << false
+        << 0.0 << false << ""
+        << "";
+    QTest::newRow("a malformed lab's file locks nothing")
+        << QByteArray("[General\nLocked=Window/FullScreen\n")
+        << QByteArray("[Window]\nFullScreen=false\n") << false << 0.0 << false << ""
+        << "is malformed";
+    QTest::newRow("an empty Locked locks nothing")
+        << QByteArray("[General]\nLocked=\n[Window]\nFullScreen=true\n")
+        << QByteArray("[Window]\nFullScreen=false\n") << false << 0.0 << false << ""
+        << "";
+}
+
+void TestSettings::theLabFixesWhatItLocks()
+{
+    QFETCH(QByteArray, lab);
+    QFETCH(QByteArray, user);
+    QFETCH(bool, fullScreen);
+    QFETCH(double, zoom);
+    QFETCH(bool, slowMotion);
+    QFETCH(QString, locked);
+    QFETCH(QString, problem);
+    Write(LabFile(), lab);
+    if (!user.isNull())
+        Write(UserFile(), user);
+
+    const ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.values.fullScreen, fullScreen);
+    QCOMPARE(read.values.zoom.value_or(0), zoom);
+    QCOMPARE(read.values.slowMotion, slowMotion);
+    QCOMPARE(LockedKeys(read.values), locked);
+    if (problem.isEmpty())
+        QCOMPARE(read.problem, QString());
+    else
+        QVERIFY2(read.problem.contains(problem), qPrintable(read.problem));
+}
+
+// What the program would write of a locked setting goes nowhere, a user's value for it already
+// in the file stays untouched, and the unlocked ones are written as ever.
+void TestSettings::neverWritesALockedSetting()
+{
+    Write(LabFile(),
+        "[General]\nLocked=Window/FullScreen, Window/Zoom, View/Grid, Lab/Gravity\n"
+        "[Window]\nFullScreen=true\n");
+    Write(UserFile(), "[Window]\nZoom=2\n");
+    QCOMPARE(LoadPreferences().problem, QString());
+    RememberFullScreen(false);
+    RememberZoom(1.5);
+    ForgetZoom();
+    RememberGrid(true);
+    RememberGravity(World::Moon);
+    RememberKeepTrails(true);
+    RememberSlowMotion(true);
+
+    QSettings file(UserFile(), QSettings::IniFormat);
+    QStringList keys = file.allKeys();
+    keys.sort();
+    QCOMPARE(keys,
+        QStringList({ QStringLiteral("Flight/SlowMotion"), QStringLiteral("View/KeepTrails"),
+            QStringLiteral("Window/Zoom") }));
+    QCOMPARE(file.value(QStringLiteral("Window/Zoom")).toString(), QStringLiteral("2"));
+
+    // Once the lab unlocks them, they are the user's again.
+    Write(LabFile(), "[Window]\nFullScreen=true\n");
+    const ReadPreferences read = LoadPreferences();
+    QCOMPARE(read.values.zoom.value_or(0), 2.0);
+    RememberFullScreen(false);
+    QCOMPARE(LoadPreferences().values.fullScreen, false);
 }
 
 int main(int argc, char* argv[])

@@ -55,6 +55,11 @@ if [ "$upstream" != "$version" ]; then
     } >"$source/debian/changelog"
 fi
 
+# Two jobs unless the caller says otherwise: the machine is shared.
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" parallel="*) ;;
+*) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=2" ;;
+esac
 (cd "$source" && dpkg-buildpackage -us -uc -b)
 mkdir -p dist
 rm -f dist/bowshot_* dist/bowshot-dbgsym_*

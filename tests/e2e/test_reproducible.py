@@ -60,9 +60,11 @@ def build(source, folder, settings, lintian):
 
 
 def differences(first, second, scratch):
-    """What differs between two packages: their archive listings and their files' contents."""
+    """What differs between two packages: their archive listings, their files' contents and
+    modes, the control files (DEBIAN/) included."""
     said = []
     trees = []
+    os.makedirs(scratch, exist_ok=True)
     for name, deb in (("first", first), ("second", second)):
         listing = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True,
                                  text=True, check=True).stdout.splitlines()
@@ -77,6 +79,9 @@ def differences(first, second, scratch):
             b = os.path.join(root_b, os.path.relpath(a, root_a))
             if not os.path.exists(b) or sha256(a) != sha256(b):
                 said.append(f"content: {os.path.relpath(a, root_a)}")
+            elif os.stat(a).st_mode != os.stat(b).st_mode:
+                said.append(f"mode: {os.path.relpath(a, root_a)} {os.stat(a).st_mode:o} / "
+                            f"{os.stat(b).st_mode:o}")
     return said
 
 

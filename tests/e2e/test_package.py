@@ -41,7 +41,10 @@ def run(*command, **kw):
 
 
 def expected_files(source):
-    guides = sorted(os.path.basename(p) for p in glob.glob(os.path.join(source, "docs", "guide.*.md")))
+    # The guide's translations: one for each language of po4a's configuration.
+    with open(os.path.join(source, "po", "guide", "po4a.cfg"), encoding="utf-8") as config:
+        line = next(line for line in config if line.startswith("[po4a_langs]"))
+    guides = [f"guide.{language}.md" for language in line.split()[1:]]
     return {
         "usr/bin/bowshot",
         f"usr/share/applications/{APP_ID}.desktop",

@@ -1,46 +1,75 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
-# Builds the Debian package: a Release build without the tests in build-package/, with Debian's
-# own compiler and linker flags (dpkg-buildflags, all its hardening on), made into a .deb by
-# CPack, then checked by lintian where it is installed. The package lands in dist/. DEBFULLNAME
-# and DEBEMAIL name the maintainer, as for Debian's own tools.
+# Builds the Debian packages (bowshot and bowshot-dbgsym) of the last commit with
+# dpkg-buildpackage and debian/: the commit is exported by `git archive` into build-package/,
+# built there (the quick tests run by dh_auto_test unless DEB_BUILD_OPTIONS has nocheck), and the
+# .deb files, .buildinfo and .changes land in dist/, then lintian checks the .changes where it is
+# installed. Uncommitted changes are not in the package.
 #
-# The package is reproducible: every time in it is the last commit's (SOURCE_DATE_EPOCH, which
-# CPack, the resource compiler and gzip's -n honour), and the compiler is told to write paths
-# relative to the source folder, so two builds of one commit in different folders give the same
-# bytes. BOWSHOT_PACKAGE_NO_SETUP=1 skips the check for the Debian packages (the test that builds
-# twice); BOWSHOT_PACKAGE_NO_LINTIAN=1 skips lintian.
+# The version: project(VERSION) of the top-level CMakeLists.txt for the commit tagged vVERSION,
+# else VERSION+gitYYYYMMDD.HASH (the commit's date in UTC), for which a snapshot entry is added
+# on top of debian/changelog in the exported tree, signed by DEBFULLNAME <DEBEMAIL> when they are
+# set, else by the package's maintainer.
+#
+# The package is reproducible: every time in it is the changelog's (dpkg-buildpackage sets
+# SOURCE_DATE_EPOCH from it), dpkg-buildflags maps the build folder's path away, and dh_fixperms
+# and dpkg-deb set the files' modes and owners whatever the umask. BOWSHOT_PACKAGE_NO_SETUP=1
+# skips the check for the Debian packages (the test that builds twice);
+# BOWSHOT_PACKAGE_NO_LINTIAN=1 skips lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${BOWSHOT_PACKAGE_NO_SETUP:-}" != 1 ]; then
     scripts/setup-deps.sh --package
 fi
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || true)
-    if [ -z "$SOURCE_DATE_EPOCH" ]; then
-        echo "not a git checkout: set SOURCE_DATE_EPOCH to the release's time" >&2
-        exit 1
-    fi
+if ! git rev-parse --verify -q HEAD >/dev/null; then
+    echo "not a git checkout: build a release's source with dpkg-buildpackage -us -uc -b" >&2
+    exit 1
 fi
-export SOURCE_DATE_EPOCH
 
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -ffile-prefix-map=$PWD=."
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
-    -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build build-package -j2
+version=$(sed -n 's/^project(bowshot VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+if [ -z "$version" ]; then
+    echo "no project(bowshot VERSION ...) in CMakeLists.txt" >&2
+    exit 1
+fi
+upstream=$version
+if ! git tag --points-at HEAD | grep -qx "v$version"; then
+    upstream="$version+git$(TZ=UTC0 git log -1 --date=format-local:%Y%m%d --format=%cd.%h --abbrev=7)"
+fi
+
+rm -rf build-package
+source="build-package/bowshot-$upstream"
+mkdir -p "$source"
+git archive --format=tar HEAD | tar -x -C "$source"
+if [ "$upstream" != "$version" ]; then
+    maintainer=$(sed -n 's/^Maintainer: //p' debian/control)
+    if [ -n "${DEBFULLNAME:-}" ] && [ -n "${DEBEMAIL:-}" ]; then
+        maintainer="$DEBFULLNAME <$DEBEMAIL>"
+    fi
+    {
+        printf 'bowshot (%s-1) UNRELEASED; urgency=medium\n\n' "$upstream"
+        printf '  * Snapshot of commit %s.\n\n' "$(git rev-parse HEAD)"
+        printf ' -- %s  %s\n\n' "$maintainer" \
+            "$(LC_ALL=C TZ=UTC0 git log -1 --date=format-local:'%a, %d %b %Y %H:%M:%S +0000' --format=%cd)"
+        cat debian/changelog
+    } >"$source/debian/changelog"
+fi
+
+# Two jobs unless the caller says otherwise: the machine is shared.
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" parallel="*) ;;
+*) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=2" ;;
+esac
+(cd "$source" && dpkg-buildpackage -us -uc -b)
 mkdir -p dist
-(cd build-package && cpack --config CPackConfig.cmake -B "$PWD/../dist")
-rm -rf dist/_CPack_Packages
+rm -f dist/bowshot_* dist/bowshot-dbgsym_*
+mv build-package/bowshot_* build-package/bowshot-dbgsym_* dist/
 package=$(ls dist/bowshot_*.deb)
 echo "Package: $package"
 if [ "${BOWSHOT_PACKAGE_NO_LINTIAN:-}" = 1 ]; then
     :
 elif command -v lintian >/dev/null; then
-    lintian --fail-on error "$package"
+    lintian --pedantic --fail-on error,warning dist/bowshot_*.changes
 else
     echo "lintian is not installed; not run (apt-get install lintian)"
 fi

@@ -18,7 +18,7 @@ run=(
     po4a
     fonts-urw-base35 fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
 )
-package=(dpkg-dev lintian)
+package=(dpkg-dev debhelper lintian)
 test=(
     clang-format
     libgtest-dev

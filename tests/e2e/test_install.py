@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
 """cmake --install puts the program, its desktop entry, its icons, its AppStream metainfo, its
-manual page, its guide in each language and its copyright and changelog where a desktop and a
-distribution find them; the entry and the metainfo say what a menu and a software centre need;
+manual page (with this version in its heading) and its guide in each language where a desktop
+and a distribution find them (the copyright file and the changelogs are the Debian package's,
+which test_package.py checks); the entry and the metainfo say what a menu and a software centre need;
 and the desktop's own validators accept them (desktop-file-validate where it is installed;
 appstreamcli, pedantic, with no error or warning). The metainfo's screenshots are the guide's
 pictures, at their place in the repository, each captioned in every language."""
@@ -26,9 +27,7 @@ PLACES = {
     "entry": f"share/applications/{APP_ID}.desktop",
     "icon": f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     "metainfo": f"share/metainfo/{APP_ID}.metainfo.xml",
-    "manual page": "share/man/man1/bowshot.1.gz",
-    "copyright": "share/doc/bowshot/copyright",
-    "changelog": "share/doc/bowshot/changelog.gz",
+    "manual page": "share/man/man1/bowshot.1",
     "guide": "share/doc/bowshot/guide.md",
     "German guide": "share/doc/bowshot/guide.de.md",
     "Spanish guide": "share/doc/bowshot/guide.es.md",
@@ -89,17 +88,10 @@ def check(prefix):
         if header[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", header[16:24]) != (size, size):
             fail(f"{place} is not a {size} x {size} PNG")
 
-    with gzip.open(os.path.join(prefix, PLACES["manual page"]), "rt") as page:
-        if ".TH BOWSHOT 1" not in page.read():
-            fail("the manual page has no .TH BOWSHOT 1 heading")
-    with gzip.open(os.path.join(prefix, PLACES["changelog"]), "rt") as changelog:
-        first = changelog.readline()
-    if not first.startswith(f"bowshot ({version(prefix)}) "):
-        fail(f"the changelog starts {first!r}, not with this version")
-    with open(os.path.join(prefix, PLACES["copyright"])) as copyright_file:
-        if not copyright_file.readline().startswith("Format: https://www.debian.org/doc/"
-                                                    "packaging-manuals/copyright-format/1.0/"):
-            fail("the copyright file is not in Debian's machine-readable format")
+    with open(os.path.join(prefix, PLACES["manual page"]), encoding="utf-8") as page:
+        heading = [line for line in page if line.startswith(".TH BOWSHOT 1 ")]
+    if len(heading) != 1 or f'"bowshot {version(prefix)}"' not in heading[0]:
+        fail(f"the manual page's heading {heading} does not name this version")
 
     # Each translated guide is a translation: the English one stands in only for a translation
     # that lags behind, which the suite does not let pass.

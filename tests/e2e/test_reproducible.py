@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The bowshot developers
 """The package is reproducible: the last commit, cloned into two folders of different names and
-depths, built into a .deb by scripts/package.sh in each, gives two files with equal checksums.
-Without ccache, so that a cached object cannot hide a difference. When they differ, the files and
-the archive entries that differ are named."""
+depths, built into a .deb by scripts/package.sh in each under a different umask (0002, which
+would make group-writable folders, and 0022), time zone and language, gives two files with equal
+checksums. Without ccache, so that a cached object cannot hide a difference, and without the
+tests (nocheck), which do not go into the package. When they differ, the files and the archive
+entries that differ are named. The first build's packages are then checked as test_package.py
+checks them."""
 
 import argparse
 import glob
@@ -14,6 +17,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_package  # noqa: E402
 
 SKIP = 77
 
@@ -28,13 +34,23 @@ def sha256(path):
         return hashlib.sha256(data.read()).hexdigest()
 
 
-def build(source, folder):
+# What differs between the two builds beside the folder.
+SETTINGS = (
+    {"umask": 0o002, "TZ": "Pacific/Kiritimati", "LANG": "de_DE.UTF-8"},
+    {"umask": 0o022, "TZ": "America/Adak", "LANG": "C.UTF-8"},
+)
+
+
+def build(source, folder, settings, lintian):
     subprocess.run(["git", "clone", "--quiet", "--no-hardlinks", source, folder], check=True)
-    env = dict(os.environ, BOWSHOT_PACKAGE_NO_SETUP="1", BOWSHOT_PACKAGE_NO_LINTIAN="1",
-               CCACHE_DISABLE="1")
+    env = dict(os.environ, BOWSHOT_PACKAGE_NO_SETUP="1", CCACHE_DISABLE="1",
+               DEB_BUILD_OPTIONS="nocheck", TZ=settings["TZ"], LANG=settings["LANG"],
+               LC_ALL=settings["LANG"])
+    if not lintian:
+        env["BOWSHOT_PACKAGE_NO_LINTIAN"] = "1"
     env.pop("SOURCE_DATE_EPOCH", None)
     done = subprocess.run(["scripts/package.sh"], cwd=folder, env=env, capture_output=True,
-                          text=True)
+                          text=True, preexec_fn=lambda: os.umask(settings["umask"]))
     if done.returncode != 0:
         fail(f"scripts/package.sh failed in {folder}:\n{done.stdout[-3000:]}{done.stderr[-3000:]}")
     packages = glob.glob(os.path.join(folder, "dist", "bowshot_*.deb"))
@@ -44,9 +60,11 @@ def build(source, folder):
 
 
 def differences(first, second, scratch):
-    """What differs between two packages: their archive listings and their files' contents."""
+    """What differs between two packages: their archive listings, their files' contents and
+    modes, the control files (DEBIAN/) included."""
     said = []
     trees = []
+    os.makedirs(scratch, exist_ok=True)
     for name, deb in (("first", first), ("second", second)):
         listing = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True,
                                  text=True, check=True).stdout.splitlines()
@@ -61,6 +79,9 @@ def differences(first, second, scratch):
             b = os.path.join(root_b, os.path.relpath(a, root_a))
             if not os.path.exists(b) or sha256(a) != sha256(b):
                 said.append(f"content: {os.path.relpath(a, root_a)}")
+            elif os.stat(a).st_mode != os.stat(b).st_mode:
+                said.append(f"mode: {os.path.relpath(a, root_a)} {os.stat(a).st_mode:o} / "
+                            f"{os.stat(b).st_mode:o}")
     return said
 
 
@@ -72,18 +93,21 @@ def main():
             os.path.join(args.source, ".git")):
         print("skipped: the source folder is not a git checkout")
         sys.exit(SKIP)
-    for tool in ("git", "dpkg-buildflags", "dpkg-deb"):
+    for tool in ("git", "dpkg-buildpackage", "dh", "dpkg-deb"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed")
             sys.exit(SKIP)
     scratch = tempfile.mkdtemp(prefix="bowshot-reproducible-")
     try:
-        first = build(args.source, os.path.join(scratch, "a"))
-        second = build(args.source, os.path.join(scratch, "another", "folder", "deeper"))
+        first = build(args.source, os.path.join(scratch, "a"), SETTINGS[0], lintian=True)
+        second = build(args.source, os.path.join(scratch, "another", "folder", "deeper"),
+                       SETTINGS[1], lintian=False)
         if sha256(first) != sha256(second):
             said = differences(first, second, os.path.join(scratch, "unpacked"))
             fail("two builds of one commit differ:\n  " + "\n  ".join(said[:40]))
-        print(f"{os.path.basename(first)}: {sha256(first)} from both folders")
+        print(f"{os.path.basename(first)}: {sha256(first)} from both folders, umasks 0002 and 0022")
+        version = test_package.check_package(os.path.dirname(first), os.path.join(scratch, "a"))
+        print(f"package bowshot {version}: fields, files, program and lintian as expected")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 

@@ -214,8 +214,10 @@ describe('the picture', () => {
       const ctx = canvas.getContext('2d');
       const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
       const box = document.getElementById('Picture1Box');
-      window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, devicePixelRatio);
+      window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, window.bowshot.pictureRatio());
       const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+      // Painted anew at the ratio in use, which late frames may have lowered for a while.
+      if (after.length !== before.length) return `a canvas of ${before.length / 4} pixels became ${after.length / 4}`;
       let n = 0;
       for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > smoothing;
       return n;

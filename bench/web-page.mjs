@@ -39,7 +39,11 @@ const budgets = {
   // A frame's work on the main thread leaves half a step for the rest of the machine.
   frameWorkMs: StepMs / 2,
   slow4Error: 0.03,
+  // Three frames at 60 Hz. Frames come on the screen's beat, so a gap between them is a whole
+  // number of 16.7 ms periods, give or take the timestamps' jitter of a fraction of a
+  // millisecond: 50.1 ms is three periods, the next longer gap 66.7 ms.
   slow4FrameMs: 50,
+  frameJitterMs: 1,
   slow6Error: 0.05,
 };
 
@@ -392,7 +396,7 @@ for (const [rate, budget] of [[4, budgets.slow4Error], [6, budgets.slow6Error]])
   const gaps = runs.flatMap((f) => f.gaps);
   row(`longest frame of a flight, CPU slowed ${rate}x`,
     `${fmt(median(longest))} ms (each flight: ${longest.map(fmt).join(', ')}; median gap ${fmt(median(gaps))}, canvas widths ${runs.map((f) => f.widths.join('>')).join(', ')})`,
-    '-', rate === 4 ? `${budgets.slow4FrameMs} ms` : '-', rate !== 4 || median(longest) <= budgets.slow4FrameMs);
+    '-', rate === 4 ? `${budgets.slow4FrameMs} ms` : '-', rate !== 4 || median(longest) <= budgets.slow4FrameMs + budgets.frameJitterMs);
 }
 await browser.close();
 

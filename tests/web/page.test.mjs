@@ -1341,7 +1341,7 @@ describe('the Lab', () => {
 
 describe('the picture\'s pixels while frames come late', () => {
   // The frames the page is told of, as the browser's would tell it while the lesson moves: gap
-  // milliseconds apart (40: late, 16: in time). The canvas's width in device pixels after them.
+  // milliseconds apart (50: late, 16: in time; 33, one frame missed, is borne). The canvas's width in device pixels after them.
   const frames = (page, gap, count) => page.evaluate(async (gap, count) => {
     let t = window.bowshotFrameClock ?? 1000;
     for (let i = 0; i < count; ++i) window.bowshot.frameAt(t += gap);
@@ -1354,7 +1354,7 @@ describe('the picture\'s pixels while frames come late', () => {
     return { width: c.width, height: c.height, data: [...c.getContext('2d').getImageData(0, 0, c.width, c.height).data] };
   });
 
-  test('late frames lower the picture to one pixel per CSS pixel, still showing the scene; frames in time and a lesson standing still bring the device\'s pixels back', async () => {
+  test('late frames lower the picture to one pixel per CSS pixel, still showing the scene; a lesson standing still brings the device\'s pixels back, and movements that keep up climb a step at a time', async () => {
     const page = await openPage(browser, file, { width: 900, height: 700, scale: 2 });
     const css = await page.$eval('#Picture1Box', (b) => b.offsetWidth);
     const at = (ratio) => Math.ceil(css * ratio);
@@ -1362,9 +1362,10 @@ describe('the picture\'s pixels while frames come late', () => {
     assert.equal(sharp.width, at(2));
 
     assert.equal(await frames(page, 16, 30), at(2), 'frames in time keep the device\'s pixels');
-    assert.equal(await frames(page, 40, 2), at(2), 'two late frames are borne');
-    assert.equal(await frames(page, 40, 1), at(1), 'a third: one pixel per CSS pixel');
-    assert.equal(await frames(page, 40, 20), at(1), 'never fewer');
+    assert.equal(await frames(page, 33, 30), at(2), 'and so do frames one missed frame apart');
+    assert.equal(await frames(page, 50, 2), at(2), 'two late frames are borne');
+    assert.equal(await frames(page, 50, 1), at(1), 'a third: one pixel per CSS pixel');
+    assert.equal(await frames(page, 50, 20), at(1), 'never fewer');
 
     // Each pixel of the lowered picture against the sharp one's at the same place: the same
     // scene, apart from the edges of its shapes.
@@ -1378,13 +1379,40 @@ describe('the picture\'s pixels while frames come late', () => {
     }
     assert.ok(same >= 0.97 * soft.width * soft.height, `${same} of ${soft.width * soft.height} pixels show the scene`);
 
-    assert.equal(await frames(page, 16, 59), at(1), 'a second of frames in time before a step up');
-    assert.equal(await frames(page, 16, 1), at(1.5));
-    assert.equal(await frames(page, 16, 60), at(2));
+    // No climb while the lesson moves; once it stands, the device's pixels; the next movement
+    // starts where the last ended, a step higher after a second of frames in time there.
+    const moving = () => page.evaluate(async () => {
+      window.bowshot.framesMoving(false);
+      await null;
+      return document.getElementById('Picture1').width;
+    });
+    const still = () => page.evaluate(async () => {
+      window.bowshot.framesStill();
+      await null;
+      return document.getElementById('Picture1').width;
+    });
+    assert.equal(await frames(page, 16, 59), at(1), 'frames in time do not climb during a movement');
+    assert.equal(await still(), at(2), 'standing, the device\'s pixels');
+    assert.equal(await moving(), at(1), 'less than a second in time: the next movement starts lowered');
+    // A movement's first frame only starts its clock: 61 frames are 60 in time.
+    assert.equal(await frames(page, 16, 61), at(1));
+    assert.equal(await still(), at(2));
+    assert.equal(await moving(), at(1.5), 'a second in time: a step higher');
+    assert.equal(await frames(page, 50, 4), at(1), 'a step up that does not hold comes down');
+    assert.equal(await frames(page, 16, 60), at(1));
+    await still();
+    assert.equal(await moving(), at(1), 'and waits twice as long before the next try');
+    assert.equal(await frames(page, 16, 121), at(1));
+    await still();
+    assert.equal(await moving(), at(1.5));
+    assert.equal(await frames(page, 16, 121), at(1.5));
+    await still();
+    assert.equal(await moving(), at(2), 'back to the device\'s pixels');
+    await still();
 
     // A shot at the lowered pixels: what the canvas lays down from its kept copy is what
     // painting every call anew gives at that ratio; once the lesson stands, the device's pixels.
-    assert.equal(await frames(page, 40, 3), at(1));
+    assert.equal(await frames(page, 50, 4), at(1));
     await press(page, 'Command1');
     await press(page, 'Command4');
     await waitText(page, 'StatusLine', /^Press SHOOT to fire/);

@@ -4,20 +4,25 @@
 // whole canvas to its compositor, at the device's pixel ratio 4 megapixels on a 4K screen: a
 // slow device cannot do that every 16 ms. While the core's timer runs (a flight, the
 // celebration, a demonstration's waits) the frames are watched; when they come late the
-// picture's pixel ratio drops to one pixel per CSS pixel, as games scale their resolution (at
-// once, not step by step: every change paints the whole picture again, a costly frame of its
-// own), and it climbs a step back toward the device's each time the frames have kept up for a
-// while. The canvas keeps its CSS size, so the picture only looks softer on a dense screen.
-// Once the lesson stands still the picture gets the device's pixels back; the next movement
-// starts at the ratio the last one ended at.
+// picture's pixel ratio drops to one pixel per CSS pixel, as games scale their resolution. A
+// change of ratio is a costly frame of its own (the whole picture painted again on a canvas of
+// a new size, whose first copy the browser then makes: 60 to 100 ms with the processor slowed
+// 4 times), so the ratio drops at once rather than step by step, and it never climbs while the
+// lesson moves: a climb that does not hold would cost a second such frame. The canvas keeps
+// its CSS size, so the picture only looks softer on a dense screen. Once the lesson stands
+// still the picture gets the device's pixels back; the next movement starts at the ratio the
+// last one ended at, or a step higher when the frames kept up at that ratio for a while.
 
-// A frame this much later than the one before it is late (1.5 frames at 60 Hz).
-const LateFrameMs = 25;
+// A frame this much later than the one before it is late: at 60 Hz two frames or more were
+// missed (one missed frame now and then is how a busy tablet keeps up; a 30 Hz screen shows
+// every frame 33 ms apart).
+const LateFrameMs = 40;
 // Among the last FrameWindow frames, this many late ones lower the ratio to the fewest pixels.
 const FrameWindow = 8;
 const LateFrames = 3;
-// Frames in time (at most one late among them) at a lowered ratio before trying a step up;
-// each step up that had to come down again doubles the wait, up to the most.
+// Frames in time (at most one late among them) at a lowered ratio before the next movement
+// starts a step higher; each step up that had to come down again doubles the wait, up to the
+// most.
 const KeepUpFrames = 60;
 const MostKeepUpFrames = 480;
 // Still this long after the last wake-up, the lesson stands: the device's pixels come back.
@@ -27,14 +32,14 @@ const RatioStep = 0.5;
 
 const frames = {
   level: 0, // the step in use: 0 is the device's ratio
-  movingLevel: 0, // the step the last movement ended at, where the next one starts
+  movingLevel: 0, // the step the next movement starts at
   watching: false,
   last: 0, // the time of the last frame seen
   recent: [], // the last frames' lateness (true when late), newest last
   kept: 0, // frames since the last change of step, or since the second late one among them
   lateKept: 0, // the late ones among those
   patience: KeepUpFrames,
-  raised: false, // the last change was a step up
+  raised: false, // this movement started a step higher than the last one ended
   still: null, // the timer that gives the device's pixels back
 };
 
@@ -68,27 +73,27 @@ function pictureLevel(level) {
   const top = pictureRatios().length - 1;
   level = Math.max(0, Math.min(level, top));
   if (level === frames.level) return;
-  frames.raised = frames.watching && level < frames.level;
   frames.level = level;
   frames.recent = [];
   frames.kept = frames.lateKept = 0;
   queueMicrotask(sizePicture);
 }
 
-// The core armed its timer: the lesson moves.
-function framesMoving() {
+// The core armed its timer: the lesson moves. The browser's frames are watched from now on,
+// unless watch is false (a test tells the frames itself).
+function framesMoving(watch = true) {
   if (frames.still !== null) {
     clearTimeout(frames.still);
     frames.still = null;
   }
-  frames.still = setTimeout(framesStill, StillMs);
+  if (watch) frames.still = setTimeout(framesStill, StillMs);
   if (frames.watching) return;
   frames.watching = true;
   frames.last = 0;
   frames.recent = [];
   frames.kept = frames.lateKept = 0;
   if (frames.movingLevel > frames.level) pictureLevel(frames.movingLevel);
-  requestAnimationFrame(frameSeen);
+  if (watch) requestAnimationFrame(frameSeen);
 }
 
 function frameSeen(now) {
@@ -97,7 +102,7 @@ function frameSeen(now) {
   requestAnimationFrame(frameSeen);
 }
 
-// A frame shown at now (ms): the step changes when the frames before it say so.
+// A frame shown at now (ms): three late ones among the last few lower the picture.
 function frameAt(now) {
   if (frames.last > 0) {
     const late = now - frames.last > LateFrameMs;
@@ -106,22 +111,24 @@ function frameAt(now) {
     frames.kept += 1;
     frames.lateKept += late;
     if (frames.lateKept > 1) frames.kept = frames.lateKept = 0;
-    if (frames.recent.filter((l) => l).length >= LateFrames) {
-      // Down to the fewest pixels at once: each change paints the whole picture again, a
-      // costly frame of its own. A step up that came down again waits longer next time.
+    const top = pictureRatios().length - 1;
+    if (frames.level < top && frames.recent.filter((l) => l).length >= LateFrames) {
+      // A step up that came down again waits longer next time.
       if (frames.raised) frames.patience = Math.min(MostKeepUpFrames, frames.patience * 2);
-      pictureLevel(pictureRatios().length - 1);
-    } else if (frames.level > 0 && frames.kept >= frames.patience) {
-      pictureLevel(frames.level - 1);
+      frames.raised = false;
+      pictureLevel(top);
     }
   }
   frames.last = now;
 }
 
-// The timer has not been armed for StillMs: the lesson stands, the picture is sharp again.
+// The timer has not been armed for StillMs: the lesson stands, the picture is sharp again. The
+// next movement starts where this one ended, or a step higher if its frames kept up there.
 function framesStill() {
+  if (frames.still !== null) clearTimeout(frames.still);
   frames.still = null;
   frames.watching = false;
-  frames.movingLevel = frames.level;
+  frames.raised = frames.level > 0 && frames.kept >= frames.patience;
+  frames.movingLevel = frames.level - (frames.raised ? 1 : 0);
   if (frames.level > 0) pictureLevel(0);
 }

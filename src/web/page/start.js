@@ -81,6 +81,6 @@ async function start() {
 
 // The module and the canvas's object, for the page's benchmark, which times the calls into the
 // module, and its tests; the frames seen, for the tests of the picture's pixel ratio.
-window.bowshot = { core: () => core, picture: () => picture, frameAt, pictureRatio };
+window.bowshot = { core: () => core, picture: () => picture, framesMoving, frameAt, framesStill, pictureRatio };
 
 start();

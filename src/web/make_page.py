@@ -18,6 +18,8 @@ import io
 import os
 import re
 import sys
+import unicodedata
+import zlib
 
 # The program's own texts are ASCII; the page's add a no-break space and the close button's
 # cross. The translations add their letters (characters()).
@@ -159,34 +161,93 @@ def subset(path, number, text, shaping=False):
     return out.getvalue()
 
 
+def code_pages(letters):
+    """A regular expression's character class of the blocks of 256 code points that hold the
+    letters: short, and it says whether a text needs the faces made for them."""
+    # Marks of direction and spaces, which a text of any script may hold, say nothing.
+    pages = sorted({ord(c) >> 8 for c in letters
+                    if unicodedata.category(c) not in ('Cf', 'Zs', 'Zl', 'Zp', 'Cc')})
+    ranges = []
+    for page in pages:
+        if ranges and ranges[-1][1] == page - 1:
+            ranges[-1][1] = page
+        else:
+            ranges.append([page, page])
+    def point(c):
+        return '\\u{%x}' % c
+    return '[' + ''.join(point(lo << 8) + '-' + point((hi << 8) | 0xff) for lo, hi in ranges) + ']'
+
+
 def font_faces(text):
     """A script that adds the fonts to the document as faces made from their bytes: such a
     face is ready as soon as it is made, so the page is fitted in its own fonts the first time
-    (a face from a style sheet's data URL would load only after the page's script has run)."""
-    faces = []
+    (a face from a style sheet's data URL would load only after the page's script has run).
+    The faces of the letters the layout's own faces lack (Arabic, Chinese) are made only when
+    the page asks with the event bowshot-fonts, whose detail is the text of its built form,
+    and that text has such letters: a page in another language does not decode them."""
+    faces = {False: [], True: []}
     lacking = ''.join(c for c in text if c not in layout_characters())
+    needed = {}  # the fallback's family -> the letters of lacking it draws
     for family, weight, path, number in FONTS:
         if not os.path.exists(path):
             print(f'make_page.py: {path} is missing; the page falls back to the system fonts',
                   file=sys.stderr)
             continue
-        letters = lacking if family in FALLBACKS else text
+        fallback = family in FALLBACKS
+        letters = lacking if fallback else text
         if not letters:
             continue  # no translation needs the face
         data = base64.b64encode(subset(path, number, letters, family == 'Bowshot Arabic')).decode('ascii')
-        faces.append('["%s", "%d", "%s"]' % (family, weight, data))
+        faces[fallback].append('["%s", "%d", "%s"]' % (family, weight, data))
+        if fallback:
+            from fontTools.ttLib import TTFont
+            drawn = TTFont(path, fontNumber=number).getBestCmap()
+            needed[family] = ''.join(c for c in letters if ord(c) in drawn)
     return """(function () {
-  const faces = [
-    %s,
+  const add = (faces) => {
+    for (const [family, weight, data] of faces) {
+      let bytes;
+      if (Uint8Array.fromBase64) {
+        bytes = Uint8Array.fromBase64(data);
+      } else {
+        const text = atob(data);
+        bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      }
+      const face = new FontFace(family, bytes, { weight, style: 'normal' });
+      if (face.status === 'loaded') document.fonts.add(face);
+    }
+  };
+  add([%s
+  ]);
+  const fallbacks = [%s
   ];
-  for (const [family, weight, data] of faces) {
-    const text = atob(data);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    const face = new FontFace(family, bytes, { weight, style: 'normal' });
-    if (face.status === 'loaded') document.fonts.add(face);
-  }
-})();""" % ',\n    '.join(faces)
+  // The letters each of them is for, by the blocks of code points they stand in.
+  const lacking = {%s
+  };
+  document.addEventListener('bowshot-fonts', (event) => {
+    for (const [family, letters] of Object.entries(lacking)) {
+      if (!letters.test(event.detail)) continue;
+      add(fallbacks.filter((face) => face[0] === family));
+      delete lacking[family];
+    }
+  });
+})();""" % (''.join('\n    %s,' % f for f in faces[False]),
+             ''.join('\n    %s,' % f for f in faces[True]),
+             ''.join("\n    '%s': /%s/u," % (family, code_pages(letters))
+                     for family, letters in needed.items() if letters))
+
+
+def native_base64(core):
+    """The module with its WebAssembly decoded by the browser's own base64 reader where it has
+    one (Uint8Array.fromBase64): the module's reader goes through a string a byte at a time,
+    5 to 8 ms of every start for its 700 kB. A module without that reader is left as it is."""
+    head = 'function intArrayFromBase64(s){'
+    if core.count(head) != 1:
+        print('make_page.py: the module decodes its WebAssembly in its own way; left alone',
+              file=sys.stderr)
+        return core
+    return core.replace(head, head + 'if(Uint8Array.fromBase64)return Uint8Array.fromBase64(s);')
 
 
 def page_script(parts):
@@ -199,7 +260,7 @@ def page_script(parts):
 
 
 def guides(pairs):
-    """Each guide as HTML in an inert template, for Help > Guide. Its pictures show the
+    """Each guide as HTML, compressed, for Help > Guide. Its pictures show the
     desktop's window and would make the one file far larger: the page leaves them out."""
     import markdown  # Debian's python3-markdown
     picture = re.compile(r'^\s*!\[[^\]]*\]\([^)]*\)\s*$', re.M)
@@ -211,9 +272,14 @@ def guides(pairs):
         with open(path, encoding='utf-8') as f:
             source = picture.sub('', f.read())
         html = markdown.markdown(source, extensions=['tables', 'fenced_code'])
-        if '</template' in html.lower() or '<script' in html.lower():
+        if '</script' in html.lower() or '<script' in html.lower():
             sys.exit(f'make_page.py: {path} holds markup the page does not take')
-        out.append(f'<template class="guide" lang="{language}">\n{html}\n</template>')
+        # Compressed (zlib's format, which the browser's DecompressionStream reads as
+        # 'deflate'), in base64, as the text of a script the browser does not run: made into
+        # elements only when the guide is opened. Nine guides as elements, or as text, would
+        # be read at every start.
+        data = base64.b64encode(zlib.compress(html.encode('utf-8'), 9)).decode('ascii')
+        out.append(f'<script type="application/octet-stream" class="guide" lang="{language}">{data}</script>')
     return '\n'.join(out)
 
 
@@ -240,6 +306,7 @@ def main():
     for script in [core] + scripts:
         if '</script' in script.lower():
             sys.exit('make_page.py: a script holds "</script"')
+    core = native_base64(core)
     parts = {
         '/*@FONTS@*/': font_faces(text),
         '/*@STYLE@*/': read(args.style),

@@ -1032,6 +1032,23 @@ describe('languages', () => {
     await page.close();
   });
 
+  // The faces of the letters the layout's own faces lack are decoded only for a page that
+  // writes such letters: English starts without them.
+  const fallbackFaces = [
+    { query: '?lang=en', faces: [] },
+    { query: '?lang=ar', faces: ['Bowshot Arabic 400', 'Bowshot Arabic 700'] },
+    { query: '?lang=zh_CN', faces: ['Bowshot CJK 400'] },
+  ];
+  for (const row of fallbackFaces) {
+    test(`${row.query}: the page's faces of Arabic and Chinese letters: ${row.faces.join(', ') || 'none'}`, async () => {
+      const page = await openPage(browser, file, { query: row.query });
+      const faces = await page.evaluate(() => [...document.fonts]
+        .filter((f) => /Arabic|CJK/.test(f.family) && f.status === 'loaded').map((f) => `${f.family} ${f.weight}`));
+      assert.deepEqual(faces.sort(), row.faces);
+      await page.close();
+    });
+  }
+
   test('a caption that fits beside its field keeps the size of its font', async () => {
     const page = await openPage(browser, file, { width: 1024, height: 768 });
     const size = (id) => page.$eval(`#${id}`, (e) => parseFloat(getComputedStyle(e).fontSize));

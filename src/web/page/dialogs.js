@@ -140,15 +140,33 @@ function buildHelp() {
   for (const id of ['KeysClose', 'AboutClose', 'GuideClose']) $(id).setAttribute('aria-label', text('page.close'));
   wireWindow($('KeysWindow'), $('KeysClose'));
   wireWindow($('AboutWindow'), $('AboutClose'));
-  // The guide in the page's language, the English one where it has none.
   $('GuideTitle').textContent = text('guide.window-title');
+  wireWindow($('GuideWindow'), $('GuideClose'));
+}
+
+// The guide in the page's language, the English one where it has none, made into elements
+// the first time it is shown. The page carries each guide compressed, in base64, as the text
+// of a script it never runs: nine guides as elements, or as text in their own scripts, would
+// be read at every start.
+async function makeGuide() {
   const language = document.documentElement.lang;
-  const guides = [...document.querySelectorAll('template.guide')];
+  const guides = [...document.querySelectorAll('script.guide')];
   const guide = guides.find((t) => t.lang === language) || guides.find((t) => t.lang === 'en');
-  if (guide) {
-    $('GuideText').lang = guide.lang;
-    $('GuideText').append(guide.content.cloneNode(true));
+  if (!guide) return;
+  const text = guide.textContent.trim();
+  let bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(text);
+  } else {
+    const binary = atob(text);
+    bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
   }
+  const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+  const made = document.createElement('template');
+  made.innerHTML = await new Response(inflated).text();
+  $('GuideText').lang = guide.lang;
+  $('GuideText').append(made.content);
   // An example of commands or settings scrolls sideways where its lines are longer than the
   // window: it is a stop of the keys of its own, named by the sentence that leads to it.
   for (const [i, example] of [...$('GuideText').querySelectorAll('pre')].entries()) {
@@ -158,12 +176,17 @@ function buildHelp() {
     if (lead && !lead.id) lead.id = `GuideLead${i}`;
     example.setAttribute('aria-labelledby', lead ? lead.id : 'GuideTitle');
   }
-  wireWindow($('GuideWindow'), $('GuideClose'));
 }
+let guideMade = null;
 
 function showGuide() {
-  zoomHelp();
-  showWindow($('GuideWindow'), $('GuideText'));
+  const opener = menuOpener;
+  guideMade ??= makeGuide();
+  guideMade.then(() => {
+    menuOpener = opener;
+    zoomHelp();
+    showWindow($('GuideWindow'), $('GuideText'));
+  });
 }
 
 function showKeys() {

@@ -37,6 +37,8 @@ async function start() {
   menus = JSON.parse(core.UTF8ToString(core._bowshot_menus()));
   buildMenus();
   buildForm();
+  // The faces of Arabic or Chinese letters, made only when the form's texts have them.
+  document.dispatchEvent(new CustomEvent('bowshot-fonts', { detail: $('MenuBar').textContent + $('Form1').textContent }));
   picture.attach($('Picture1'));
   const ready = core;
   core = null; // no events until the scene stands

@@ -8,8 +8,10 @@
 # time against its physical time, and the work done while idle; then a flight's frames: the main
 # thread's work per frame, the browser's own frame included (traced), and with the CPU slowed 4
 # and 6 times (a cheap laptop) the flight's time and its longest frame, with where the time of a
-# frame went. Prints the figures as a table; ends with status 1 when one is past its budget. An
-# argument sets the repetitions (9); --frames measures only the flight's frames.
+# frame went. Then bench/web-engines.mjs: the default flight's time in WebKitGTK (Safari's
+# engine) and Firefox ESR, when they are installed. Prints the figures as tables; ends with
+# status 1 when one is past its budget. An argument sets the repetitions (9); --frames
+# measures only the flight's frames in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 page=$(scripts/web.sh --build | tail -n 1)
@@ -19,4 +21,12 @@ page=$(scripts/web.sh --build | tail -n 1)
         npm ci --no-audit --no-fund --loglevel=error
     fi
 )
-exec node bench/web-page.mjs "$page" "$@"
+status=0
+node bench/web-page.mjs "$page" "$@" || status=$?
+if [[ " $* " != *" --frames "* ]]; then
+    echo
+    flights=5
+    for arg in "$@"; do [[ "$arg" =~ ^[0-9]+$ ]] && flights=$(((arg + 1) / 2)); done
+    node bench/web-engines.mjs "$page" "$flights" || status=$?
+fi
+exit "$status"

@@ -924,19 +924,30 @@ describe('axe-core on every window', () => {
     { menu: ['Help', 'Guide'], dialog: 'GuideWindow' },
     { menu: ['Help', 'About'], dialog: 'AboutWindow' },
   ];
-  for (const [width, height] of [[1024, 768], [768, 1024]]) {
-    test(`${width}x${height}: at start, with each window open and with a worked solution's message box`, async () => {
-      const page = await openPage(browser, file, { width, height });
+  // Each window also stands inside the page's window, mirrored too (Arabic on a tablet).
+  for (const [width, height, query] of [[1024, 768, ''], [768, 1024, ''], [768, 1024, '?lang=ar']]) {
+    test(`${width}x${height}${query}: at start, with each window open and with a worked solution's message box`, async () => {
+      const page = await openPage(browser, file, { width, height, query, touch: query !== '' });
       const found = await findings(page, 'start');
       for (const { menu, dialog } of windows) {
         for (const id of menu) await press(page, id);
         await page.waitForSelector(`#${dialog}[open]`, { timeout: 2000 });
+        const box = await page.$eval(`#${dialog}`, (e) => {
+          const r = e.getBoundingClientRect();
+          return [r.left, r.top, r.right, r.bottom].map(Math.round);
+        });
+        assert.ok(box[0] >= 0 && box[1] >= 0 && box[2] <= width && box[3] <= height, `${dialog} at ${box}`);
         found.push(...await findings(page, dialog));
         await page.keyboard.press('Escape');
         await page.waitForSelector(`#${dialog}:not([open])`, { timeout: 2000 });
       }
-      // Too slow for any angle: the hint of Solutions > Angle.
-      await aim(page, '45', '20');
+      // Too slow for any angle: the hint of Solutions > Angle (aimed, in any language, once
+      // SHOOT can be pressed).
+      await press(page, 'Command1');
+      await setField(page, 'Text1(0)', '45');
+      await setField(page, 'Text1(1)', '20');
+      await press(page, 'Command4');
+      await page.waitForSelector('[id="Command2"]:not([disabled])', { timeout: 2000 });
       await press(page, 'Solution');
       await press(page, 'Geometry');
       await press(page, 'Solution');

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The bowshot developers
 // The page's lesson in Firefox ESR and in WebKitGTK, as page.test.mjs checks it in Chromium: the
 // default shot's sentence, a hit, the View menu's kept trails and grid, a drag of the target,
-// the keyboard alone, German with its decimal comma, and axe-core's audit of the start. The checks of one engine share one
+// the keyboard alone, German with its decimal comma and its guide, and axe-core's audit of the start. The checks of one engine share one
 // page load in English and one in German, in the order a lesson goes.
 //
 //   BOWSHOT_PAGE=path/to/bowshot.html node --test engines.test.mjs
@@ -208,7 +208,7 @@ for (const { engine, launch } of engines) {
       assert.deepEqual(await colourAt(tab, 40, 30), [255, 0, 0], 'the target drawn at its new place');
     });
 
-    test('?lang=de: German captions and sentences, a period typed becomes a comma', async () => {
+    test('?lang=de: German captions and sentences, a period typed becomes a comma, the German guide opens', async () => {
       await tab.close();
       tab = await browser.open(file, { query: '?lang=de' });
       assert.equal(await tab.run(() => document.documentElement.lang), 'de');
@@ -223,6 +223,12 @@ for (const { engine, launch } of engines) {
       await waitText(tab, 'StatusLine', /^Drücke SCHIESSEN/, 2000);
       await tab.click('Command2');
       await waitText(tab, 'StatusLine', /^Daneben: .*61,11 m nach 3,54 s/);
+      // The guide travels compressed in the page: the engine unpacks it when it is opened.
+      await tab.click('Help');
+      await tab.click('Guide');
+      for (const end = Date.now() + 5000; !(await tab.run(() => document.getElementById('GuideWindow').open)) && Date.now() < end;)
+        await new Promise((r) => setTimeout(r, 50));
+      assert.match(await tab.run(() => document.querySelector('#GuideText h1')?.textContent ?? ''), /^bowshot: eine Anleitung/);
     });
   });
 }

@@ -181,7 +181,9 @@ let guideMade = null;
 
 function showGuide() {
   const opener = menuOpener;
-  guideMade ??= makeGuide();
+  // A browser that cannot unpack it shows the window with its title only, and tries again
+  // next time.
+  guideMade ??= makeGuide().catch(() => { guideMade = null; });
   guideMade.then(() => {
     menuOpener = opener;
     zoomHelp();

@@ -201,29 +201,30 @@ describe('dragging the target', () => {
   });
 });
 
+// The canvas lays most of a redraw down from a kept copy of the one before; painting every
+// call anew (as at a new size) must give the same pixels at each moment of a lesson. The
+// browser may smooth the edge of an ellipse by a level or two differently when its drawing
+// is flushed at another point; anything left over from an earlier picture differs by far more.
+const Smoothing = 8;
+// The picture now against the picture painted anew from every call of its frame.
+const sameAsPaintedAnew = async (page, moment) => {
+  const differing = await page.evaluate((smoothing) => {
+    const canvas = document.getElementById('Picture1');
+    const ctx = canvas.getContext('2d');
+    const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    const box = document.getElementById('Picture1Box');
+    window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, window.bowshot.pictureRatio());
+    const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    // Painted anew at the ratio in use, which late frames may have lowered for a while.
+    if (after.length !== before.length) return `a canvas of ${before.length / 4} pixels became ${after.length / 4}`;
+    let n = 0;
+    for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > smoothing;
+    return n;
+  }, Smoothing);
+  assert.equal(differing, 0, `${moment}: colour values that differ`);
+};
+
 describe('the picture', () => {
-  // The canvas lays most of a redraw down from a kept copy of the one before; painting every
-  // call anew (as at a new size) must give the same pixels at each moment of a lesson. The
-  // browser may smooth the edge of an ellipse by a level or two differently when its drawing
-  // is flushed at another point; anything left over from an earlier picture differs by far more.
-  const Smoothing = 8;
-  // The picture now against the picture painted anew from every call of its frame.
-  const sameAsPaintedAnew = async (page, moment) => {
-    const differing = await page.evaluate((smoothing) => {
-      const canvas = document.getElementById('Picture1');
-      const ctx = canvas.getContext('2d');
-      const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-      const box = document.getElementById('Picture1Box');
-      window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, window.bowshot.pictureRatio());
-      const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-      // Painted anew at the ratio in use, which late frames may have lowered for a while.
-      if (after.length !== before.length) return `a canvas of ${before.length / 4} pixels became ${after.length / 4}`;
-      let n = 0;
-      for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > smoothing;
-      return n;
-    }, Smoothing);
-    assert.equal(differing, 0, `${moment}: colour values that differ`);
-  };
   test('laid down from its kept copy, it is the picture painted anew', async () => {
     const page = await openPage(browser, file, { width: 900, height: 700, scale: 2 });
     const same = (moment) => sameAsPaintedAnew(page, moment);
@@ -1409,16 +1410,13 @@ describe('the picture\'s pixels while frames come late', () => {
 
     // No climb while the lesson moves; once it stands, the device's pixels; the next movement
     // starts where the last ended, a step higher after a second of frames in time there.
-    const moving = () => page.evaluate(async () => {
-      window.bowshot.framesMoving(false);
+    const tell = (name, ...args) => page.evaluate(async (name, args) => {
+      window.bowshot[name](...args);
       await null;
       return document.getElementById('Picture1').width;
-    });
-    const still = () => page.evaluate(async () => {
-      window.bowshot.framesStill();
-      await null;
-      return document.getElementById('Picture1').width;
-    });
+    }, name, args);
+    const moving = () => tell('framesMoving', false);
+    const still = () => tell('framesStill');
     assert.equal(await frames(page, 16, 59), at(1), 'frames in time do not climb during a movement');
     assert.equal(await still(), at(2), 'standing, the device\'s pixels');
     assert.equal(await moving(), at(1), 'less than a second in time: the next movement starts lowered');
@@ -1446,18 +1444,7 @@ describe('the picture\'s pixels while frames come late', () => {
     await waitText(page, 'StatusLine', /^Press SHOOT to fire/);
     await press(page, 'Command2');
     await waitText(page, 'StatusLine', /^(Hit|Missed)/);
-    const differing = await page.evaluate(() => {
-      const canvas = document.getElementById('Picture1');
-      const ctx = canvas.getContext('2d');
-      const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-      const box = document.getElementById('Picture1Box');
-      window.bowshot.core()._bowshot_resize(box.offsetWidth, box.offsetHeight, window.bowshot.pictureRatio());
-      const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-      let n = 0;
-      for (let i = 0; i < before.length; ++i) n += Math.abs(before[i] - after[i]) > 8;
-      return n;
-    });
-    assert.equal(differing, 0, 'colour values that differ from the picture painted anew');
+    await sameAsPaintedAnew(page, 'a shot at the lowered pixels');
     await page.waitForFunction((w) => document.getElementById('Picture1').width === w, { timeout: FlightTimeout }, at(2));
     await page.close();
   });

@@ -721,6 +721,13 @@ describe('the menus\' letters and Help', () => {
     await page.keyboard.press('a');
     await page.waitForSelector('#AboutWindow[open]', { timeout: 2000 });
     assert.equal(await focused(page), 'AboutClose');
+    // Closed and opened again before the closing's event comes: the window keeps the focus.
+    const again = await page.evaluate(async () => {
+      for (const id of ['AboutClose', 'Help', 'About']) document.getElementById(id).click();
+      await new Promise((r) => setTimeout(r, 50));
+      return [document.getElementById('AboutWindow').open, document.activeElement.id];
+    });
+    assert.deepEqual(again, [true, 'AboutClose']);
     await page.close();
   });
 });

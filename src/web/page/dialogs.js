@@ -50,7 +50,11 @@ function wireWindow(dialog, closeButton) {
       stops[next].focus();
     }
   });
-  dialog.addEventListener('close', () => giveFocusBack(dialog));
+  // Closed some other way. The event comes a task after the close: a window opened again
+  // meanwhile (close, then at once its menu item) keeps its focus.
+  dialog.addEventListener('close', () => {
+    if (!dialog.open) giveFocusBack(dialog);
+  });
 }
 
 const errors = [];
